@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "session/istemci_ortami.h"
+#include "session/client_environment.h"
 
 namespace zorvat {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "remote/json_writer.h"
+#include "protocol/json_writer.h"
 
 namespace zorvat::bench {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/stock_list.h"
-#include "remote/table_codec.h"
+#include "protocol/table_codec.h"
 
 namespace zorvat {
 namespace {

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "bench/stock_list.h"
-#include "net/await.h"
-#include "net/bicim.h"
-#include "net/services.h"
-#include "net/utils.h"
-#include "remote/table_codec.h"
+#include "services/async.h"
+#include "base/formats.h"
+#include "services/services.h"
+#include "protocol/table_checks.h"
+#include "protocol/table_codec.h"
 #include "ui/animations.h"
 #include "ui/bindings.h"
 #include "ui/grid.h"

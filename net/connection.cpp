@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-#include "remote/errors.h"
+#include "protocol/errors.h"
 
 namespace zorvat {
 

@@ -1,6 +1,6 @@
 #include "server/belge_bicimi.h"
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "server/method_context.h"
 
 namespace zorvat::server {

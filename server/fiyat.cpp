@@ -1,6 +1,6 @@
 #include "server/fiyat.h"
 
-#include "net/bicim.h"
+#include "base/formats.h"
 
 namespace zorvat::server {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "server/method_context.h"
 
 namespace zorvat::server {

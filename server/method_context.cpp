@@ -1,7 +1,7 @@
 #include "server/method_context.h"
 
-#include "remote/base64.h"
-#include "remote/table_codec.h"
+#include "protocol/base64.h"
+#include "protocol/table_codec.h"
 
 namespace zorvat::server {
 

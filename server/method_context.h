@@ -13,13 +13,13 @@
 #include <variant>
 #include <vector>
 
-#include "remote/json_writer.h"
-#include "remote/memtable.h"
-#include "remote/method_catalogue.h"
-#include "remote/record_codec.h"
+#include "protocol/json_writer.h"
+#include "protocol/memtable.h"
+#include "protocol/method_catalogue.h"
+#include "protocol/record_codec.h"
 #include "server/database.h"
 #include "server/settings.h"
-#include "session/sonuc_bilgisi.h"
+#include "protocol/session_record.h"
 
 namespace zorvat::server {
 

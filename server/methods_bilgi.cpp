@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "remote/records.h"
+#include "protocol/records.h"
 #include "server/hesap.h"
 #include "server/methods.h"
 #include "server/sonuc_sekli.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "remote/records.h"
+#include "protocol/records.h"
 #include "server/arama_metni.h"
 #include "server/hesap.h"
 #include "server/methods.h"

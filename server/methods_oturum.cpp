@@ -1,6 +1,6 @@
 // Login and registration: the session record of a computer, the account card, and the
 // mail the client sends through the server (kept in the table posta).
-#include "remote/records.h"
+#include "protocol/records.h"
 #include "server/hesap.h"
 #include "server/methods.h"
 #include "server/schema.h"

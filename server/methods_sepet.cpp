@@ -2,7 +2,7 @@
 // for the next order; and the account's overdue warning shown above it.
 #include <string>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "server/fiyat.h"
 #include "server/hesap.h"
 #include "server/methods.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "remote/records.h"
+#include "protocol/records.h"
 #include "server/methods.h"
 #include "server/siparis_sorgusu.h"
 #include "server/stok_sorgusu.h"

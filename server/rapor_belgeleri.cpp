@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "server/belge_bicimi.h"
 #include "server/method_context.h"
 #include "server/pdf_belgesi.h"

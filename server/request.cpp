@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "remote/errors.h"
+#include "protocol/errors.h"
 
 namespace zorvat::server {
 

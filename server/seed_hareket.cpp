@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "server/seed_ortak.h"
 
 namespace zorvat::server::demo {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "server/arama_metni.h"
 #include "server/demo_dosyalari.h"
 #include "server/seed_ortak.h"

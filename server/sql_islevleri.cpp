@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "server/arama_metni.h"
 #include "server/database.h"
 #include "server/fiyat.h"

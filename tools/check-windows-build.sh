@@ -1,39 +1,39 @@
 #!/usr/bin/env bash
-# Compiles and links the Windows-only code of zorvat_platform (machine identity through WMI,
+# Compiles and links the Windows-only code of platform/ (machine identity through WMI,
 # NetBIOS and Windows Sockets; known folders; the ANSI settings file) with the MinGW-w64 cross
 # compiler, together with a small probe program. Exits non-zero when anything fails.
 set -euo pipefail
 
-kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-derleyici="${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}"
-if ! command -v "$derleyici" >/dev/null; then
-  echo "check-windows-build: $derleyici bulunamadı (paket g++-mingw-w64-x86-64-posix)" >&2
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+compiler="${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}"
+if ! command -v "$compiler" >/dev/null; then
+  echo "check-windows-build: $compiler not found (package g++-mingw-w64-x86-64-posix)" >&2
   exit 1
 fi
 
-is=$(mktemp -d)
-trap 'rm -rf "$is"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # The build constants with their default values, as CMake's configure_file would write them.
-mkdir -p "$is/generated"
-sabitler=$(sed -n 's/^set(\(ZORVAT_[A-Z0-9_]*\) "\([^"]*\)" CACHE.*/\1=\2/p' "$kok/cmake/BuildConstants.cmake")
-cp "$kok/cmake/zorvat_config.h.in" "$is/generated/zorvat_config.h"
-while IFS='=' read -r ad deger; do
-  sed -i "s|@${ad}@|${deger}|g" "$is/generated/zorvat_config.h"
-done <<< "$sabitler"
-if grep -q '@[A-Z0-9_]*@' "$is/generated/zorvat_config.h"; then
-  echo "check-windows-build: değeri bulunmayan yapı sabiti:" >&2
-  grep -o '@[A-Z0-9_]*@' "$is/generated/zorvat_config.h" >&2
+mkdir -p "$work/generated"
+constants=$(sed -n 's/^set(\(ZORVAT_[A-Z0-9_]*\) "\([^"]*\)" CACHE.*/\1=\2/p' "$root/cmake/BuildConstants.cmake")
+cp "$root/cmake/zorvat_config.h.in" "$work/generated/zorvat_config.h"
+while IFS='=' read -r name value; do
+  sed -i "s|@${name}@|${value}|g" "$work/generated/zorvat_config.h"
+done <<< "$constants"
+if grep -q '@[A-Z0-9_]*@' "$work/generated/zorvat_config.h"; then
+  echo "check-windows-build: a build constant without a value:" >&2
+  grep -o '@[A-Z0-9_]*@' "$work/generated/zorvat_config.h" >&2
   exit 1
 fi
 
-cat > "$is/yoklama.cpp" <<'CPP'
+cat > "$work/probe.cpp" <<'CPP'
 // Calls every function of the Windows build once, so that all of them must link.
 #include <cstdio>
 
-#include "net/klasorler.h"
-#include "session/ayar_dosyasi.h"
-#include "session/kimlik.h"
+#include "platform/folders.h"
+#include "platform/machine_identity.h"
+#include "platform/settings_file.h"
 
 int main() {
   std::printf("%s %s %s %s\n", zorvat::BilgisayarAdiAl().c_str(), zorvat::WindowsKullaniciAl().c_str(),
@@ -45,17 +45,17 @@ int main() {
 }
 CPP
 
-kaynaklar=(
-  "$kok/session/kimlik.cpp"
-  "$kok/session/kimlik_windows.cpp"
-  "$kok/session/ayar_dosyasi.cpp"
-  "$kok/net/klasorler.cpp"
-  "$is/yoklama.cpp"
+sources=(
+  "$root/platform/machine_identity.cpp"
+  "$root/platform/machine_identity_windows.cpp"
+  "$root/platform/settings_file.cpp"
+  "$root/platform/folders.cpp"
+  "$work/probe.cpp"
 )
-"$derleyici" -std=c++20 -Wall -Wextra -Wpedantic -Werror \
-  -I"$kok" -I"$is/generated" \
-  "${kaynaklar[@]}" \
-  -static -o "$is/yoklama.exe" \
+"$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror \
+  -I"$root" -I"$work/generated" \
+  "${sources[@]}" \
+  -static -o "$work/probe.exe" \
   -lole32 -loleaut32 -lnetapi32 -lws2_32 -lshell32 -luuid
 
-echo "check-windows-build: Windows derlemesi ve bağlama başarılı"
+echo "check-windows-build: the Windows build compiles and links"

@@ -12,24 +12,24 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-kullanici="${1:-AHMET}"
+user="${1:-AHMET}"
 tools/setup.sh
 cmake --preset release
-cmake --build --preset release --target zorvatoto zorvatoto-server zorvat_bilgisayar_id
+cmake --build --preset release --target zorvatoto zorvatoto-server zorvat_computer_id
 
-yapi=build/release
-sunucu="$yapi/server/zorvatoto-server"
-veritabani="$yapi/demo.db"
-kimlik=$("$yapi/app/zorvat_bilgisayar_id")
-# shellcheck source=tools/demo_sunucusu.sh
-source tools/demo_sunucusu.sh
-demo_veritabani_kur "$sunucu" "$veritabani" "$kimlik" "$kullanici"
-trap demo_sunucusu_durdur EXIT
+build=build/release
+server="$build/server/zorvatoto-server"
+database="$build/demo.db"
+computer_id=$("$build/zorvat_computer_id")
+# shellcheck source=tools/demo_server.sh
+source tools/demo_server.sh
+demo_database_create "$server" "$database" "$computer_id" "$user"
+trap demo_server_stop EXIT
 trap 'exit 130' INT TERM
-if ! demo_sunucusu_baslat "$sunucu" "$veritabani" 9090 8080 "$yapi/demo-sunucu.log"; then
+if ! demo_server_start "$server" "$database" 9090 8080 "$build/demo-server.log"; then
   echo "run: the reference server did not start (are ports 9090 and 8080 free?):" >&2
-  cat "$yapi/demo-sunucu.log" >&2
+  cat "$build/demo-server.log" >&2
   exit 1
 fi
-echo "run: this computer ($kimlik) logs in as $kullanici, password 1234"
-"$yapi/app/zorvatoto"
+echo "run: this computer ($computer_id) logs in as $user, password 1234"
+"$build/app/zorvatoto"

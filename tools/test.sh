@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs
-# every test, and checks that the Windows-only code compiles and links.
+# every test, proves that the toolkit-free layers build and pass their tests with Qt switched
+# off, and checks that the Windows-only code compiles and links.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -8,5 +9,8 @@ tools/setup.sh
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
+cmake --preset noqt
+cmake --build --preset noqt
+ctest --preset noqt -j "$(nproc)"
 tools/check-windows-build.sh
 echo "test: all green"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "net/services.h"
+#include "services/services.h"
 
 namespace zorvat {
 

@@ -17,9 +17,9 @@
 #include <limits>
 #include <memory>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "ui/animations.h"
-#include "ui/async_resim.h"
+#include "ui/async_picture.h"
 
 namespace zorvat {
 

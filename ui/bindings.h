@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QPoint>
 
-#include "ui/state/controls.h"
+#include "controls/controls.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "net/dialogs.h"
+#include "services/dialogs.h"
 
 namespace zorvat {
 

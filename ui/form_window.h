@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "ui/state/controls.h"
+#include "controls/controls.h"
 
 namespace zorvat {
 

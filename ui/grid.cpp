@@ -16,7 +16,7 @@
 #include "ui/bindings.h"
 #include "ui/icons.h"
 #include "ui/look.h"
-#include "ui/state/controls.h"
+#include "controls/controls.h"
 
 namespace zorvat {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/state/grid_view.h"
+#include "controls/grid_view.h"
 
 class QTableView;
 

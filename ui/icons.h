@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "ui/state/symbols.h"
+#include "controls/symbols.h"
 
 namespace zorvat {
 

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "net/dialogs.h"
+#include "services/dialogs.h"
 
 namespace zorvat {
 

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <stdexcept>
 
-#include "net/mesaj.h"
+#include "services/message.h"
 #include "ui/message_dialog.h"
 
 namespace zorvat {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <typeindex>
 
-#include "net/dialogs.h"
-#include "net/kabuk.h"
+#include "services/dialogs.h"
+#include "services/shell.h"
 #include "ui/form_window.h"
 
 namespace zorvat {

@@ -6,7 +6,7 @@
 #include <QThreadPool>
 #include <algorithm>
 
-#include "net/services.h"
+#include "services/services.h"
 
 namespace zorvat {
 

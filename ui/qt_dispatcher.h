@@ -5,7 +5,7 @@
 #include <exception>
 #include <functional>
 
-#include "net/dispatcher.h"
+#include "services/dispatcher.h"
 
 class QThreadPool;
 

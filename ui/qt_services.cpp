@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "net/services.h"
+#include "services/services.h"
 
 namespace zorvat {
 

@@ -3,7 +3,7 @@
 
 #include "ui/qt_dialogs.h"
 #include "ui/qt_dispatcher.h"
-#include "ui/qt_kabuk.h"
+#include "ui/qt_shell.h"
 
 namespace zorvat {
 

@@ -9,7 +9,7 @@
 
 #include "ui/icons.h"
 #include "ui/look.h"
-#include "ui/state/tab_caption.h"
+#include "controls/tab_caption.h"
 
 namespace zorvat {
 

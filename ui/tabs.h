@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "ui/state/controls.h"
+#include "controls/controls.h"
 
 class QStackedWidget;
 

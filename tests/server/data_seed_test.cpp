@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "net/bicim.h"
-#include "platform/gecici_klasor.h"
+#include "base/formats.h"
+#include "tests/support/temp_folder.h"
 #include "server/database.h"
 #include "server/schema.h"
 #include "server/seed.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "sonuc_denetimi.h"
 
 namespace zorvat::test {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "net/bicim.h"
-#include "remote/records.h"
+#include "base/formats.h"
+#include "protocol/records.h"
 #include "sonuc_denetimi.h"
 
 namespace zorvat::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/bicim.h"
+#include "base/formats.h"
 #include "server/arama_metni.h"
 #include "server_fixture.h"
 

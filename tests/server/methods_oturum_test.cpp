@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "net/bicim.h"
-#include "remote/records.h"
+#include "base/formats.h"
+#include "protocol/records.h"
 #include "server_fixture.h"
 
 namespace zorvat::test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "remote/base64.h"
-#include "remote/records.h"
+#include "protocol/base64.h"
+#include "protocol/records.h"
 #include "server_fixture.h"
 
 namespace zorvat::test {

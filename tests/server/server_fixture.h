@@ -26,21 +26,21 @@
 #include <thread>
 #include <vector>
 
-#include "net/bicim.h"
-#include "platform/gecici_klasor.h"
-#include "remote/json_document.h"
-#include "remote/json_writer.h"
-#include "remote/memtable.h"
-#include "remote/method_catalogue.h"
-#include "remote/record_codec.h"
-#include "remote/table_codec.h"
+#include "base/formats.h"
+#include "tests/support/temp_folder.h"
+#include "protocol/json_document.h"
+#include "protocol/json_writer.h"
+#include "protocol/memtable.h"
+#include "protocol/method_catalogue.h"
+#include "protocol/record_codec.h"
+#include "protocol/table_codec.h"
 #include "server/application_server.h"
 #include "server/database.h"
 #include "server/method_context.h"
 #include "server/methods.h"
 #include "server/schema.h"
 #include "server/seed.h"
-#include "session/sonuc_bilgisi.h"
+#include "protocol/session_record.h"
 
 namespace zorvat::test {
 

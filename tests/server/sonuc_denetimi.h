@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "remote/base64.h"
+#include "protocol/base64.h"
 #include "server_fixture.h"
 
 namespace zorvat::test {

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "net/dialogs.h"
-#include "net/kabuk.h"
-#include "net/services.h"
-#include "net/thread_pool_dispatcher.h"
+#include "services/dialogs.h"
+#include "services/shell.h"
+#include "services/services.h"
+#include "services/thread_pool_dispatcher.h"
 
 namespace zorvat::test {
 

@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "tools/screenshots/sahne.h"
+#include "tools/screenshots/scene.h"
 #include "ui/look.h"
 #include "ui/qt_services.h"
 

@@ -1,0 +1,33 @@
+#include "controls/picture_kind.h"
+
+#include <string>
+
+#include "base/text.h"
+
+namespace zorvat {
+
+namespace {
+
+std::string AsciiLowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+}  // namespace
+
+ResimTuru ResimTuruBul(std::string_view contentType) {
+  const std::string kind = AsciiLowerCase(Trim(contentType));
+  constexpr std::string_view kPrefix = "image/";
+  if (kind.compare(0, kPrefix.size(), kPrefix) != 0) return ResimTuru::Yok;
+  std::string_view subtype = std::string_view(kind).substr(kPrefix.size());
+  subtype = Trim(subtype.substr(0, subtype.find(';')));
+  if (subtype == "jpeg" || subtype == "jpg") return ResimTuru::Jpeg;
+  if (subtype == "bmp") return ResimTuru::Bmp;
+  if (subtype == "png") return ResimTuru::Png;
+  return ResimTuru::Yok;
+}
+
+}  // namespace zorvat

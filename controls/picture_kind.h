@@ -1,0 +1,16 @@
+// The picture kinds an answer of the dealer's web server may carry, for the URL picture.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zorvat {
+
+enum class ResimTuru : std::uint8_t { Yok, Jpeg, Bmp, Png };
+
+// The picture kind of a "Content-Type": "image/jpeg" and "image/jpg" are JPEG,
+// "image/bmp" a Windows bitmap, "image/png" PNG, in any letter case and with or without
+// parameters such as "; charset=binary". Anything else is no picture.
+ResimTuru ResimTuruBul(std::string_view contentType);
+
+}  // namespace zorvat

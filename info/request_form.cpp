@@ -1,0 +1,19 @@
+#include "info/request_form.h"
+
+#include "net/addresses.h"
+#include "services/dialogs.h"
+
+namespace zorvat {
+
+std::string IstekFormuAdresi(const std::string& bilgisayarId) {
+  return WebAdresi() + "formmailgonder.aspx?carino=0&kullanici= &id=" + bilgisayarId;
+}
+
+Tformistekyeni::Tformistekyeni() {
+  Button1.SetCaption("Kapat");
+  Button1.OnClick = [this] { Button1Click(); };
+}
+
+void Tformistekyeni::Button1Click() { SetModalResult(mrCancel); }
+
+}  // namespace zorvat

@@ -1,0 +1,41 @@
+#include "net/server_call.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "net/connection_check.h"
+
+namespace zorvat {
+
+ServerCall::ServerCall(Connection& connection, int show)
+    : connection_(&connection), open_(BaglantiDene(connection, show)) {}
+
+ServerCall::ServerCall(std::shared_ptr<Connection> copy, int show)
+    : copy_(std::move(copy)), connection_(copy_.get()), open_(BaglantiDene(*connection_, show)) {}
+
+ServerCall::ServerCall(Connection& connection) : connection_(&connection), open_(false) {
+  connection.Open();
+  open_ = true;
+}
+
+ServerCall ServerCall::OpenedWithoutTest(Connection& connection) { return ServerCall(connection); }
+
+ServerCall ServerCall::OnCopyOf(const Connection& main, int show) { return ServerCall(std::shared_ptr<Connection>(main.Clone()), show); }
+
+ServerCall::ServerCall(ServerCall&& other) noexcept
+    : copy_(std::move(other.copy_)),
+      connection_(std::exchange(other.connection_, nullptr)),
+      open_(std::exchange(other.open_, false)) {}
+
+ServerCall::~ServerCall() {
+  proxy_.reset();
+  if (connection_ != nullptr) connection_->Close();
+}
+
+TServerMethods1Client& ServerCall::Proxy() {
+  if (!open_) throw std::logic_error("ServerCall: no proxy without an open connection");
+  if (!proxy_) proxy_.emplace(connection_);
+  return *proxy_;
+}
+
+}  // namespace zorvat

@@ -1,0 +1,50 @@
+// One operation on the application server, done the same way everywhere: the connection is
+// tested with BaglantiDene, a proxy is made on it for this operation only, and the connection
+// is closed however the operation ends. Nothing stays open between operations.
+//
+//   ServerCall call(bagc, 1);
+//   if (!call.Open()) return;
+//   call.Proxy().SepetSatirSil(FreshCopy(sbilgi), satirno, "");
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "net/connection.h"
+#include "net/proxim.h"
+
+namespace zorvat {
+
+class ServerCall {
+ public:
+  // Tests the given connection with BaglantiDene and its show flag.
+  ServerCall(Connection& connection, int show);
+  // Works on a copy of the main connection, made on the thread that owns the main one and
+  // handed to a worker: a worker never touches the main connection.
+  ServerCall(std::shared_ptr<Connection> copy, int show);
+  // Copies the main connection and tests the copy.
+  static ServerCall OnCopyOf(const Connection& main, int show);
+  // Opens the connection without the test and its messages; a failure throws TransportError.
+  static ServerCall OpenedWithoutTest(Connection& connection);
+  // The proxy dies first, then the connection closes.
+  ~ServerCall();
+  ServerCall(ServerCall&&) noexcept;
+  ServerCall(const ServerCall&) = delete;
+  ServerCall& operator=(const ServerCall&) = delete;
+  ServerCall& operator=(ServerCall&&) = delete;
+
+  // Whether the connection test succeeded; without it there is no proxy.
+  bool Open() const { return open_; }
+  // The operation's proxy, made at the first use.
+  TServerMethods1Client& Proxy();
+
+ private:
+  explicit ServerCall(Connection& connection);
+
+  std::shared_ptr<Connection> copy_;
+  Connection* connection_;
+  bool open_;
+  std::optional<TServerMethods1Client> proxy_;
+};
+
+}  // namespace zorvat

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The real programs end to end under Xvfb, as the run command starts them: the demonstration
+# database with this computer registered for AHMET, the reference server in the background,
+# and the client (its test build, whose hook plays the user). The login window appears, the
+# login reaches the main window with the header filled; a search, the add dialog, a tick and
+# the approval window send an order, which the server then holds with exactly the ticked
+# line; the exit question answered "Evet" ends the client with exit code 0.
+#
+#   end_to_end.sh SERVER ID_TOOL CLIENT
+set -euo pipefail
+server="$1"
+id_tool="$2"
+client="$3"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+# shellcheck source=tools/demo_server.sh
+source "$root/tools/demo_server.sh"
+
+work=$(mktemp -d)
+trap 'demo_server_stop; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
+
+if ! computer_id=$("$id_tool"); then
+  echo "this machine reports no computer ID: nothing to register, the test is skipped"
+  exit 77
+fi
+demo_database_create "$server" "$work/demo.db" "$computer_id" AHMET 300
+
+# The test's own ports, so that a demonstration running on 9090 and 8080 stays undisturbed.
+port=
+for attempt in $(seq 1 20); do
+  candidate=$((20000 + RANDOM % 20000))
+  if demo_server_start "$server" "$work/demo.db" "$candidate" "$((candidate + 1))" "$work/server.log"; then
+    port=$candidate
+    break
+  fi
+done
+if [ -z "$port" ]; then
+  echo "the reference server did not start:"
+  cat "$work/server.log"
+  exit 1
+fi
+
+mkdir -p "$work/home"
+set +e
+env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  ZORVAT_E2E_SERVER_PORT="$port" ZORVAT_E2E_WEB_PORT="$((port + 1))" \
+  ZORVAT_E2E_USER=AHMET ZORVAT_E2E_PASSWORD=1234 \
+  timeout 150 xvfb-run -a -s "-screen 0 1600x900x24" "$client" >"$work/output.txt" 2>"$work/errors.txt"
+status=$?
+set -e
+cat "$work/output.txt"
+if [ "$status" -ne 0 ]; then
+  echo "the client ended with exit code $status:"
+  cat "$work/errors.txt"
+  exit 1
+fi
+for expected in \
+  "giriş penceresi: Giriş" \
+  "ana pencere: Zorvat Oto B2B Programı" \
+  "Kullanıcı: AHMET" \
+  "Firma: YILDIZ OTO YEDEK PARÇA LTD. ŞTİ." \
+  "Temsilci: Murat Kaya Telefonu: 0532 411 27 35 email: murat.kaya@zorvatoto.com.tr" \
+  "onay: Sipariş Onay" \
+  "bilgi: Siparişiniz Gönderildi !" \
+  "çıkış sorusu: Soru"; do
+  if ! grep -qxF "$expected" "$work/output.txt"; then
+    echo "missing from the client's run: $expected"
+    exit 1
+  fi
+done
+if ! grep -q "isim=AHMET" "$work/home/.config/zorvatoto/ayar.ini"; then
+  echo "the login did not write ayar.ini"
+  exit 1
+fi
+# The order holds the ticked line and nothing else, and the line has left the basket.
+line=$(sed -n 's/^işaretli satır: //p' "$work/output.txt")
+order=$(sqlite3 "$work/demo.db" "SELECT group_concat(ss.sepet_sirano) || '|' || s.aciklama FROM siparis s
+  JOIN siparis_satir ss ON ss.idno = s.idno WHERE s.idno = (SELECT MAX(idno) FROM siparis)")
+if [ "$order" != "$line|Uçtan uca deneme" ]; then
+  echo "the server holds the order '$order', not the ticked line $line"
+  exit 1
+fi
+if [ "$(sqlite3 "$work/demo.db" "SELECT COUNT(*) FROM sepet WHERE sirano = $line")" != 0 ]; then
+  echo "the ordered line $line is still in the basket"
+  exit 1
+fi
+echo "end to end: passed"

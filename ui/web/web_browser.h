@@ -1,0 +1,12 @@
+// The embedded web browser: a Qt WebEngine view that goes where its state sends it.
+#pragma once
+
+#include <QWebEngineView>
+
+#include "controls/controls.h"
+
+namespace zorvat {
+
+void Bagla(QWebEngineView* widget, WebBrowserState& state);
+
+}  // namespace zorvat
