@@ -1,16 +1,16 @@
 #include "account/customer_selection.h"
-#include "base/text.h"
 
 #include <stdexcept>
 #include <utility>
 
 #include "base/formats.h"
+#include "base/text.h"
 #include "net/connection.h"
+#include "net/server_call.h"
+#include "protocol/table_checks.h"
+#include "protocol/table_codec.h"
 #include "services/dialogs.h"
 #include "services/services.h"
-#include "protocol/table_checks.h"
-#include "net/server_call.h"
-#include "protocol/table_codec.h"
 
 namespace zorvat {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "protocol/memtable.h"
-#include "protocol/session_record.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "protocol/memtable.h"
+#include "protocol/session_record.h"
 
 namespace zorvat {
 

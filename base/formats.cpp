@@ -4,9 +4,9 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <cmath>
 
 namespace zorvat {
 
@@ -35,8 +35,7 @@ void SondakiSifirlariAt(OndalikSayi& sayi) {
 // std::to_chars is exact and ignores the C locale, which the toolkit may have changed.
 OndalikSayi OnBesBasamakli(double deger) {
   char metin[32];
-  const auto son = std::to_chars(metin, metin + sizeof metin, deger,
-                                 std::chars_format::scientific, 14).ptr;
+  const auto son = std::to_chars(metin, metin + sizeof metin, deger, std::chars_format::scientific, 14).ptr;
   // metin is "[-]d.dddddddddddddde(+|-)xx".
   OndalikSayi sayi;
   const char* p = metin;
@@ -168,9 +167,7 @@ std::string BilimselYazim(const OndalikSayi& sayi, char ondalik) {
   return metin + 'E' + std::to_string(sayi.us - 1);
 }
 
-bool HexRakam(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool HexRakam(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 int HexDeger(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -191,8 +188,8 @@ void YuzdeKoduEkle(std::string& metin, unsigned char bayt) {
 [[noreturn]] void HexHatasi(std::string_view parca, std::size_t konum) {
   std::string gorunen;
   for (const char c : parca) gorunen.push_back(c >= ' ' && c <= '~' ? c : '?');
-  throw HexCozmeHatasi("Onaltılık metin çözülemedi: " + std::to_string(konum + 1) +
-                       ". karakterdeki \"" + gorunen + "\" onaltılık bir sayı değil.");
+  throw HexCozmeHatasi("Onaltılık metin çözülemedi: " + std::to_string(konum + 1) + ". karakterdeki \"" + gorunen +
+                       "\" onaltılık bir sayı değil.");
 }
 
 bool TirnakGerekir(std::string_view satir) {
@@ -215,9 +212,7 @@ void TirnakIcindeEkle(std::string& metin, std::string_view satir) {
 
 SayiAyiraclari GecerliAyiraclar() { return gecerliAyiraclar.load(std::memory_order_relaxed); }
 
-void AyiraclariAyarla(SayiAyiraclari ayiraclar) {
-  gecerliAyiraclar.store(ayiraclar, std::memory_order_relaxed);
-}
+void AyiraclariAyarla(SayiAyiraclari ayiraclar) { gecerliAyiraclar.store(ayiraclar, std::memory_order_relaxed); }
 
 SayiAyiraclari AyiraclariBul(const std::locale& yerel) {
   const auto& noktalama = std::use_facet<std::numpunct<char>>(yerel);
@@ -255,8 +250,7 @@ std::string FloatToStr(double deger, SayiAyiraclari ayiraclar) {
   const OndalikSayi sayi = OnBesBasamakli(deger);
   if (sayi.Sifir()) return "0";
   const bool bilimsel = sayi.us > 15 || sayi.us < -4;
-  return IsaretliMetin(sayi, bilimsel ? BilimselYazim(sayi, ayiraclar.ondalik)
-                                      : DuzYazim(sayi, ayiraclar.ondalik));
+  return IsaretliMetin(sayi, bilimsel ? BilimselYazim(sayi, ayiraclar.ondalik) : DuzYazim(sayi, ayiraclar.ondalik));
 }
 
 double Yuvarla2(double deger) {
@@ -264,8 +258,7 @@ double Yuvarla2(double deger) {
   OndalikSayi sayi = OnBesBasamakli(deger);
   Yuvarla(sayi, 2);
   if (sayi.Sifir()) return 0.0;
-  const std::string metin =
-      (sayi.negatif ? "-0." : "0.") + sayi.rakamlar + 'e' + std::to_string(sayi.us);
+  const std::string metin = (sayi.negatif ? "-0." : "0.") + sayi.rakamlar + 'e' + std::to_string(sayi.us);
   double sonuc = deger;
   // Only the largest doubles can round past the range; they have no decimals to round.
   const auto okunan = std::from_chars(metin.data(), metin.data() + metin.size(), sonuc);

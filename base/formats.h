@@ -51,8 +51,7 @@ SayiAyiraclari YerelAyiraclar();
 // with halves away from zero, so 2.675 gives "2.68". A value that rounds to zero has no
 // sign. Infinities and NaN show as "INF", "-INF" and "NAN".
 // Any other character in the pattern throws std::invalid_argument.
-std::string FormatFloat(std::string_view desen, double deger,
-                        SayiAyiraclari ayiraclar = GecerliAyiraclar());
+std::string FormatFloat(std::string_view desen, double deger, SayiAyiraclari ayiraclar = GecerliAyiraclar());
 
 // The general number text: up to 15 significant digits, no thousands separator, the
 // decimal separator only when there is a fraction. Magnitudes from 1e-5 up to fifteen

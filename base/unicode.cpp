@@ -49,12 +49,18 @@ std::uint32_t SortWeight(char32_t c) {
   const char32_t upper = UpperCase(c);
   if (upper >= U'A' && upper <= U'Z') return kLetters + (upper - U'A') * 2;
   switch (upper) {
-    case U'\u00C7': return kLetters + ('C' - 'A') * 2 + 1;
-    case U'\u011E': return kLetters + ('G' - 'A') * 2 + 1;
-    case U'\u00D6': return kLetters + ('O' - 'A') * 2 + 1;
-    case U'\u015E': return kLetters + ('S' - 'A') * 2 + 1;
-    case U'\u00DC': return kLetters + ('U' - 'A') * 2 + 1;
-    default: return upper;
+    case U'\u00C7':
+      return kLetters + ('C' - 'A') * 2 + 1;
+    case U'\u011E':
+      return kLetters + ('G' - 'A') * 2 + 1;
+    case U'\u00D6':
+      return kLetters + ('O' - 'A') * 2 + 1;
+    case U'\u015E':
+      return kLetters + ('S' - 'A') * 2 + 1;
+    case U'\u00DC':
+      return kLetters + ('U' - 'A') * 2 + 1;
+    default:
+      return upper;
   }
 }
 

@@ -3,20 +3,20 @@
 #include <optional>
 #include <utility>
 
+#include "base/formats.h"
 #include "basket/order_approval.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
 #include "catalogue/product_picture.h"
-#include "services/async.h"
-#include "base/formats.h"
+#include "controls/tab_caption.h"
 #include "net/connection.h"
+#include "net/server_call.h"
+#include "protocol/session_record.h"
+#include "protocol/table_checks.h"
+#include "protocol/table_codec.h"
+#include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
-#include "protocol/table_checks.h"
-#include "net/server_call.h"
-#include "protocol/table_codec.h"
-#include "protocol/session_record.h"
-#include "controls/tab_caption.h"
 #include "xls/grid_export.h"
 
 namespace zorvat {
@@ -233,7 +233,8 @@ void Sepet::SepetiYenile() {
 
 // Before the first load there are no lines to count: the tab keeps its caption.
 void Sepet::BaslikYaz() {
-  if (sepet.Active()) c_.sPageControl1.SetCaption(kSayfa, SayacliBaslik(static_cast<long long>(sepet.RecordCount()), "Sepet"));
+  if (sepet.Active())
+    c_.sPageControl1.SetCaption(kSayfa, SayacliBaslik(static_cast<long long>(sepet.RecordCount()), "Sepet"));
 }
 
 void Sepet::CariBakiyeUyariBak() {
@@ -374,8 +375,8 @@ void Sepet::SatirDegistirAc(std::int32_t sirano) {
 std::int32_t Sepet::SatirGuncelleGonder(const SatirBilgisi& satir, double miktar, double fiyat) {
   ServerCall call(c_.bagc, 1);
   if (!call.Open()) return 0;
-  return call.Proxy().SepetGuncelle2(FreshCopy(c_.sbilgi), c_.sbilgi.CARINO(), 0, satir.barkod, satir.stokadi,
-                                     miktar, satir.kdv, fiyat, satir.oranlar[0], c_.sbilgi.Sirano(), satir.sirano,
+  return call.Proxy().SepetGuncelle2(FreshCopy(c_.sbilgi), c_.sbilgi.CARINO(), 0, satir.barkod, satir.stokadi, miktar,
+                                     satir.kdv, fiyat, satir.oranlar[0], c_.sbilgi.Sirano(), satir.sirano,
                                      satir.oranlar[1], satir.oranlar[2], satir.oranlar[3]);
 }
 

@@ -12,9 +12,9 @@
 
 #include "catalogue/add_to_basket.h"
 #include "catalogue/stock_detail.h"
-#include "protocol/memtable.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "protocol/memtable.h"
 
 namespace zorvat {
 

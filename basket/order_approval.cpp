@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "net/connection.h"
+#include "net/server_call.h"
+#include "protocol/table_codec.h"
 #include "services/dialogs.h"
 #include "services/message.h"
 #include "services/services.h"
-#include "net/server_call.h"
-#include "protocol/table_codec.h"
 
 namespace zorvat {
 

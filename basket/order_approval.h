@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/controls.h"
 #include "protocol/memtable.h"
 #include "protocol/session_record.h"
-#include "controls/controls.h"
 
 namespace zorvat {
 

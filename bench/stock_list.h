@@ -15,19 +15,44 @@ struct Column {
 
 // The stock list's columns, in the order a search answers them.
 constexpr Column kStockColumns[] = {
-    {"DURUM", "int16"},         {"DEPO2", "string"},         {"OEM1", "string"},
-    {"OEM2", "string"},         {"OEM3", "string"},          {"BARKOD", "string"},
-    {"ADI", "string"},          {"OEM4", "string"},          {"STOK_STOKNO", "int32"},
-    {"FINISHKOD", "string"},    {"URETICIKODU", "string"},   {"RESIM", "int16"},
-    {"BARKOD_BARKODNO", "string"}, {"DIGERADI", "string"},   {"DPKOD", "string"},
-    {"OEMNO", "string"},        {"BIRIM", "string"},         {"MARKA", "string"},
-    {"MODEL", "string"},        {"ANAGRUP", "string"},       {"OZELKOD", "string"},
-    {"KALAN", "float"},         {"PKOD", "string"},          {"KDV", "int32"},
-    {"ALINANSIPARIS", "float"}, {"VERILENSIPARIS", "float"}, {"LISTEFIYAT1", "float"},
-    {"KAMPFIYAT", "float"},     {"FIYAT", "float"},          {"Y", "int16"},
-    {"K", "int16"},             {"INDIRIMYAZI", "string"},   {"NETFIYAT", "float"},
-    {"KDVDAHIL", "float"},      {"IND1", "float"},           {"IND2", "float"},
-    {"IND3", "float"},          {"IND4", "float"},
+    {"DURUM", "int16"},
+    {"DEPO2", "string"},
+    {"OEM1", "string"},
+    {"OEM2", "string"},
+    {"OEM3", "string"},
+    {"BARKOD", "string"},
+    {"ADI", "string"},
+    {"OEM4", "string"},
+    {"STOK_STOKNO", "int32"},
+    {"FINISHKOD", "string"},
+    {"URETICIKODU", "string"},
+    {"RESIM", "int16"},
+    {"BARKOD_BARKODNO", "string"},
+    {"DIGERADI", "string"},
+    {"DPKOD", "string"},
+    {"OEMNO", "string"},
+    {"BIRIM", "string"},
+    {"MARKA", "string"},
+    {"MODEL", "string"},
+    {"ANAGRUP", "string"},
+    {"OZELKOD", "string"},
+    {"KALAN", "float"},
+    {"PKOD", "string"},
+    {"KDV", "int32"},
+    {"ALINANSIPARIS", "float"},
+    {"VERILENSIPARIS", "float"},
+    {"LISTEFIYAT1", "float"},
+    {"KAMPFIYAT", "float"},
+    {"FIYAT", "float"},
+    {"Y", "int16"},
+    {"K", "int16"},
+    {"INDIRIMYAZI", "string"},
+    {"NETFIYAT", "float"},
+    {"KDVDAHIL", "float"},
+    {"IND1", "float"},
+    {"IND2", "float"},
+    {"IND3", "float"},
+    {"IND4", "float"},
 };
 
 inline std::string StockListJson(int rows) {
@@ -52,7 +77,7 @@ inline std::string StockListJson(int rows) {
       const std::string type = column.type;
       if (type == "string") {
         writer.String(std::string(column.name) == "ADI" ? "ÖN FREN BALATASI SERAMİK " + std::to_string(row)
-                                                         : "ZV-" + std::to_string(row * 7 % 100000));
+                                                        : "ZV-" + std::to_string(row * 7 % 100000));
       } else if (type == "float") {
         writer.Double(row % 1000 + 0.25 * (row % 4));
       } else {

@@ -1,14 +1,13 @@
 // StokAraGetir on the 100,000-item demonstration catalogue, over HTTP to the server running
 // in this process: latency of one call, and calls per second with several clients at once.
-#include <benchmark/benchmark.h>
-#include <httplib.h>
-#include <unistd.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <filesystem>
+#include <httplib.h>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 #include "protocol/json_writer.h"
 #include "protocol/record_codec.h"
@@ -40,8 +39,8 @@ class AramaSunucusu {
     server_ = std::make_unique<ApplicationServer>(settings_, methods_);
     port_ = server_->Bind("127.0.0.1", 0);
     thread_ = std::thread([this] { server_->Listen(); });
-    while (!httplib::Client("127.0.0.1", port_).Post("/datasnap/rest/TServerMethods1/EchoString",
-                                                     R"({"_parameters":["ping"]})", "application/json")) {
+    while (!httplib::Client("127.0.0.1", port_)
+                .Post("/datasnap/rest/TServerMethods1/EchoString", R"({"_parameters":["ping"]})", "application/json")) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
@@ -104,7 +103,8 @@ void BM_StokAraGetir(benchmark::State& state) {
     bayt += static_cast<std::int64_t>(yanit->body.size());
   }
   state.SetBytesProcessed(bayt);
-  state.counters["aramalar/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["aramalar/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StokAraGetir)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 // of the same bytes: the load should cost little more than the parse itself.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
-
 #include <string>
 
 #include "bench/stock_list.h"

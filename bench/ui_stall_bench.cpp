@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/stock_list.h"
-#include "services/async.h"
 #include "base/formats.h"
-#include "services/services.h"
+#include "bench/stock_list.h"
 #include "protocol/table_checks.h"
 #include "protocol/table_codec.h"
+#include "services/async.h"
+#include "services/services.h"
 #include "ui/animations.h"
 #include "ui/bindings.h"
 #include "ui/grid.h"
@@ -31,10 +31,10 @@ namespace zorvat {
 namespace {
 
 struct Round {
-  double loadMs = 0;          // on the worker
-  double attachMs = 0;        // the completion step on the user-interface thread
-  double longestGapMs = 0;    // wall time between heartbeats, from the start until the grid has painted
-  double longestBusyMs = 0;   // the user-interface thread's own processor time between heartbeats
+  double loadMs = 0;         // on the worker
+  double attachMs = 0;       // the completion step on the user-interface thread
+  double longestGapMs = 0;   // wall time between heartbeats, from the start until the grid has painted
+  double longestBusyMs = 0;  // the user-interface thread's own processor time between heartbeats
 };
 
 // Processor time of the calling thread; 0 where the system does not tell it.
@@ -162,9 +162,10 @@ int Run(int rows, int rounds) {
   };
   const double longestGap = std::max_element(results.begin(), results.end(), by(&Round::longestGapMs))->longestGapMs;
   const double longestBusy = std::max_element(results.begin(), results.end(), by(&Round::longestBusyMs))->longestBusyMs;
-  std::printf("\nrows shown: %zu; longest user-interface stall: %.2f ms, of it the thread's own work: %.2f ms"
-              " (one frame: 16 ms)\n",
-              view.RowCount(), longestGap, longestBusy);
+  std::printf(
+      "\nrows shown: %zu; longest user-interface stall: %.2f ms, of it the thread's own work: %.2f ms"
+      " (one frame: 16 ms)\n",
+      view.RowCount(), longestGap, longestBusy);
   HizmetleriKur(Services{});
   return longestBusy <= 16.0 ? 0 : 1;
 }

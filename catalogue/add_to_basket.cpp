@@ -6,10 +6,10 @@
 #include "catalogue/list_columns.h"
 #include "catalogue/product_picture.h"
 #include "net/connection.h"
-#include "services/services.h"
-#include "protocol/memtable.h"
 #include "net/server_call.h"
+#include "protocol/memtable.h"
 #include "protocol/session_record.h"
+#include "services/services.h"
 
 namespace zorvat {
 
@@ -39,8 +39,8 @@ void BasliklariYaz(Tstokayarinti& pencere, const MemTable& kaynak, SepetKaynagi 
 
 }  // namespace
 
-std::unique_ptr<Tstokayarinti> SepeteEklePenceresi(const SepetBaglami& baglam, const MemTable& kaynak,
-                                                   SepetKaynagi tur, std::int32_t stokno) {
+std::unique_ptr<Tstokayarinti> SepeteEklePenceresi(const SepetBaglami& baglam, const MemTable& kaynak, SepetKaynagi tur,
+                                                   std::int32_t stokno) {
   std::unique_ptr<Tstokayarinti> pencere =
       tur == SepetKaynagi::StokListesi ? Tstokayarinti::Ac(stokno) : std::make_unique<Tstokayarinti>();
   ResimYukle(baglam.bagc, stokno, pencere->Image1);

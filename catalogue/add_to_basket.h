@@ -25,8 +25,8 @@ struct SepetBaglami {
 
 // The dialog filled for the part that is the current record of the list, with its picture
 // from the server; the list decides the captions (campaign prices, the rate boxes).
-std::unique_ptr<Tstokayarinti> SepeteEklePenceresi(const SepetBaglami& baglam, const MemTable& kaynak,
-                                                   SepetKaynagi tur, std::int32_t stokno);
+std::unique_ptr<Tstokayarinti> SepeteEklePenceresi(const SepetBaglami& baglam, const MemTable& kaynak, SepetKaynagi tur,
+                                                   std::int32_t stokno);
 
 // Shows the filled dialog; on OK sends the line.
 void SepeteEkleAc(const SepetBaglami& baglam, const MemTable& kaynak, SepetKaynagi tur, std::int32_t stokno);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "net/connection.h"
-#include "services/services.h"
+#include "net/server_call.h"
 #include "protocol/errors.h"
 #include "protocol/memory_stream.h"
-#include "net/server_call.h"
+#include "services/services.h"
 
 namespace zorvat {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/formats.h"
 #include "catalogue/discount.h"
 #include "net/addresses.h"
-#include "base/formats.h"
 #include "services/dialogs.h"
 
 namespace zorvat {
@@ -33,8 +33,8 @@ Tstokayarinti::Tstokayarinti() {
   adet.SetValue(kEnAzAdet);
 
   // Customers read prices only; FiyatlariAc opens the price and the rates.
-  for (NumberEditState* kutu : {&edindirim1, &edindirim2, &edindirim3, &edindirim4, &birimfiyat, &indtutar,
-                                &kdvdahiltutar, &geneltutar}) {
+  for (NumberEditState* kutu :
+       {&edindirim1, &edindirim2, &edindirim3, &edindirim4, &birimfiyat, &indtutar, &kdvdahiltutar, &geneltutar}) {
     kutu->SetDisplayFormat(std::string(ParaBicimi));
     kutu->SetReadOnly(true);
     kutu->OnKeyUp = [this](int& key) { birimfiyatKeyUp(key); };

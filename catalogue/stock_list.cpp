@@ -1,23 +1,23 @@
 #include "catalogue/stock_list.h"
-#include "base/text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "base/formats.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
-#include "services/async.h"
-#include "net/connection_check.h"
-#include "base/formats.h"
+#include "controls/tab_caption.h"
 #include "net/connection.h"
+#include "net/connection_check.h"
+#include "net/server_call.h"
+#include "protocol/table_checks.h"
+#include "protocol/table_codec.h"
+#include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
-#include "protocol/table_checks.h"
-#include "net/server_call.h"
-#include "protocol/table_codec.h"
-#include "controls/tab_caption.h"
-#include "base/unicode.h"
 
 namespace zorvat {
 
@@ -79,19 +79,32 @@ std::string SutunAdi(std::string_view alan) { return kSutunOneki + std::string(a
 // The letters a Turkish keyboard gives that the catalogue's codes never hold.
 char32_t HarfDuzelt(char32_t harf) {
   switch (harf) {
-    case U'ğ': return U'g';
-    case U'ü': return U'u';
-    case U'ş': return U's';
-    case U'ö': return U'o';
-    case U'ç': return U'c';
-    case U'Ğ': return U'G';
-    case U'Ü': return U'U';
-    case U'Ş': return U'S';
-    case U'İ': return U'I';
-    case U'Ö': return U'O';
-    case U'Ç': return U'C';
-    case U'ı': return U'I';
-    default: return harf;
+    case U'ğ':
+      return U'g';
+    case U'ü':
+      return U'u';
+    case U'ş':
+      return U's';
+    case U'ö':
+      return U'o';
+    case U'ç':
+      return U'c';
+    case U'Ğ':
+      return U'G';
+    case U'Ü':
+      return U'U';
+    case U'Ş':
+      return U'S';
+    case U'İ':
+      return U'I';
+    case U'Ö':
+      return U'O';
+    case U'Ç':
+      return U'C';
+    case U'ı':
+      return U'I';
+    default:
+      return harf;
   }
 }
 
@@ -159,9 +172,7 @@ void StokListesi::AramaBaslat() {
   view.BeginUpdate();
   view.ClearFilters();
   // The text goes as typed: the server decides what its blanks mean.
-  Async([this, kod = c_.araedit.Text()] { return StokListesiAl(kod); })->Await([this](bool hata) {
-    AramaBitti(hata);
-  });
+  Async([this, kod = c_.araedit.Text()] { return StokListesiAl(kod); })->Await([this](bool hata) { AramaBitti(hata); });
 }
 
 bool StokListesi::StokListesiAl(const std::string& kod) {

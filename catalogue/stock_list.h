@@ -8,9 +8,9 @@
 #include <string>
 
 #include "catalogue/stock_detail.h"
-#include "protocol/memtable.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "protocol/memtable.h"
 
 namespace zorvat {
 

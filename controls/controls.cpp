@@ -46,8 +46,8 @@ void EditState::SetText(std::string text) {
 
 std::string EditState::SelText() const {
   const std::u32string text = Utf32(text_);
-  return Utf8(std::u32string_view(text).substr(static_cast<std::size_t>(selStart_),
-                                               static_cast<std::size_t>(selLength_)));
+  return Utf8(
+      std::u32string_view(text).substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
 }
 
 void EditState::SetSelection(int start, int length) {
@@ -198,7 +198,8 @@ MenuItemState& PopupMenuState::Add(std::string name, std::string caption, std::f
 void PopupMenuState::AddSeparator() { Add({}, "-"); }
 
 MenuItemState& PopupMenuState::Item(std::string_view name) {
-  auto found = std::find_if(items_.begin(), items_.end(), [name](const MenuItemState& item) { return item.name == name; });
+  auto found =
+      std::find_if(items_.begin(), items_.end(), [name](const MenuItemState& item) { return item.name == name; });
   if (found == items_.end()) throw std::out_of_range("Menüde böyle bir öğe yok: " + std::string(name));
   return *found;
 }
@@ -226,7 +227,8 @@ TabSheetState& PageControlState::AddPage(std::string name, std::string caption, 
 }
 
 std::size_t PageControlState::IndexOf(std::string_view name) const {
-  auto found = std::find_if(pages_.begin(), pages_.end(), [name](const TabSheetState& page) { return page.name == name; });
+  auto found =
+      std::find_if(pages_.begin(), pages_.end(), [name](const TabSheetState& page) { return page.name == name; });
   if (found == pages_.end()) throw std::out_of_range("Böyle bir sayfa yok: " + std::string(name));
   return static_cast<std::size_t>(found - pages_.begin());
 }

@@ -310,7 +310,9 @@ class PageControlState : public ControlState {
   void SetCaption(std::string_view name, std::string caption);
   void SetTabVisible(std::string_view name, bool visible);
   // What runs when the page becomes visible.
-  void OnShow(std::string_view name, std::function<void()> onShow) { pages_.at(IndexOf(name)).onShow = std::move(onShow); }
+  void OnShow(std::string_view name, std::function<void()> onShow) {
+    pages_.at(IndexOf(name)).onShow = std::move(onShow);
+  }
   // -1 when no page is active.
   int ActivePageIndex() const { return active_; }
   const std::string& ActivePageName() const;

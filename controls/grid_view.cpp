@@ -100,10 +100,12 @@ void GridView::SetColumnWidth(std::string_view name, int width) {
 void GridView::MoveColumn(std::size_t from, std::size_t to) {
   if (from >= columns_.size() || to >= columns_.size() || from == to) return;
   if (from < to) {
-    std::rotate(columns_.begin() + static_cast<std::ptrdiff_t>(from), columns_.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+    std::rotate(columns_.begin() + static_cast<std::ptrdiff_t>(from),
+                columns_.begin() + static_cast<std::ptrdiff_t>(from) + 1,
                 columns_.begin() + static_cast<std::ptrdiff_t>(to) + 1);
   } else {
-    std::rotate(columns_.begin() + static_cast<std::ptrdiff_t>(to), columns_.begin() + static_cast<std::ptrdiff_t>(from),
+    std::rotate(columns_.begin() + static_cast<std::ptrdiff_t>(to),
+                columns_.begin() + static_cast<std::ptrdiff_t>(from),
                 columns_.begin() + static_cast<std::ptrdiff_t>(from) + 1);
   }
   Notify(GridChange::Columns);
@@ -305,7 +307,8 @@ const IconValue* GridView::CellIcon(std::size_t record, const GridColumn& column
   const Field* field = BoundField(column);
   if (field == nullptr || record >= table_->RecordCount() || field->IsNullAt(record)) return nullptr;
   const std::string value = field->StringAt(record);
-  auto found = std::find_if(column.icons.begin(), column.icons.end(), [&value](const IconValue& icon) { return icon.value == value; });
+  auto found = std::find_if(column.icons.begin(), column.icons.end(),
+                            [&value](const IconValue& icon) { return icon.value == value; });
   return found == column.icons.end() ? nullptr : &*found;
 }
 
@@ -359,7 +362,8 @@ std::vector<std::string> GridView::FilterValues(std::string_view columnName) con
     if (othersPass) distinct.insert(CellText(record, *column));
   }
   std::vector<std::string> values(distinct.begin(), distinct.end());
-  std::sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) { return CompareTurkish(a, b) < 0; });
+  std::sort(values.begin(), values.end(),
+            [](const std::string& a, const std::string& b) { return CompareTurkish(a, b) < 0; });
   return values;
 }
 
@@ -544,7 +548,8 @@ int GridView::BestFitWidth(const GridColumn& column) const {
     return measure_ ? measure_(text, header) : ApproximateWidth(text, header);
   };
   int widest = measure(column.HeaderText(), true) + (options_.filterButtons ? kFilterButtonRoom : 0);
-  if (column.kind == CellKind::Icon || column.kind == CellKind::Check) return std::max(widest, kIconCellWidth) + kCellPadding;
+  if (column.kind == CellKind::Icon || column.kind == CellKind::Check)
+    return std::max(widest, kIconCellWidth) + kCellPadding;
 
   const Field* field = BoundField(column);
   const bool plain = column.kind == CellKind::Text && field != nullptr;
@@ -559,11 +564,13 @@ int GridView::BestFitWidth(const GridColumn& column) const {
     // Text width follows its length closely enough to measure only the longest texts.
     candidates = records_;
     const std::size_t kept = std::min(candidates.size(), kLongestTexts);
-    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end(),
-                      [field](std::uint32_t a, std::uint32_t b) { return field->TextAt(a).size() > field->TextAt(b).size(); });
+    std::partial_sort(
+        candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end(),
+        [field](std::uint32_t a, std::uint32_t b) { return field->TextAt(a).size() > field->TextAt(b).size(); });
     candidates.resize(kept);
   } else {
-    candidates.assign(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(std::min(records_.size(), kSampledRows)));
+    candidates.assign(records_.begin(),
+                      records_.begin() + static_cast<std::ptrdiff_t>(std::min(records_.size(), kSampledRows)));
   }
   for (std::uint32_t record : candidates) {
     // The lines point into the text, which must outlive the loop over them.

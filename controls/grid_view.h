@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "protocol/memtable.h"
 #include "base/signal.h"
 #include "controls/symbols.h"
+#include "protocol/memtable.h"
 
 namespace zorvat {
 
@@ -62,7 +62,7 @@ struct GridOptions {
   int headerHeight = 40;
   int rowHeight = 40;
   HeaderLook header = HeaderLook::Red;
-  bool greyEvenRows = true;  // which parity of row numbers (counted from 0) is grey
+  bool greyEvenRows = true;   // which parity of row numbers (counted from 0) is grey
   bool sorting = true;        // the user may sort by a header click
   bool filterButtons = true;  // header filter buttons
   bool incSearch = true;
@@ -70,7 +70,7 @@ struct GridOptions {
   bool showHeader = true;
   bool showFooter = false;
   bool showIndicator = false;  // a column before the first that marks the focused row
-  bool autoWidth = false;  // columns stretched to the grid's width
+  bool autoWidth = false;      // columns stretched to the grid's width
   bool groupFootersAlwaysVisible = false;
 };
 
@@ -90,7 +90,7 @@ struct GridRow {
 };
 
 struct GridGroup {
-  std::string value;  // display text of the grouping field
+  std::string value;      // display text of the grouping field
   std::size_t first = 0;  // range of the group's records in the filtered order
   std::size_t last = 0;   // one past the end
   bool expanded = true;
@@ -235,8 +235,8 @@ class GridView {
   void Notify(GridChange change);
   double SummaryOver(const SummaryItem& item, std::size_t first, std::size_t last, bool& any) const;
   std::string SummaryText(const SummaryItem& item, std::size_t first, std::size_t last) const;
-  std::string SummaryTextUnder(const std::vector<SummaryItem>& items, std::string_view columnName,
-                               std::size_t first, std::size_t last) const;
+  std::string SummaryTextUnder(const std::vector<SummaryItem>& items, std::string_view columnName, std::size_t first,
+                               std::size_t last) const;
   int BestFitWidth(const GridColumn& column) const;
 
   std::string name_;

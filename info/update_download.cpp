@@ -1,15 +1,14 @@
 #include "info/update_download.h"
 
-#include <httplib.h>
-
 #include <fstream>
+#include <httplib.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
-#include "services/async.h"
 #include "base/formats.h"
+#include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
 

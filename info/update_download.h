@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/folders.h"
 #include "controls/controls.h"
+#include "platform/folders.h"
 #include "zorvat_config.h"
 
 namespace zorvat {

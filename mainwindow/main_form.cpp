@@ -1,14 +1,14 @@
 #include "mainwindow/main_form.h"
-#include "base/text.h"
 
 #include "account/customer_selection.h"
+#include "base/text.h"
+#include "controls/tab_caption.h"
 #include "net/addresses.h"
 #include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
 #include "session/login_form.h"
 #include "session/password_request.h"
-#include "controls/tab_caption.h"
 #include "zorvat_config.h"
 
 namespace zorvat {

@@ -9,12 +9,12 @@
 
 #include "basket/basket_page.h"
 #include "catalogue/stock_list.h"
-#include "net/connection.h"
-#include "protocol/memtable.h"
-#include "session/client_environment.h"
-#include "protocol/session_record.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "net/connection.h"
+#include "protocol/memtable.h"
+#include "protocol/session_record.h"
+#include "session/client_environment.h"
 
 namespace zorvat {
 

@@ -1,7 +1,6 @@
 #include "net/addresses.h"
 
 #include "base/text.h"
-
 #include "zorvat_config.h"
 
 namespace zorvat {

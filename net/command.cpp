@@ -52,8 +52,8 @@ std::string Snippet(std::string_view body) {
 void DSParameter::RequireKind(ValueKind kind, bool output) const {
   if (declaration_.kind != kind || declaration_.output != output) {
     throw std::logic_error("Parametre " + std::string(declaration_.name) + " " +
-                           std::string(KindName(declaration_.kind)) + " türünde; " +
-                           std::string(KindName(kind)) + " olarak kullanıldı");
+                           std::string(KindName(declaration_.kind)) + " türünde; " + std::string(KindName(kind)) +
+                           " olarak kullanıldı");
   }
 }
 
@@ -153,9 +153,9 @@ void DSParameter::ClearOutput() {
 // ---------------------------------------------------------------------------------------
 
 void DSCommand::Prepare() {
-  const std::string_view name =
-      std::string_view(Text).starts_with(kClassPrefix) ? std::string_view(Text).substr(kClassPrefix.size())
-                                                       : std::string_view();
+  const std::string_view name = std::string_view(Text).starts_with(kClassPrefix)
+                                    ? std::string_view(Text).substr(kClassPrefix.size())
+                                    : std::string_view();
   const MethodDecl* method = FindRemoteMethod(name);
   if (method == nullptr) throw ServerError("Method " + Text + " not found");
   parameters_.clear();
@@ -204,8 +204,7 @@ void DSCommand::ReadAnswer(int status, const std::string& body) {
       throw ServerError(std::string(message));
     }
   }
-  throw ProtocolError("Sunucudan beklenmeyen yanıt (HTTP " + std::to_string(status) + "): " +
-                      Snippet(body));
+  throw ProtocolError("Sunucudan beklenmeyen yanıt (HTTP " + std::to_string(status) + "): " + Snippet(body));
 }
 
 void DSCommand::ReadResults(const std::string& body) {
@@ -220,9 +219,8 @@ void DSCommand::ReadResults(const std::string& body) {
     throw ProtocolError(std::string(method_->name) + " yanıtında \"result\" dizisi yok: " + Snippet(body));
   }
   if (results.size() != method_->OutputCount()) {
-    throw ProtocolError(std::string(method_->name) + " yanıtında " +
-                        std::to_string(method_->OutputCount()) + " değer bekleniyordu, " +
-                        std::to_string(results.size()) + " geldi");
+    throw ProtocolError(std::string(method_->name) + " yanıtında " + std::to_string(method_->OutputCount()) +
+                        " değer bekleniyordu, " + std::to_string(results.size()) + " geldi");
   }
   answer_ = std::move(document);
   auto value = results.begin();
@@ -233,9 +231,8 @@ void DSCommand::ReadResults(const std::string& body) {
 
 void DSCommand::ReadResult(DSParameter& parameter, simdjson::dom::element value) {
   const auto wrongKind = [&] {
-    return ProtocolError(std::string(method_->name) + " yanıtının " +
-                         std::string(parameter.Declaration().name) + " değeri " +
-                         std::string(KindName(parameter.Declaration().kind)) + " değil");
+    return ProtocolError(std::string(method_->name) + " yanıtının " + std::string(parameter.Declaration().name) +
+                         " değeri " + std::string(KindName(parameter.Declaration().kind)) + " değil");
   };
   switch (parameter.Declaration().kind) {
     case ValueKind::Text: {
@@ -245,8 +242,7 @@ void DSCommand::ReadResult(DSParameter& parameter, simdjson::dom::element value)
       return;
     }
     case ValueKind::Integer:
-      if (value.get_int64().get(parameter.integer_) ||
-          parameter.integer_ < std::numeric_limits<std::int32_t>::min() ||
+      if (value.get_int64().get(parameter.integer_) || parameter.integer_ < std::numeric_limits<std::int32_t>::min() ||
           parameter.integer_ > std::numeric_limits<std::int32_t>::max()) {
         throw wrongKind();
       }

@@ -1,9 +1,8 @@
 #include "net/connection.h"
 
+#include <charconv>
 #include <httplib.h>
 #include <simdjson.h>
-
-#include <charconv>
 
 #include "protocol/errors.h"
 
@@ -101,8 +100,7 @@ HttpAnswer Connection::Call(std::string_view method, const std::string& body) {
 }
 
 HttpAnswer Connection::Post(std::string_view method, const std::string& body) {
-  const std::string path =
-      "/" + params_.DatasnapContext + "rest/TServerMethods1/" + std::string(method);
+  const std::string path = "/" + params_.DatasnapContext + "rest/TServerMethods1/" + std::string(method);
   httplib::Result result = client_->Post(path, body, "application/json; charset=utf-8");
   if (!result) {
     throw TransportError(Endpoint() + " sunucusuyla bağlantı kurulamadı: " + CauseText(result.error()));

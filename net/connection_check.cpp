@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "net/connection.h"
+#include "protocol/errors.h"
 #include "services/message.h"
 #include "services/services.h"
-#include "protocol/errors.h"
 
 namespace zorvat {
 

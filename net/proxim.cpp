@@ -64,8 +64,7 @@ Result TakeResult(DSCommand& command) {
 
 }  // namespace
 
-TServerMethods1Client::TServerMethods1Client(Connection* ADBXConnection)
-    : FDBXConnection(ADBXConnection) {
+TServerMethods1Client::TServerMethods1Client(Connection* ADBXConnection) : FDBXConnection(ADBXConnection) {
   if (FDBXConnection == nullptr) {
     throw std::invalid_argument("Connection cannot be nil.  Make sure the connection has been opened.");
   }
@@ -73,8 +72,7 @@ TServerMethods1Client::TServerMethods1Client(Connection* ADBXConnection)
 
 TServerMethods1Client::~TServerMethods1Client() = default;
 
-DSCommand& TServerMethods1Client::PreparedCommand(std::unique_ptr<DSCommand>& slot,
-                                                  const char* method) {
+DSCommand& TServerMethods1Client::PreparedCommand(std::unique_ptr<DSCommand>& slot, const char* method) {
   if (!slot) {
     auto command = std::make_unique<DSCommand>(*FDBXConnection);
     command->Text = std::string("TServerMethods1.") + method;
@@ -86,8 +84,7 @@ DSCommand& TServerMethods1Client::PreparedCommand(std::unique_ptr<DSCommand>& sl
 }
 
 template <class Result, class... Args>
-Result TServerMethods1Client::Call(std::unique_ptr<DSCommand>& slot, const char* method,
-                                   Args&&... args) {
+Result TServerMethods1Client::Call(std::unique_ptr<DSCommand>& slot, const char* method, Args&&... args) {
   DSCommand& command = PreparedCommand(slot, method);
   std::size_t ordinal = 0;
   (Bind(command.Parameters().at(ordinal++), args), ...);
@@ -105,38 +102,31 @@ TSonucBilgisi* TServerMethods1Client::BuyukGetir(const std::string& idsi) {
   return Call<TSonucBilgisi*>(FBuyukGetirCommand, "BuyukGetir", idsi);
 }
 
-TMobilCariBilgisi* TServerMethods1Client::MobilCariBilgisiGetir(std::int32_t sirano,
-                                                                 const std::string& _idsi) {
-  return Call<TMobilCariBilgisi*>(FMobilCariBilgisiGetirCommand, "MobilCariBilgisiGetir", sirano,
-                                  _idsi);
+TMobilCariBilgisi* TServerMethods1Client::MobilCariBilgisiGetir(std::int32_t sirano, const std::string& _idsi) {
+  return Call<TMobilCariBilgisi*>(FMobilCariBilgisiGetirCommand, "MobilCariBilgisiGetir", sirano, _idsi);
 }
 
 std::int32_t TServerMethods1Client::MailGonserCari(
-    const std::string& idsi, const std::string& baslik, const std::string& firmaadi,
-    const std::string& adres1, const std::string& adres2, const std::string& ilce,
-    const std::string& sehir, const std::string& telefon, const std::string& fax,
-    const std::string& vd, const std::string& vn, const std::string& yetkili,
-    const std::string& kullaniciadi, const std::string& sifre, const std::string& mail,
-    const std::string& kargoambar) {
-  return Call<std::int32_t>(FMailGonserCariCommand, "MailGonserCari", idsi, baslik, firmaadi,
-                            adres1, adres2, ilce, sehir, telefon, fax, vd, vn, yetkili,
-                            kullaniciadi, sifre, mail, kargoambar);
+    const std::string& idsi, const std::string& baslik, const std::string& firmaadi, const std::string& adres1,
+    const std::string& adres2, const std::string& ilce, const std::string& sehir, const std::string& telefon,
+    const std::string& fax, const std::string& vd, const std::string& vn, const std::string& yetkili,
+    const std::string& kullaniciadi, const std::string& sifre, const std::string& mail, const std::string& kargoambar) {
+  return Call<std::int32_t>(FMailGonserCariCommand, "MailGonserCari", idsi, baslik, firmaadi, adres1, adres2, ilce,
+                            sehir, telefon, fax, vd, vn, yetkili, kullaniciadi, sifre, mail, kargoambar);
 }
 
 std::int32_t TServerMethods1Client::MailGonserCariNormal(
-    const std::string& idsi, const std::string& baslik, const std::string& firmaadi,
-    const std::string& adres1, const std::string& adres2, const std::string& ilce,
-    const std::string& sehir, const std::string& telefon, const std::string& fax,
-    const std::string& vd, const std::string& vn, const std::string& yetkili,
-    const std::string& kullaniciadi, const std::string& sifre, const std::string& mail,
-    const std::string& kargoambar, const std::string& konu) {
-  return Call<std::int32_t>(FMailGonserCariNormalCommand, "MailGonserCariNormal", idsi, baslik,
-                            firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, vn, yetkili,
-                            kullaniciadi, sifre, mail, kargoambar, konu);
+    const std::string& idsi, const std::string& baslik, const std::string& firmaadi, const std::string& adres1,
+    const std::string& adres2, const std::string& ilce, const std::string& sehir, const std::string& telefon,
+    const std::string& fax, const std::string& vd, const std::string& vn, const std::string& yetkili,
+    const std::string& kullaniciadi, const std::string& sifre, const std::string& mail, const std::string& kargoambar,
+    const std::string& konu) {
+  return Call<std::int32_t>(FMailGonserCariNormalCommand, "MailGonserCariNormal", idsi, baslik, firmaadi, adres1,
+                            adres2, ilce, sehir, telefon, fax, vd, vn, yetkili, kullaniciadi, sifre, mail, kargoambar,
+                            konu);
 }
 
-DataPacket TServerMethods1Client::StokAraGetir(const std::string& kod,
-                                               std::unique_ptr<TSonucBilgisi> bilgi) {
+DataPacket TServerMethods1Client::StokAraGetir(const std::string& kod, std::unique_ptr<TSonucBilgisi> bilgi) {
   return Call<DataPacket>(FStokAraGetirCommand, "StokAraGetir", kod, bilgi);
 }
 
@@ -148,15 +138,13 @@ DataPacket TServerMethods1Client::KampanyaliVer2(std::int32_t cario, std::int32_
   return Call<DataPacket>(FKampanyaliVer2Command, "KampanyaliVer2", cario, satici);
 }
 
-std::int32_t TServerMethods1Client::SepetEkle2(std::unique_ptr<TSonucBilgisi> bilgim,
-                                               std::int32_t carino, std::int32_t stokno,
-                                               const std::string& barkod,
-                                               const std::string& stokadi, double miktar,
-                                               double kdv, double fiyat, double ind1,
-                                               std::int32_t verenid, std::int32_t k, double ind2,
+std::int32_t TServerMethods1Client::SepetEkle2(std::unique_ptr<TSonucBilgisi> bilgim, std::int32_t carino,
+                                               std::int32_t stokno, const std::string& barkod,
+                                               const std::string& stokadi, double miktar, double kdv, double fiyat,
+                                               double ind1, std::int32_t verenid, std::int32_t k, double ind2,
                                                double ind3, double ind4) {
-  return Call<std::int32_t>(FSepetEkle2Command, "SepetEkle2", bilgim, carino, stokno, barkod,
-                            stokadi, miktar, kdv, fiyat, ind1, verenid, k, ind2, ind3, ind4);
+  return Call<std::int32_t>(FSepetEkle2Command, "SepetEkle2", bilgim, carino, stokno, barkod, stokadi, miktar, kdv,
+                            fiyat, ind1, verenid, k, ind2, ind3, ind4);
 }
 
 MemoryStream* TServerMethods1Client::ResimVer5(std::int32_t stokno, std::int64_t& boy) {
@@ -180,20 +168,16 @@ void TServerMethods1Client::SepetSecimGuncelle(std::int32_t sirano, std::int32_t
   Call<void>(FSepetSecimGuncelleCommand, "SepetSecimGuncelle", sirano, secim);
 }
 
-std::int32_t TServerMethods1Client::SepetGuncelle2(std::unique_ptr<TSonucBilgisi> bilgim,
-                                                   std::int32_t carino, std::int32_t stokno,
-                                                   const std::string& barkod,
-                                                   const std::string& stokadi, double miktar,
-                                                   double kdv, double fiyat, double ind1,
-                                                   std::int32_t verenid, std::int32_t _sepetsirano,
+std::int32_t TServerMethods1Client::SepetGuncelle2(std::unique_ptr<TSonucBilgisi> bilgim, std::int32_t carino,
+                                                   std::int32_t stokno, const std::string& barkod,
+                                                   const std::string& stokadi, double miktar, double kdv, double fiyat,
+                                                   double ind1, std::int32_t verenid, std::int32_t _sepetsirano,
                                                    double ind2, double ind3, double ind4) {
-  return Call<std::int32_t>(FSepetGuncelle2Command, "SepetGuncelle2", bilgim, carino, stokno,
-                            barkod, stokadi, miktar, kdv, fiyat, ind1, verenid, _sepetsirano, ind2,
-                            ind3, ind4);
+  return Call<std::int32_t>(FSepetGuncelle2Command, "SepetGuncelle2", bilgim, carino, stokno, barkod, stokadi, miktar,
+                            kdv, fiyat, ind1, verenid, _sepetsirano, ind2, ind3, ind4);
 }
 
-std::int32_t TServerMethods1Client::SepetSatirSil(std::unique_ptr<TSonucBilgisi> bilgi,
-                                                  std::int32_t satirno,
+std::int32_t TServerMethods1Client::SepetSatirSil(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t satirno,
                                                   const std::string& aciklamam) {
   return Call<std::int32_t>(FSepetSatirSilCommand, "SepetSatirSil", bilgi, satirno, aciklamam);
 }
@@ -202,24 +186,19 @@ std::int32_t TServerMethods1Client::SepetHepsiniSil(std::unique_ptr<TSonucBilgis
   return Call<std::int32_t>(FSepetHepsiniSilCommand, "SepetHepsiniSil", bilgi);
 }
 
-TableReader* TServerMethods1Client::TeslimVer() {
-  return Call<TableReader*>(FTeslimVerCommand, "TeslimVer");
-}
+TableReader* TServerMethods1Client::TeslimVer() { return Call<TableReader*>(FTeslimVerCommand, "TeslimVer"); }
 
-TableReader* TServerMethods1Client::KargoVer() {
-  return Call<TableReader*>(FKargoVerCommand, "KargoVer");
-}
+TableReader* TServerMethods1Client::KargoVer() { return Call<TableReader*>(FKargoVerCommand, "KargoVer"); }
 
 TableReader* TServerMethods1Client::KargolarVer(std::int32_t gn) {
   return Call<TableReader*>(FKargolarVerCommand, "KargolarVer", gn);
 }
 
-bool TServerMethods1Client::SiparisKaydet(std::unique_ptr<TSonucBilgisi> BB, std::int32_t _carino,
-                                          std::int32_t _teslim, std::int32_t _kargo,
-                                          const std::string& _aciklama, std::int32_t _verenid,
+bool TServerMethods1Client::SiparisKaydet(std::unique_ptr<TSonucBilgisi> BB, std::int32_t _carino, std::int32_t _teslim,
+                                          std::int32_t _kargo, const std::string& _aciklama, std::int32_t _verenid,
                                           std::int32_t _kargoyeni) {
-  return Call<bool>(FSiparisKaydetCommand, "SiparisKaydet", BB, _carino, _teslim, _kargo,
-                    _aciklama, _verenid, _kargoyeni);
+  return Call<bool>(FSiparisKaydetCommand, "SiparisKaydet", BB, _carino, _teslim, _kargo, _aciklama, _verenid,
+                    _kargoyeni);
 }
 
 TableReader* TServerMethods1Client::OncekiSiparisler(std::int32_t carino) {
@@ -230,10 +209,8 @@ TableReader* TServerMethods1Client::SiparisAyrintisi2(std::int32_t carino, std::
   return Call<TableReader*>(FSiparisAyrintisi2Command, "SiparisAyrintisi2", carino, idnosu);
 }
 
-TSiparisDipAyrinti* TServerMethods1Client::SiparisAytintisiDip(std::int32_t carino,
-                                                               std::int32_t siranosu) {
-  return Call<TSiparisDipAyrinti*>(FSiparisAytintisiDipCommand, "SiparisAytintisiDip", carino,
-                                   siranosu);
+TSiparisDipAyrinti* TServerMethods1Client::SiparisAytintisiDip(std::int32_t carino, std::int32_t siranosu) {
+  return Call<TSiparisDipAyrinti*>(FSiparisAytintisiDipCommand, "SiparisAytintisiDip", carino, siranosu);
 }
 
 TableReader* TServerMethods1Client::FaturaGetir(std::int32_t carino, std::int32_t idnosu) {
@@ -261,30 +238,26 @@ TableReader* TServerMethods1Client::BakiyelerVer2(std::int32_t carino) {
   return Call<TableReader*>(FBakiyelerVer2Command, "BakiyelerVer2", carino);
 }
 
-std::int32_t TServerMethods1Client::BakiyeDuzenle(std::unique_ptr<TSonucBilgisi> k,
-                                                  std::int32_t stokno, std::int32_t sepetsirano,
-                                                  std::int32_t siparissirano, double Adet,
+std::int32_t TServerMethods1Client::BakiyeDuzenle(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno,
+                                                  std::int32_t sepetsirano, std::int32_t siparissirano, double Adet,
                                                   double Bakiye, const std::string& barkod) {
-  return Call<std::int32_t>(FBakiyeDuzenleCommand, "BakiyeDuzenle", k, stokno, sepetsirano,
-                            siparissirano, Adet, Bakiye, barkod);
+  return Call<std::int32_t>(FBakiyeDuzenleCommand, "BakiyeDuzenle", k, stokno, sepetsirano, siparissirano, Adet, Bakiye,
+                            barkod);
 }
 
-std::int32_t TServerMethods1Client::BakiyeDegistir(std::unique_ptr<TSonucBilgisi> k,
-                                                   std::int32_t stokno, std::int32_t sepetsirano,
-                                                   std::int32_t siparissirano, double Adet,
+std::int32_t TServerMethods1Client::BakiyeDegistir(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno,
+                                                   std::int32_t sepetsirano, std::int32_t siparissirano, double Adet,
                                                    double Bakiye, const std::string& barkod) {
-  return Call<std::int32_t>(FBakiyeDegistirCommand, "BakiyeDegistir", k, stokno, sepetsirano,
-                            siparissirano, Adet, Bakiye, barkod);
+  return Call<std::int32_t>(FBakiyeDegistirCommand, "BakiyeDegistir", k, stokno, sepetsirano, siparissirano, Adet,
+                            Bakiye, barkod);
 }
 
-std::int32_t TServerMethods1Client::BakiyeFiyatDegistir(std::unique_ptr<TSonucBilgisi> k,
-                                                        std::int32_t stokno,
-                                                        std::int32_t sepetsirano,
-                                                        std::int32_t siparissirano, double Adet,
-                                                        double Bakiye, const std::string& barkod,
+std::int32_t TServerMethods1Client::BakiyeFiyatDegistir(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno,
+                                                        std::int32_t sepetsirano, std::int32_t siparissirano,
+                                                        double Adet, double Bakiye, const std::string& barkod,
                                                         double fiyat, double ind) {
-  return Call<std::int32_t>(FBakiyeFiyatDegistirCommand, "BakiyeFiyatDegistir", k, stokno,
-                            sepetsirano, siparissirano, Adet, Bakiye, barkod, fiyat, ind);
+  return Call<std::int32_t>(FBakiyeFiyatDegistirCommand, "BakiyeFiyatDegistir", k, stokno, sepetsirano, siparissirano,
+                            Adet, Bakiye, barkod, fiyat, ind);
 }
 
 TableReader* TServerMethods1Client::TumSiparislerVer(std::int32_t carino, std::int32_t stokno) {
@@ -295,13 +268,11 @@ TableReader* TServerMethods1Client::CariEkstreVer(std::int32_t carino) {
   return Call<TableReader*>(FCariEkstreVerCommand, "CariEkstreVer", carino);
 }
 
-TableReader* TServerMethods1Client::CariAra(std::unique_ptr<TSonucBilgisi> bil,
-                                            const std::string& aranan) {
+TableReader* TServerMethods1Client::CariAra(std::unique_ptr<TSonucBilgisi> bil, const std::string& aranan) {
   return Call<TableReader*>(FCariAraCommand, "CariAra", bil, aranan);
 }
 
-TableReader* TServerMethods1Client::CariSepetVer(std::unique_ptr<TSonucBilgisi> bil,
-                                                 std::int32_t n) {
+TableReader* TServerMethods1Client::CariSepetVer(std::unique_ptr<TSonucBilgisi> bil, std::int32_t n) {
   return Call<TableReader*>(FCariSepetVerCommand, "CariSepetVer", bil, n);
 }
 
@@ -313,25 +284,22 @@ TTusSonuclari* TServerMethods1Client::TusSonuclariVer(std::unique_ptr<TSonucBilg
   return Call<TTusSonuclari*>(FTusSonuclariVerCommand, "TusSonuclariVer", bil);
 }
 
-MemoryStream* TServerMethods1Client::RaporGetir(std::int32_t raporno, std::int32_t bolum,
-                                                std::int32_t idno, std::int32_t carino,
-                                                const std::string& saticiadi, double tarih1,
+MemoryStream* TServerMethods1Client::RaporGetir(std::int32_t raporno, std::int32_t bolum, std::int32_t idno,
+                                                std::int32_t carino, const std::string& saticiadi, double tarih1,
                                                 double tarih2, std::int64_t& size) {
   OutParam length{size};
-  return Call<MemoryStream*>(FRaporGetirCommand, "RaporGetir", raporno, bolum, idno, carino,
-                             saticiadi, tarih1, tarih2, length);
+  return Call<MemoryStream*>(FRaporGetirCommand, "RaporGetir", raporno, bolum, idno, carino, saticiadi, tarih1, tarih2,
+                             length);
 }
 
-TableReader* TServerMethods1Client::RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi,
-                                                          double tarih1, double tarih2) {
-  return Call<TableReader*>(FRaporAlinanSiparislerCommand, "RaporAlinanSiparisler", bilgi, tarih1,
-                            tarih2);
+TableReader* TServerMethods1Client::RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
+                                                          double tarih2) {
+  return Call<TableReader*>(FRaporAlinanSiparislerCommand, "RaporAlinanSiparisler", bilgi, tarih1, tarih2);
 }
 
-TableReader* TServerMethods1Client::RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi,
-                                                             double tarih1, double tarih2) {
-  return Call<TableReader*>(FRaporEnCokSatilanStoklarCommand, "RaporEnCokSatilanStoklar", bilgi,
-                            tarih1, tarih2);
+TableReader* TServerMethods1Client::RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
+                                                             double tarih2) {
+  return Call<TableReader*>(FRaporEnCokSatilanStoklarCommand, "RaporEnCokSatilanStoklar", bilgi, tarih1, tarih2);
 }
 
 std::string TServerMethods1Client::CariDurumVer(std::int32_t carino) {

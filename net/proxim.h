@@ -30,32 +30,27 @@ class TServerMethods1Client {
   // Login, registration and mail.
   TSonucBilgisi* BuyukGetir(const std::string& idsi);
   TMobilCariBilgisi* MobilCariBilgisiGetir(std::int32_t sirano, const std::string& _idsi);
-  std::int32_t MailGonserCari(const std::string& idsi, const std::string& baslik,
-                              const std::string& firmaadi, const std::string& adres1,
-                              const std::string& adres2, const std::string& ilce,
-                              const std::string& sehir, const std::string& telefon,
-                              const std::string& fax, const std::string& vd, const std::string& vn,
-                              const std::string& yetkili, const std::string& kullaniciadi,
-                              const std::string& sifre, const std::string& mail,
+  std::int32_t MailGonserCari(const std::string& idsi, const std::string& baslik, const std::string& firmaadi,
+                              const std::string& adres1, const std::string& adres2, const std::string& ilce,
+                              const std::string& sehir, const std::string& telefon, const std::string& fax,
+                              const std::string& vd, const std::string& vn, const std::string& yetkili,
+                              const std::string& kullaniciadi, const std::string& sifre, const std::string& mail,
                               const std::string& kargoambar);
-  std::int32_t MailGonserCariNormal(const std::string& idsi, const std::string& baslik,
-                                    const std::string& firmaadi, const std::string& adres1,
-                                    const std::string& adres2, const std::string& ilce,
-                                    const std::string& sehir, const std::string& telefon,
-                                    const std::string& fax, const std::string& vd,
-                                    const std::string& vn, const std::string& yetkili,
-                                    const std::string& kullaniciadi, const std::string& sifre,
-                                    const std::string& mail, const std::string& kargoambar,
-                                    const std::string& konu);
+  std::int32_t MailGonserCariNormal(const std::string& idsi, const std::string& baslik, const std::string& firmaadi,
+                                    const std::string& adres1, const std::string& adres2, const std::string& ilce,
+                                    const std::string& sehir, const std::string& telefon, const std::string& fax,
+                                    const std::string& vd, const std::string& vn, const std::string& yetkili,
+                                    const std::string& kullaniciadi, const std::string& sifre, const std::string& mail,
+                                    const std::string& kargoambar, const std::string& konu);
 
   // Catalogue.
   DataPacket StokAraGetir(const std::string& kod, std::unique_ptr<TSonucBilgisi> bilgi);
   DataPacket YenilerVer2(std::int32_t carino);
   DataPacket KampanyaliVer2(std::int32_t cario, std::int32_t satici);
-  std::int32_t SepetEkle2(std::unique_ptr<TSonucBilgisi> bilgim, std::int32_t carino,
-                          std::int32_t stokno, const std::string& barkod, const std::string& stokadi,
-                          double miktar, double kdv, double fiyat, double ind1, std::int32_t verenid,
-                          std::int32_t k, double ind2, double ind3, double ind4);
+  std::int32_t SepetEkle2(std::unique_ptr<TSonucBilgisi> bilgim, std::int32_t carino, std::int32_t stokno,
+                          const std::string& barkod, const std::string& stokadi, double miktar, double kdv,
+                          double fiyat, double ind1, std::int32_t verenid, std::int32_t k, double ind2, double ind3,
+                          double ind4);
   MemoryStream* ResimVer5(std::int32_t stokno, std::int64_t& boy);
   DataPacket StokHareketVer(std::int32_t carino, std::int32_t stokno);
 
@@ -63,20 +58,17 @@ class TServerMethods1Client {
   DataPacket SepetVer2(std::int32_t carino);
   std::string CariVadeGunGecmismiBul(std::int32_t carino);
   void SepetSecimGuncelle(std::int32_t sirano, std::int32_t secim);
-  std::int32_t SepetGuncelle2(std::unique_ptr<TSonucBilgisi> bilgim, std::int32_t carino,
-                              std::int32_t stokno, const std::string& barkod,
-                              const std::string& stokadi, double miktar, double kdv, double fiyat,
-                              double ind1, std::int32_t verenid, std::int32_t _sepetsirano,
-                              double ind2, double ind3, double ind4);
-  std::int32_t SepetSatirSil(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t satirno,
-                             const std::string& aciklamam);
+  std::int32_t SepetGuncelle2(std::unique_ptr<TSonucBilgisi> bilgim, std::int32_t carino, std::int32_t stokno,
+                              const std::string& barkod, const std::string& stokadi, double miktar, double kdv,
+                              double fiyat, double ind1, std::int32_t verenid, std::int32_t _sepetsirano, double ind2,
+                              double ind3, double ind4);
+  std::int32_t SepetSatirSil(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t satirno, const std::string& aciklamam);
   std::int32_t SepetHepsiniSil(std::unique_ptr<TSonucBilgisi> bilgi);
   TableReader* TeslimVer();
   TableReader* KargoVer();
   TableReader* KargolarVer(std::int32_t gn);
-  bool SiparisKaydet(std::unique_ptr<TSonucBilgisi> BB, std::int32_t _carino, std::int32_t _teslim,
-                     std::int32_t _kargo, const std::string& _aciklama, std::int32_t _verenid,
-                     std::int32_t _kargoyeni);
+  bool SiparisKaydet(std::unique_ptr<TSonucBilgisi> BB, std::int32_t _carino, std::int32_t _teslim, std::int32_t _kargo,
+                     const std::string& _aciklama, std::int32_t _verenid, std::int32_t _kargoyeni);
 
   // Order history and documents.
   TableReader* OncekiSiparisler(std::int32_t carino);
@@ -88,15 +80,12 @@ class TServerMethods1Client {
   std::int32_t SanalposSiranoVer(std::int32_t idnosu);
   MemoryStream* SAnalPosPdfVer(std::int32_t sirano, std::int64_t& boy);
   TableReader* BakiyelerVer2(std::int32_t carino);
-  std::int32_t BakiyeDuzenle(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno,
-                             std::int32_t sepetsirano, std::int32_t siparissirano, double Adet,
-                             double Bakiye, const std::string& barkod);
-  std::int32_t BakiyeDegistir(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno,
-                              std::int32_t sepetsirano, std::int32_t siparissirano, double Adet,
-                              double Bakiye, const std::string& barkod);
-  std::int32_t BakiyeFiyatDegistir(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno,
-                                   std::int32_t sepetsirano, std::int32_t siparissirano,
-                                   double Adet, double Bakiye, const std::string& barkod,
+  std::int32_t BakiyeDuzenle(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno, std::int32_t sepetsirano,
+                             std::int32_t siparissirano, double Adet, double Bakiye, const std::string& barkod);
+  std::int32_t BakiyeDegistir(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno, std::int32_t sepetsirano,
+                              std::int32_t siparissirano, double Adet, double Bakiye, const std::string& barkod);
+  std::int32_t BakiyeFiyatDegistir(std::unique_ptr<TSonucBilgisi> k, std::int32_t stokno, std::int32_t sepetsirano,
+                                   std::int32_t siparissirano, double Adet, double Bakiye, const std::string& barkod,
                                    double fiyat, double ind);
   TableReader* TumSiparislerVer(std::int32_t carino, std::int32_t stokno);
 
@@ -106,13 +95,10 @@ class TServerMethods1Client {
   TableReader* CariSepetVer(std::unique_ptr<TSonucBilgisi> bil, std::int32_t n);
   std::int32_t SepetSayisi(std::unique_ptr<TSonucBilgisi> bil);
   TTusSonuclari* TusSonuclariVer(std::unique_ptr<TSonucBilgisi> bil);
-  MemoryStream* RaporGetir(std::int32_t raporno, std::int32_t bolum, std::int32_t idno,
-                           std::int32_t carino, const std::string& saticiadi, double tarih1,
-                           double tarih2, std::int64_t& size);
-  TableReader* RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
-                                     double tarih2);
-  TableReader* RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
-                                        double tarih2);
+  MemoryStream* RaporGetir(std::int32_t raporno, std::int32_t bolum, std::int32_t idno, std::int32_t carino,
+                           const std::string& saticiadi, double tarih1, double tarih2, std::int64_t& size);
+  TableReader* RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1, double tarih2);
+  TableReader* RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1, double tarih2);
   std::string CariDurumVer(std::int32_t carino);
 
   // Information.

@@ -20,7 +20,9 @@ ServerCall::ServerCall(Connection& connection) : connection_(&connection), open_
 
 ServerCall ServerCall::OpenedWithoutTest(Connection& connection) { return ServerCall(connection); }
 
-ServerCall ServerCall::OnCopyOf(const Connection& main, int show) { return ServerCall(std::shared_ptr<Connection>(main.Clone()), show); }
+ServerCall ServerCall::OnCopyOf(const Connection& main, int show) {
+  return ServerCall(std::shared_ptr<Connection>(main.Clone()), show);
+}
 
 ServerCall::ServerCall(ServerCall&& other) noexcept
     : copy_(std::move(other.copy_)),

@@ -1,18 +1,17 @@
 #include "platform/folders.h"
-#include "base/text.h"
 
+#include "base/text.h"
 #include "platform/machine_identity.h"
 
 #ifdef _WIN32
-#include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
+#include <windows.h>
 #else
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <pwd.h>
+#include <unistd.h>
 
 #endif
 
@@ -91,9 +90,7 @@ fs::path XdgBelgeler(const KullaniciKlasorleri& klasorler) {
 
 }  // namespace
 
-fs::path Utf8Yol(std::string_view utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
+fs::path Utf8Yol(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 #ifdef _WIN32
 
@@ -145,8 +142,8 @@ fs::path YerelVeriKlasoru() {
 
 std::vector<fs::path> ChromeAdaylari(Sistem sistem, std::string_view kullaniciAdi) {
   if (sistem == Sistem::Linux) {
-    return {"/usr/bin/google-chrome", "/usr/bin/google-chrome-stable", "/usr/bin/chromium",
-            "/usr/bin/chromium-browser", "/snap/bin/chromium"};
+    return {"/usr/bin/google-chrome", "/usr/bin/google-chrome-stable", "/usr/bin/chromium", "/usr/bin/chromium-browser",
+            "/snap/bin/chromium"};
   }
   return {
       R"(C:\Program Files (x86)\Google\Chrome\Application\chrome.exe)",

@@ -39,8 +39,7 @@ std::vector<std::filesystem::path> ChromeAdaylari(Sistem sistem, std::string_vie
 bool DosyaVarmi(const std::filesystem::path& yol);
 
 // The first of `ChromeAdaylari` for this system and user that `varmi` finds; empty when none.
-std::filesystem::path ChromeYoluBul(
-    const std::function<bool(const std::filesystem::path&)>& varmi = DosyaVarmi);
+std::filesystem::path ChromeYoluBul(const std::function<bool(const std::filesystem::path&)>& varmi = DosyaVarmi);
 
 #ifndef _WIN32
 // Where a Linux user's folders start: the home folder and the configuration root.

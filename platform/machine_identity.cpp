@@ -1,9 +1,9 @@
 #include "platform/machine_identity.h"
-#include "base/text.h"
 
 #include <cstdio>
 #include <string_view>
 
+#include "base/text.h"
 #include "zorvat_config.h"
 
 namespace zorvat {
@@ -14,8 +14,8 @@ constexpr std::string_view kSifirAdres = "00-00-00-00-00-00";
 
 std::string AdresBicimle(const AdaptorAdresi& adres) {
   char metin[18];
-  std::snprintf(metin, sizeof metin, "%02X-%02X-%02X-%02X-%02X-%02X", adres[0], adres[1], adres[2],
-                adres[3], adres[4], adres[5]);
+  std::snprintf(metin, sizeof metin, "%02X-%02X-%02X-%02X-%02X-%02X", adres[0], adres[1], adres[2], adres[3], adres[4],
+                adres[5]);
   return metin;
 }
 

@@ -1,22 +1,21 @@
 // The machine as Linux reports it: host name, passwd entry, name resolution, and the disks and
 // network adapters listed under /sys. Nothing here starts another program.
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cctype>
+#include <fstream>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <pwd.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#include <arpa/inet.h>
-
-#include <algorithm>
-#include <cctype>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
-#include "platform/machine_identity.h"
 #include "base/text.h"
+#include "platform/machine_identity.h"
 
 namespace zorvat {
 
@@ -183,9 +182,7 @@ class LinuxMakine final : public Makine {
 
 }  // namespace
 
-std::unique_ptr<Makine> LinuxMakinesi(const fs::path& kok) {
-  return std::make_unique<LinuxMakine>(kok);
-}
+std::unique_ptr<Makine> LinuxMakinesi(const fs::path& kok) { return std::make_unique<LinuxMakine>(kok); }
 
 const Makine& BuMakine() {
   static const LinuxMakine makine{"/"};

@@ -1,14 +1,13 @@
 // The machine as Windows reports it: computer and user name, Windows Sockets 1.1 name
 // resolution, the first physical disk through WMI and the adapters through NetBIOS.
-#include <winsock2.h>
-#include <windows.h>
+#include <algorithm>
+#include <memory>
 #include <nb30.h>
 #include <objbase.h>
 #include <oleauto.h>
-
-#include <algorithm>
-#include <memory>
 #include <stdexcept>
+#include <windows.h>
+#include <winsock2.h>
 
 #include "platform/machine_identity.h"
 #include "platform/system_text.h"
@@ -66,9 +65,7 @@ struct Degisken {
 // Late-bound call of a member of an automation object, as the WMI scripting objects expect.
 void Cagir(IDispatch* nesne, DISPID uye, WORD tur, VARIANT* arguman, VARIANT* sonuc) {
   DISPPARAMS parametreler{arguman, nullptr, arguman ? 1u : 0u, 0};
-  Kontrol(nesne->Invoke(uye, IID_NULL, LOCALE_USER_DEFAULT, tur, &parametreler, sonuc, nullptr,
-                        nullptr),
-          "çağrı");
+  Kontrol(nesne->Invoke(uye, IID_NULL, LOCALE_USER_DEFAULT, tur, &parametreler, sonuc, nullptr, nullptr), "çağrı");
 }
 
 void Cagir(IDispatch* nesne, const wchar_t* ad, WORD tur, VARIANT* arguman, VARIANT* sonuc) {
@@ -117,12 +114,10 @@ std::string IlkDiskinSerisi() {
   Cagir(servis.get(), L"ExecQuery", DISPATCH_METHOD, &sorgu.deger, &kume.deger);
   if (kume.deger.vt != VT_DISPATCH) DiskHatasi("sorgu sonucu");
   Degisken sayici;
-  Cagir(kume.deger.pdispVal, DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr,
-        &sayici.deger);
+  Cagir(kume.deger.pdispVal, DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr, &sayici.deger);
   auto diskler = Arayuz<IEnumVARIANT>(sayici.deger.punkVal, IID_IEnumVARIANT);
   std::optional<std::string> seri;
-  for (Degisken disk; diskler->Next(1, &disk.deger, nullptr) == S_OK;
-       VariantClear(&disk.deger)) {
+  for (Degisken disk; diskler->Next(1, &disk.deger, nullptr) == S_OK; VariantClear(&disk.deger)) {
     seri = SeriNumarasi(Arayuz<IDispatch>(disk.deger.punkVal, IID_IDispatch).get());
   }
   if (!seri) DiskHatasi("disk yok");

@@ -1,10 +1,9 @@
 #include "platform/public_address.h"
-#include "base/text.h"
 
 #include <httplib.h>
-
 #include <utility>
 
+#include "base/text.h"
 
 namespace zorvat {
 

@@ -1,5 +1,4 @@
 #include "platform/settings_file.h"
-#include "base/text.h"
 
 #include <algorithm>
 #include <array>
@@ -8,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "platform/folders.h"
 #include "platform/system_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cstdio>
 #endif
 
 namespace zorvat {
@@ -79,12 +78,11 @@ std::string Utf8eCevir(std::string_view ansi) { return platform::Utf8(platform::
 std::string DosyaKodlamasi(const std::string& utf8) {
   const std::wstring genis = platform::Genis(utf8);
   BOOL eksik = FALSE;
-  const int boy = WideCharToMultiByte(CP_ACP, 0, genis.data(), static_cast<int>(genis.size()),
-                                      nullptr, 0, nullptr, &eksik);
+  const int boy =
+      WideCharToMultiByte(CP_ACP, 0, genis.data(), static_cast<int>(genis.size()), nullptr, 0, nullptr, &eksik);
   if (eksik || (boy == 0 && !genis.empty())) return utf8;
   std::string ansi(static_cast<std::size_t>(boy), '\0');
-  WideCharToMultiByte(CP_ACP, 0, genis.data(), static_cast<int>(genis.size()), ansi.data(), boy,
-                      nullptr, nullptr);
+  WideCharToMultiByte(CP_ACP, 0, genis.data(), static_cast<int>(genis.size()), ansi.data(), boy, nullptr, nullptr);
   return ansi;
 }
 
@@ -93,22 +91,28 @@ std::string DosyaKodlamasi(const std::string& utf8) {
 // Windows-1254 (Turkish): 0x80..0x9F, then six Turkish letters in place of Latin-1's.
 // Bytes the code page leaves undefined map to the control character of the same number.
 constexpr std::array<char16_t, 32> kCp1254Ust = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x008E, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x008E, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178,
 };
 
 char16_t Cp1254Karakter(unsigned char bayt) {
   if (bayt >= 0x80 && bayt < 0xA0) return kCp1254Ust[bayt - 0x80];
   switch (bayt) {
-    case 0xD0: return u'Ğ';
-    case 0xDD: return u'İ';
-    case 0xDE: return u'Ş';
-    case 0xF0: return u'ğ';
-    case 0xFD: return u'ı';
-    case 0xFE: return u'ş';
-    default: return bayt;
+    case 0xD0:
+      return u'Ğ';
+    case 0xDD:
+      return u'İ';
+    case 0xDE:
+      return u'Ş';
+    case 0xF0:
+      return u'ğ';
+    case 0xFD:
+      return u'ı';
+    case 0xFE:
+      return u'ş';
+    default:
+      return bayt;
   }
 }
 
@@ -197,8 +201,7 @@ std::optional<BolumAraligi> KullaniciBolumu(const std::vector<std::string>& sati
 // A value surrounded by quotes loses them, as the profile functions read it.
 std::string DegerOku(std::string_view ham) {
   std::string_view deger = Trim(ham);
-  if (deger.size() >= 2 && (deger.front() == '"' || deger.front() == '\'') &&
-      deger.back() == deger.front()) {
+  if (deger.size() >= 2 && (deger.front() == '"' || deger.front() == '\'') && deger.back() == deger.front()) {
     deger = deger.substr(1, deger.size() - 2);
   }
   return std::string(deger);
@@ -209,8 +212,8 @@ std::string DegerOku(std::string_view ham) {
 std::string DegerYaz(std::string deger) {
   std::erase_if(deger, [](char c) { return c == '\r' || c == '\n'; });
   const bool kirpilir = deger != Trim(deger);
-  const bool tirnakli = deger.size() >= 2 && (deger.front() == '"' || deger.front() == '\'') &&
-                        deger.back() == deger.front();
+  const bool tirnakli =
+      deger.size() >= 2 && (deger.front() == '"' || deger.front() == '\'') && deger.back() == deger.front();
   return kirpilir || tirnakli ? '"' + deger + '"' : deger;
 }
 
@@ -280,19 +283,16 @@ fs::path GeciciAd(const fs::path& dosya) {
 #ifdef _WIN32
 
 bool TamYaz(const fs::path& dosya, const std::string& icerik) {
-  HANDLE tutamak = CreateFileW(dosya.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE tutamak = CreateFileW(dosya.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (tutamak == INVALID_HANDLE_VALUE) return false;
   DWORD yazilan = 0;
-  const bool tamam = WriteFile(tutamak, icerik.data(), static_cast<DWORD>(icerik.size()), &yazilan,
-                               nullptr) &&
+  const bool tamam = WriteFile(tutamak, icerik.data(), static_cast<DWORD>(icerik.size()), &yazilan, nullptr) &&
                      yazilan == icerik.size() && FlushFileBuffers(tutamak);
   return CloseHandle(tutamak) && tamam;
 }
 
 bool YerineKoy(const fs::path& gecici, const fs::path& dosya) {
-  return MoveFileExW(gecici.c_str(), dosya.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  return MoveFileExW(gecici.c_str(), dosya.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 #else

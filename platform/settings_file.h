@@ -24,7 +24,6 @@ std::optional<KullaniciAyari> AyarDosyasiOku(const std::filesystem::path& dosya 
 // Writes the three keys into section "kullanici", keeping every other section and key of the
 // file. The new content replaces the file in one step, so it is never left half written.
 // Returns false when the file could not be written.
-bool AyarDosyasiYaz(const KullaniciAyari& ayar,
-                    const std::filesystem::path& dosya = AyarDosyasiYolu());
+bool AyarDosyasiYaz(const KullaniciAyari& ayar, const std::filesystem::path& dosya = AyarDosyasiYolu());
 
 }  // namespace zorvat

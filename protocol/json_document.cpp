@@ -48,9 +48,8 @@ JsonDocumentPtr ParseJson(std::string_view text) {
     Pool().Give(document.release());
     throw ProtocolError(std::string("Geçersiz JSON: ") + simdjson::error_message(error));
   }
-  return JsonDocumentPtr(document.release(), [](const JsonDocument* done) {
-    Pool().Give(const_cast<JsonDocument*>(done));
-  });
+  return JsonDocumentPtr(document.release(),
+                         [](const JsonDocument* done) { Pool().Give(const_cast<JsonDocument*>(done)); });
 }
 
 }  // namespace zorvat

@@ -2,9 +2,8 @@
 // long as the document lives, so results keep the document they came from.
 #pragma once
 
-#include <simdjson.h>
-
 #include <memory>
+#include <simdjson.h>
 #include <string_view>
 
 namespace zorvat {

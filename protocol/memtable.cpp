@@ -292,8 +292,7 @@ void Field::AppendText(std::string_view value) {
     double number = 0;
     auto result = std::from_chars(value.data(), value.data() + value.size(), number);
     if (result.ec != std::errc() || result.ptr != value.data() + value.size()) {
-      throw std::invalid_argument(def_.name + " alanına sayı olmayan değer geldi: '" +
-                                  std::string(value) + "'");
+      throw std::invalid_argument(def_.name + " alanına sayı olmayan değer geldi: '" + std::string(value) + "'");
     }
     if (store_ == Store::Ints) {
       AppendInt(static_cast<std::int64_t>(number));
@@ -367,9 +366,7 @@ Field* MemTable::FindField(std::string_view name) {
   return nullptr;
 }
 
-const Field* MemTable::FindField(std::string_view name) const {
-  return const_cast<MemTable*>(this)->FindField(name);
-}
+const Field* MemTable::FindField(std::string_view name) const { return const_cast<MemTable*>(this)->FindField(name); }
 
 Field& MemTable::FieldByName(std::string_view name) {
   Field* field = FindField(name);
@@ -495,8 +492,8 @@ bool MemTable::Locate(std::string_view fieldName, std::string_view value) {
   RequireActive();
   const Field& field = FieldByName(fieldName);
   for (std::size_t row = 0; row < rowCount_; ++row) {
-    const bool equal = field.store_ == Field::Store::Texts ? field.texts_.At(row) == value
-                                                           : field.StringAt(row) == value;
+    const bool equal =
+        field.store_ == Field::Store::Texts ? field.texts_.At(row) == value : field.StringAt(row) == value;
     if (!field.IsNullAt(row) && equal) {
       MoveTo(row);
       return true;
@@ -518,7 +515,7 @@ void MemTable::Edit() {
     savedInts_.push_back(field->store_ == Field::Store::Ints ? field->ints_[current_] : 0);
     savedReals_.push_back(field->store_ == Field::Store::Reals ? field->reals_[current_] : 0.0);
     savedTexts_.push_back(field->store_ == Field::Store::Texts ? std::string(field->texts_.At(current_))
-                                                                 : std::string());
+                                                               : std::string());
   }
   state_ = DataSetState::Edit;
 }

@@ -15,9 +15,8 @@ ParamDecl Out(std::string_view name) { return {name, Int64, true}; }
 // The text parameters shared by both mail requests, in their order.
 std::vector<ParamDecl> MailParams() {
   std::vector<ParamDecl> params;
-  for (std::string_view name : {"idsi", "baslik", "firmaadi", "adres1", "adres2", "ilce", "sehir",
-                                "telefon", "fax", "vd", "vn", "yetkili", "kullaniciadi", "sifre",
-                                "mail", "kargoambar"}) {
+  for (std::string_view name : {"idsi", "baslik", "firmaadi", "adres1", "adres2", "ilce", "sehir", "telefon", "fax",
+                                "vd", "vn", "yetkili", "kullaniciadi", "sifre", "mail", "kargoambar"}) {
     params.push_back({name, Text});
   }
   return params;
@@ -30,17 +29,16 @@ std::vector<ParamDecl> WithMore(std::vector<ParamDecl> params, std::vector<Param
 
 // The seven parameters of every order balance change.
 std::vector<ParamDecl> BakiyeParams() {
-  return {{"k", Record},       {"stokno", Integer}, {"sepetsirano", Integer},
-          {"siparissirano", Integer}, {"Adet", Double}, {"Bakiye", Double}, {"barkod", Text}};
+  return {{"k", Record},    {"stokno", Integer}, {"sepetsirano", Integer}, {"siparissirano", Integer},
+          {"Adet", Double}, {"Bakiye", Double},  {"barkod", Text}};
 }
 
 // The fourteen parameters of adding and changing a basket line; they differ only in the
 // name of the eleventh.
 std::vector<ParamDecl> SepetSatiriParams(std::string_view eleventh) {
-  return {{"bilgim", Record}, {"carino", Integer}, {"stokno", Integer}, {"barkod", Text},
-          {"stokadi", Text},  {"miktar", Double},  {"kdv", Double},     {"fiyat", Double},
-          {"ind1", Double},   {"verenid", Integer}, {eleventh, Integer}, {"ind2", Double},
-          {"ind3", Double},   {"ind4", Double}};
+  return {{"bilgim", Record},  {"carino", Integer}, {"stokno", Integer}, {"barkod", Text}, {"stokadi", Text},
+          {"miktar", Double},  {"kdv", Double},     {"fiyat", Double},   {"ind1", Double}, {"verenid", Integer},
+          {eleventh, Integer}, {"ind2", Double},    {"ind3", Double},    {"ind4", Double}};
 }
 
 std::vector<MethodDecl> BuildCatalogue() {
@@ -49,8 +47,7 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"ReverseString", {{"Value", Text}}, Text},
       // Login, registration and mail.
       {"BuyukGetir", {{"idsi", Text}}, Record, kSonucBilgisi},
-      {"MobilCariBilgisiGetir", {{"sirano", Integer}, {"_idsi", Text}}, Record,
-       "mobilstokunit.TMobilCariBilgisi"},
+      {"MobilCariBilgisiGetir", {{"sirano", Integer}, {"_idsi", Text}}, Record, "mobilstokunit.TMobilCariBilgisi"},
       {"MailGonserCari", MailParams(), Integer},
       {"MailGonserCariNormal", WithMore(MailParams(), {{"konu", Text}}), Integer},
       // Catalogue.
@@ -71,14 +68,18 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"KargoVer", {}, Table},
       {"KargolarVer", {{"gn", Integer}}, Table},
       {"SiparisKaydet",
-       {{"BB", Record}, {"_carino", Integer}, {"_teslim", Integer}, {"_kargo", Integer},
-        {"_aciklama", Text}, {"_verenid", Integer}, {"_kargoyeni", Integer}},
+       {{"BB", Record},
+        {"_carino", Integer},
+        {"_teslim", Integer},
+        {"_kargo", Integer},
+        {"_aciklama", Text},
+        {"_verenid", Integer},
+        {"_kargoyeni", Integer}},
        Boolean},
       // Order history and documents.
       {"OncekiSiparisler", {{"carino", Integer}}, Table},
       {"SiparisAyrintisi2", {{"carino", Integer}, {"idnosu", Integer}}, Table},
-      {"SiparisAytintisiDip", {{"carino", Integer}, {"siranosu", Integer}}, Record,
-       "baglantiu.TSiparisDipAyrinti"},
+      {"SiparisAytintisiDip", {{"carino", Integer}, {"siranosu", Integer}}, Record, "baglantiu.TSiparisDipAyrinti"},
       {"FaturaGetir", {{"carino", Integer}, {"idnosu", Integer}}, Table},
       {"FaturaAltGetir", {{"idnosu", Integer}}, Table},
       {"Tahsilat", {{"idnosu", Integer}}, Table},
@@ -87,8 +88,7 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"BakiyelerVer2", {{"carino", Integer}}, Table},
       {"BakiyeDuzenle", BakiyeParams(), Integer},
       {"BakiyeDegistir", BakiyeParams(), Integer},
-      {"BakiyeFiyatDegistir", WithMore(BakiyeParams(), {{"fiyat", Double}, {"ind", Double}}),
-       Integer},
+      {"BakiyeFiyatDegistir", WithMore(BakiyeParams(), {{"fiyat", Double}, {"ind", Double}}), Integer},
       {"TumSiparislerVer", {{"carino", Integer}, {"stokno", Integer}}, Table},
       // Account and sales-representative tools.
       {"CariEkstreVer", {{"carino", Integer}}, Table},
@@ -97,12 +97,17 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"SepetSayisi", {{"bil", Record}}, Integer},
       {"TusSonuclariVer", {{"bil", Record}}, Record, "baglantiu.TTusSonuclari"},
       {"RaporGetir",
-       {{"raporno", Integer}, {"bolum", Integer}, {"idno", Integer}, {"carino", Integer},
-        {"saticiadi", Text}, {"tarih1", Double}, {"tarih2", Double}, Out("size")},
+       {{"raporno", Integer},
+        {"bolum", Integer},
+        {"idno", Integer},
+        {"carino", Integer},
+        {"saticiadi", Text},
+        {"tarih1", Double},
+        {"tarih2", Double},
+        Out("size")},
        Stream},
       {"RaporAlinanSiparisler", {{"bilgi", Record}, {"tarih1", Double}, {"tarih2", Double}}, Table},
-      {"RaporEnCokSatilanStoklar", {{"bilgi", Record}, {"tarih1", Double}, {"tarih2", Double}},
-       Table},
+      {"RaporEnCokSatilanStoklar", {{"bilgi", Record}, {"tarih1", Double}, {"tarih2", Double}}, Table},
       {"CariDurumVer", {{"carino", Integer}}, Text},
       // Information.
       {"KayanYaziGetir", {}, Text},

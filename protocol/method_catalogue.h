@@ -11,16 +11,16 @@
 namespace zorvat {
 
 enum class ValueKind {
-  None,     // a method without a result
+  None,  // a method without a result
   Text,
   Integer,  // signed 32-bit
   Double,
   Boolean,
-  Int64,    // output parameters only: the length of a stream result
-  Record,   // a record object in its JSON form
-  Table,    // a table reader
-  Packet,   // a dataset data packet
-  Stream,   // bytes, as base64 text
+  Int64,   // output parameters only: the length of a stream result
+  Record,  // a record object in its JSON form
+  Table,   // a table reader
+  Packet,  // a dataset data packet
+  Stream,  // bytes, as base64 text
 };
 
 struct ParamDecl {

@@ -11,28 +11,28 @@
 #include <string_view>
 #include <vector>
 
-#define ZORVAT_KAYIT_ALANI(Tur, Ad)                       \
- public:                                                  \
-  const Tur& Ad() const { return F##Ad; }                 \
-  void Set##Ad(const Tur& deger) { F##Ad = deger; }       \
-                                                          \
- private:                                                 \
+#define ZORVAT_KAYIT_ALANI(Tur, Ad)                 \
+ public:                                            \
+  const Tur& Ad() const { return F##Ad; }           \
+  void Set##Ad(const Tur& deger) { F##Ad = deger; } \
+                                                    \
+ private:                                           \
   Tur F##Ad{};
 
 #define ZORVAT_KAYIT_ALANINI_GEZ(Tur, Ad) gezici("F" #Ad, F##Ad);
 
 // Walks the fields as (JSON name, field) pairs, in declaration order.
-#define ZORVAT_KAYIT_SINIFI(Sinif, Birim, ALANLAR)                        \
-  ALANLAR(ZORVAT_KAYIT_ALANI)                                             \
-                                                                          \
- public:                                                                  \
-  static constexpr std::string_view kTur = Birim "." #Sinif;              \
-  template <class Gezici>                                                 \
-  void AlanlariGez(Gezici&& gezici) {                                     \
-    ALANLAR(ZORVAT_KAYIT_ALANINI_GEZ)                                     \
-  }                                                                       \
-  template <class Gezici>                                                 \
-  void AlanlariGez(Gezici&& gezici) const {                               \
-    ALANLAR(ZORVAT_KAYIT_ALANINI_GEZ)                                     \
-  }                                                                       \
+#define ZORVAT_KAYIT_SINIFI(Sinif, Birim, ALANLAR)           \
+  ALANLAR(ZORVAT_KAYIT_ALANI)                                \
+                                                             \
+ public:                                                     \
+  static constexpr std::string_view kTur = Birim "." #Sinif; \
+  template <class Gezici>                                    \
+  void AlanlariGez(Gezici&& gezici) {                        \
+    ALANLAR(ZORVAT_KAYIT_ALANINI_GEZ)                        \
+  }                                                          \
+  template <class Gezici>                                    \
+  void AlanlariGez(Gezici&& gezici) const {                  \
+    ALANLAR(ZORVAT_KAYIT_ALANINI_GEZ)                        \
+  }                                                          \
   bool operator==(const Sinif&) const = default;

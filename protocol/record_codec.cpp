@@ -3,8 +3,7 @@
 namespace zorvat::detail {
 
 void ThrowFieldKind(std::string_view name, std::string_view expected) {
-  throw ProtocolError("Kayıt alanı " + std::string(name) + " için " + std::string(expected) +
-                      " bekleniyordu");
+  throw ProtocolError("Kayıt alanı " + std::string(name) + " için " + std::string(expected) + " bekleniyordu");
 }
 
 simdjson::dom::object RecordFields(simdjson::dom::element element, std::string_view expectedType) {
@@ -15,8 +14,8 @@ simdjson::dom::object RecordFields(simdjson::dom::element element, std::string_v
     throw ProtocolError("Kayıt nesnesinin \"type\" üyesi yok");
   }
   if (type != expectedType) {
-    throw ProtocolError("Beklenmeyen kayıt türü '" + std::string(type) + "' (beklenen '" +
-                        std::string(expectedType) + "')");
+    throw ProtocolError("Beklenmeyen kayıt türü '" + std::string(type) + "' (beklenen '" + std::string(expectedType) +
+                        "')");
   }
   simdjson::dom::object fields;
   if (object.at_key("fields").get_object().get(fields)) {

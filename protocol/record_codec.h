@@ -4,10 +4,9 @@
 // declaration order; an array field holds objects of the same form.
 #pragma once
 
-#include <simdjson.h>
-
 #include <cstdint>
 #include <limits>
+#include <simdjson.h>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -89,8 +88,7 @@ struct FieldReader {
     if (member.get_bool().get(value)) ThrowFieldKind(name, "true ya da false");
   }
   template <class Element>
-  static void Read(std::string_view name, simdjson::dom::element member,
-                   std::vector<Element>& elements) {
+  static void Read(std::string_view name, simdjson::dom::element member, std::vector<Element>& elements) {
     simdjson::dom::array array;
     if (member.get_array().get(array)) ThrowFieldKind(name, "dizi");
     elements.clear();

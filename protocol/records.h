@@ -24,12 +24,12 @@ class TSiparisDipAyrinti {
 };
 
 // Order counters of the customer selection window's status buttons.
-#define TTUSSONUCLARI_ALANLARI(ALAN)   \
-  ALAN(std::int32_t, Alindi)           \
-  ALAN(std::int32_t, Onaylandi)        \
+#define TTUSSONUCLARI_ALANLARI(ALAN)    \
+  ALAN(std::int32_t, Alindi)            \
+  ALAN(std::int32_t, Onaylandi)         \
   ALAN(std::int32_t, ParcaliHazirlandi) \
-  ALAN(std::int32_t, SevkEdildi)       \
-  ALAN(std::int32_t, Hazirlandi)       \
+  ALAN(std::int32_t, SevkEdildi)        \
+  ALAN(std::int32_t, Hazirlandi)        \
   ALAN(std::int32_t, Goruldu)
 
 class TTusSonuclari {

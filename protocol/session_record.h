@@ -9,26 +9,26 @@
 
 namespace zorvat {
 
-#define TSONUCBILGISI_ALANLARI(ALAN)    \
-  ALAN(std::string, BILGISAYARID)       \
-  ALAN(std::string, SaticiMail)         \
-  ALAN(std::int32_t, Sirano)            \
-  ALAN(std::string, CariAdi)            \
-  ALAN(std::string, SIFRE)              \
-  ALAN(std::int32_t, SaticiNo)          \
-  ALAN(std::int32_t, CARINO)            \
-  ALAN(std::int32_t, AKTIF)             \
-  ALAN(std::string, Kullanicimail)      \
-  ALAN(std::string, ADI)                \
-  ALAN(std::string, SaticiTelefon)      \
-  ALAN(std::string, carikod)            \
-  ALAN(bool, Varmi)                     \
-  ALAN(std::string, SaticiAdi)          \
-  ALAN(std::string, BilgiSayarAdi)      \
-  ALAN(std::string, Disip)              \
-  ALAN(std::string, Icip)               \
+#define TSONUCBILGISI_ALANLARI(ALAN)     \
+  ALAN(std::string, BILGISAYARID)        \
+  ALAN(std::string, SaticiMail)          \
+  ALAN(std::int32_t, Sirano)             \
+  ALAN(std::string, CariAdi)             \
+  ALAN(std::string, SIFRE)               \
+  ALAN(std::int32_t, SaticiNo)           \
+  ALAN(std::int32_t, CARINO)             \
+  ALAN(std::int32_t, AKTIF)              \
+  ALAN(std::string, Kullanicimail)       \
+  ALAN(std::string, ADI)                 \
+  ALAN(std::string, SaticiTelefon)       \
+  ALAN(std::string, carikod)             \
+  ALAN(bool, Varmi)                      \
+  ALAN(std::string, SaticiAdi)           \
+  ALAN(std::string, BilgiSayarAdi)       \
+  ALAN(std::string, Disip)               \
+  ALAN(std::string, Icip)                \
   ALAN(std::string, BilgisayarKullanici) \
-  ALAN(std::int32_t, MusteriTipi)       \
+  ALAN(std::int32_t, MusteriTipi)        \
   ALAN(std::int32_t, Version)
 
 class TSonucBilgisi {

@@ -133,7 +133,9 @@ void AppendCell(Field& field, CellKind kind, dom::element value) {
       break;
     }
   }
-  if (!ok) Malformed(field.FieldName() + " sütununda " + std::string(WireTypeName(field.DataType())) + " türüne uymayan değer");
+  if (!ok)
+    Malformed(field.FieldName() + " sütununda " + std::string(WireTypeName(field.DataType())) +
+              " türüne uymayan değer");
 }
 
 void ReadRows(dom::array rows, MemTable& table, std::size_t wireColumns) {

@@ -4,9 +4,8 @@
 // the in-memory table's typed storage when they are loaded.
 #pragma once
 
-#include <simdjson.h>
-
 #include <memory>
+#include <simdjson.h>
 #include <string_view>
 #include <vector>
 

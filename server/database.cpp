@@ -99,8 +99,8 @@ Statement& Database::Prepare(std::string_view sql) {
     return *found->second;
   }
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                         &statement, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                         nullptr) != SQLITE_OK) {
     Fail(db_, "Sorgu hazırlanamadı");
   }
   auto& slot = statements_[std::string(sql)];

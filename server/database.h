@@ -2,11 +2,10 @@
 // on, prepared statements kept per connection, every change inside a transaction.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -112,8 +112,8 @@ bool ApplyCommands(const Options& options) {
   }
   if (options.registration) {
     RegisterComputer(db, options.registration->first, options.registration->second);
-    std::cout << "Bilgisayar kaydedildi: " << options.registration->first << " -> "
-              << options.registration->second << "\n";
+    std::cout << "Bilgisayar kaydedildi: " << options.registration->first << " -> " << options.registration->second
+              << "\n";
   }
   if (options.clientVersion) {
     SetClientVersion(db, *options.clientVersion);

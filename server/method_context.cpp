@@ -17,8 +17,7 @@ template <class T>
 const T& MethodContext::Get(std::size_t ordinal) const {
   const T* value = ordinal < arguments_.size() ? std::get_if<T>(&arguments_[ordinal]) : nullptr;
   if (value == nullptr) {
-    throw std::logic_error(std::string(method_.name) + ": parametre " + std::to_string(ordinal) +
-                           " bu türde değil");
+    throw std::logic_error(std::string(method_.name) + ": parametre " + std::to_string(ordinal) + " bu türde değil");
   }
   return *value;
 }
@@ -124,8 +123,8 @@ void MethodContext::ReturnTable(Statement& rows, std::span<const TableColumn> co
 
 std::string MethodContext::Answer() {
   if (written_ != method_.OutputCount()) {
-    throw std::logic_error(std::string(method_.name) + " " + std::to_string(method_.OutputCount()) +
-                           " değer yerine " + std::to_string(written_) + " değer yazdı");
+    throw std::logic_error(std::string(method_.name) + " " + std::to_string(method_.OutputCount()) + " değer yerine " +
+                           std::to_string(written_) + " değer yazdı");
   }
   writer_.EndArray();
   writer_.EndObject();

@@ -17,9 +17,9 @@
 #include "protocol/memtable.h"
 #include "protocol/method_catalogue.h"
 #include "protocol/record_codec.h"
+#include "protocol/session_record.h"
 #include "server/database.h"
 #include "server/settings.h"
-#include "protocol/session_record.h"
 
 namespace zorvat::server {
 
@@ -42,8 +42,7 @@ struct TableColumn {
 
 class MethodContext {
  public:
-  MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db,
-                const Settings& settings);
+  MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, const Settings& settings);
 
   const MethodDecl& Method() const { return method_; }
   const std::string& Text(std::size_t ordinal) const;

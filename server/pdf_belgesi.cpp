@@ -1,9 +1,8 @@
 #include "server/pdf_belgesi.h"
 
-#include <hpdf.h>
-
 #include <array>
 #include <filesystem>
+#include <hpdf.h>
 #include <stdexcept>
 
 namespace zorvat::server {

@@ -75,8 +75,8 @@ DecodedRequest DecodeRequest(std::string_view method, std::string_view body) {
     if (!parameter.output) inputs.push_back(&parameter);
   }
   if (values.size() != inputs.size()) {
-    throw RequestRejected(400, std::string(method) + " " + std::to_string(inputs.size()) +
-                                   " parametre alır, " + std::to_string(values.size()) + " gönderildi");
+    throw RequestRejected(400, std::string(method) + " " + std::to_string(inputs.size()) + " parametre alır, " +
+                                   std::to_string(values.size()) + " gönderildi");
   }
   std::size_t ordinal = 0;
   for (dom::element value : values) {

@@ -409,8 +409,9 @@ int ClientVersion(Database& db) {
 
 void SetClientVersion(Database& db, int version) {
   Transaction transaction(db);
-  db.Prepare("INSERT INTO ayar(anahtar, deger) VALUES('istemci_surumu', ?1) "
-             "ON CONFLICT(anahtar) DO UPDATE SET deger = excluded.deger")
+  db.Prepare(
+        "INSERT INTO ayar(anahtar, deger) VALUES('istemci_surumu', ?1) "
+        "ON CONFLICT(anahtar) DO UPDATE SET deger = excluded.deger")
       .BindAll(std::to_string(version))
       .Run();
   transaction.Commit();

@@ -1,9 +1,8 @@
 #include "server/web_server.h"
 
-#include <httplib.h>
-
 #include <charconv>
 #include <fstream>
+#include <httplib.h>
 #include <sstream>
 
 #include "server/database.h"
@@ -44,14 +43,18 @@ std::string RequestForm(const httplib::Request& request) {
               "<h1>B2B Erişim İsteği</h1><p>Bu bilgisayar henüz tanımlı değil. Bilgilerinizi bırakın, "
               "satış temsilciniz sizinle iletişime geçsin.</p>"
               "<form method=\"post\" action=\"formmailgonder.aspx\">"
-              "<input type=\"hidden\" name=\"id\" value=\"" + HtmlKacis(id) + "\">"
-              "<table><tr><th>Firma Adı</th><td><input name=\"firma\" size=\"40\"></td></tr>"
-              "<tr><th>Yetkili</th><td><input name=\"yetkili\" size=\"40\"></td></tr>"
-              "<tr><th>Telefon</th><td><input name=\"telefon\" size=\"20\"></td></tr>"
-              "<tr><th>E-posta</th><td><input name=\"eposta\" size=\"40\"></td></tr>"
-              "<tr><th>Not</th><td><textarea name=\"not\" rows=\"4\" cols=\"40\"></textarea></td></tr></table>"
-              "<p>Bilgisayar kimliği: <b>" + HtmlKacis(id) + "</b></p>"
-              "<p><button type=\"submit\">Gönder</button></p></form>");
+              "<input type=\"hidden\" name=\"id\" value=\"" +
+                  HtmlKacis(id) +
+                  "\">"
+                  "<table><tr><th>Firma Adı</th><td><input name=\"firma\" size=\"40\"></td></tr>"
+                  "<tr><th>Yetkili</th><td><input name=\"yetkili\" size=\"40\"></td></tr>"
+                  "<tr><th>Telefon</th><td><input name=\"telefon\" size=\"20\"></td></tr>"
+                  "<tr><th>E-posta</th><td><input name=\"eposta\" size=\"40\"></td></tr>"
+                  "<tr><th>Not</th><td><textarea name=\"not\" rows=\"4\" cols=\"40\"></textarea></td></tr></table>"
+                  "<p>Bilgisayar kimliği: <b>" +
+                  HtmlKacis(id) +
+                  "</b></p>"
+                  "<p><button type=\"submit\">Gönder</button></p></form>");
 }
 
 // Stores a posted access request, every field as "name=value" lines.
@@ -74,9 +77,9 @@ std::string PaymentPage(const httplib::Request& request) {
   for (const char* key : {"carino", "sube", "firmasi", "bakiye"}) {
     rows += "<tr><th>" + std::string(key) + "</th><td>" + HtmlKacis(request.get_param_value(key)) + "</td></tr>";
   }
-  return Page("Kredi Kartı ile Ödeme",
-              "<h1>Kredi Kartı ile Ödeme</h1><p>Tanıtım sayfasıdır; gerçek bir ödeme alınmaz.</p><table>" + rows +
-                  "</table>");
+  return Page(
+      "Kredi Kartı ile Ödeme",
+      "<h1>Kredi Kartı ile Ödeme</h1><p>Tanıtım sayfasıdır; gerçek bir ödeme alınmaz.</p><table>" + rows + "</table>");
 }
 
 void ServePicture(const Settings& settings, const httplib::Request& request, httplib::Response& response) {
@@ -148,9 +151,8 @@ WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std:
   http_->Get("/resimgoster.ashx", [this](const httplib::Request& request, httplib::Response& response) {
     ServePicture(settings_, request, response);
   });
-  http_->Get("/iletisim.html", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content(ContactPage(), kHtml);
-  });
+  http_->Get("/iletisim.html",
+             [](const httplib::Request&, httplib::Response& response) { response.set_content(ContactPage(), kHtml); });
   http_->Get("/formmailgonder.aspx", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(RequestForm(request), kHtml);
   });
@@ -160,9 +162,8 @@ WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std:
   http_->Get("/pelikart2.html", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(PaymentPage(request), kHtml);
   });
-  http_->Get("/exe/ZorvatOtoSetup.exe", [this](const httplib::Request&, httplib::Response& response) {
-    ServeSetup(settings_, response);
-  });
+  http_->Get("/exe/ZorvatOtoSetup.exe",
+             [this](const httplib::Request&, httplib::Response& response) { ServeSetup(settings_, response); });
   http_->Get("/ip", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(request.remote_addr, "text/plain; charset=utf-8");
   });

@@ -35,8 +35,9 @@ class TAwaitResult {
 
   void Await(std::function<void(Result)> completion) {
     auto result = std::make_shared<Result>();
-    std::make_shared<TAwait>([async = std::move(FAsync), result] { *result = async(); })
-        ->Await([completion = std::move(completion), result] { completion(std::move(*result)); });
+    std::make_shared<TAwait>([async = std::move(FAsync), result] {
+      *result = async();
+    })->Await([completion = std::move(completion), result] { completion(std::move(*result)); });
   }
 
  private:
@@ -46,8 +47,8 @@ class TAwaitResult {
 std::shared_ptr<TAwait> Async(std::function<void()> background);
 
 template <class Background>
-  requires(!std::is_void_v<std::invoke_result_t<Background>>)
-std::shared_ptr<TAwaitResult<std::invoke_result_t<Background>>> Async(Background background) {
+requires(!std::is_void_v<std::invoke_result_t<Background>>)
+    std::shared_ptr<TAwaitResult<std::invoke_result_t<Background>>> Async(Background background) {
   using Result = std::invoke_result_t<Background>;
   return std::make_shared<TAwaitResult<Result>>(std::move(background));
 }

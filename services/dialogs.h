@@ -52,11 +52,11 @@ struct MesajPenceresi {
   int tur = 0;  // 0 warning, 1 error, 2 information, 3 question
   std::string baslik;
   MesajSesi ses = MesajSesi::Unlem;
-  std::vector<MesajDugmesi> dugmeler;   // in the dialog's own order
-  std::vector<MsgDlgBtn> sekmeSirasi;   // the tab order: the tab-first button leads
-  MsgDlgBtn odak = MsgDlgBtn::OK;       // the button that has the focus when it opens
-  int escapeSonucu = mrCancel;          // what Escape answers
-  int kapatmaSonucu = mrCancel;         // what the close box answers
+  std::vector<MesajDugmesi> dugmeler;  // in the dialog's own order
+  std::vector<MsgDlgBtn> sekmeSirasi;  // the tab order: the tab-first button leads
+  MsgDlgBtn odak = MsgDlgBtn::OK;      // the button that has the focus when it opens
+  int escapeSonucu = mrCancel;         // what Escape answers
+  int kapatmaSonucu = mrCancel;        // what the close box answers
 };
 
 // What a save-file dialog offers: one filter, no default extension, no initial folder and

@@ -57,8 +57,7 @@ int EscapeSonucu(MsgDlgButtons dugmeler) {
 
 }  // namespace
 
-MesajPenceresi MesajPenceresiHazirla(const std::string& metin, int tur, MsgDlgButtons dugmeler,
-                                     MsgDlgBtn ilkSekme) {
+MesajPenceresi MesajPenceresiHazirla(const std::string& metin, int tur, MsgDlgButtons dugmeler, MsgDlgBtn ilkSekme) {
   const TurTanimi& turTanimi = kTurler.at(static_cast<std::size_t>(std::clamp(tur, 0, 3)));
   MesajPenceresi pencere;
   pencere.metin = metin;

@@ -16,8 +16,7 @@ inline constexpr int kSoru = 3;
 // What the dialog for this text, kind, button set and tab-first button shows: the caption
 // and sound of the kind, the Turkish button captions, the tab order, the focused button
 // and the answers to Escape and the close box.
-MesajPenceresi MesajPenceresiHazirla(const std::string& metin, int tur, MsgDlgButtons dugmeler,
-                                     MsgDlgBtn ilkSekme);
+MesajPenceresi MesajPenceresiHazirla(const std::string& metin, int tur, MsgDlgButtons dugmeler, MsgDlgBtn ilkSekme);
 
 // Shows the dialog modally on the user-interface thread (waiting for it when called from a
 // worker) and returns the pressed button's modal result.

@@ -7,10 +7,8 @@
 
 namespace zorvat {
 
-ThreadPoolDispatcher::ThreadPoolDispatcher(unsigned workers,
-                                           std::function<void(std::exception_ptr)> onError)
-    : uiThread_(std::this_thread::get_id()),
-      onError_(onError ? std::move(onError) : VarsayilanHataGoster) {
+ThreadPoolDispatcher::ThreadPoolDispatcher(unsigned workers, std::function<void(std::exception_ptr)> onError)
+    : uiThread_(std::this_thread::get_id()), onError_(onError ? std::move(onError) : VarsayilanHataGoster) {
   for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] { WorkerLoop(); });
 }
 
@@ -92,8 +90,7 @@ int ThreadPoolDispatcher::ProcessUiEvents() {
   }
 }
 
-bool ThreadPoolDispatcher::ProcessUiEventsUntil(const std::function<bool()>& done,
-                                                std::chrono::milliseconds timeout) {
+bool ThreadPoolDispatcher::ProcessUiEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     ProcessUiEvents();

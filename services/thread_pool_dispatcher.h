@@ -19,8 +19,7 @@ class ThreadPoolDispatcher : public Dispatcher {
  public:
   // A job posted to the user-interface thread that throws is handed to onError (the default
   // error handling of the program, by default).
-  explicit ThreadPoolDispatcher(unsigned workers = 4,
-                                std::function<void(std::exception_ptr)> onError = {});
+  explicit ThreadPoolDispatcher(unsigned workers = 4, std::function<void(std::exception_ptr)> onError = {});
   // Finishes the jobs already queued for the workers, then stops them.
   ~ThreadPoolDispatcher() override;
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "info/update_download.h"
-#include "platform/public_address.h"
 #include "platform/machine_identity.h"
+#include "platform/public_address.h"
 
 namespace zorvat {
 

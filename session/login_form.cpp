@@ -1,18 +1,18 @@
 #include "session/login_form.h"
-#include "base/text.h"
 
 #include <memory>
 #include <optional>
 
 #include "account/customer_selection.h"
+#include "base/text.h"
 #include "info/request_form.h"
 #include "net/addresses.h"
-#include "services/async.h"
 #include "net/connection.h"
-#include "services/message.h"
-#include "services/services.h"
 #include "net/server_call.h"
 #include "platform/settings_file.h"
+#include "services/async.h"
+#include "services/message.h"
+#include "services/services.h"
 
 namespace zorvat {
 

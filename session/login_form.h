@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "session/client_environment.h"
-#include "protocol/session_record.h"
 #include "controls/controls.h"
+#include "protocol/session_record.h"
+#include "session/client_environment.h"
 
 namespace zorvat {
 

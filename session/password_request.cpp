@@ -1,10 +1,10 @@
 #include "session/password_request.h"
-#include "base/text.h"
 
+#include "base/text.h"
 #include "net/connection.h"
+#include "net/server_call.h"
 #include "services/message.h"
 #include "services/services.h"
-#include "net/server_call.h"
 
 namespace zorvat {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "controls/controls.h"
 #include "platform/machine_identity.h"
 #include "protocol/session_record.h"
-#include "controls/controls.h"
 
 namespace zorvat {
 

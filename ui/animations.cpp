@@ -172,7 +172,10 @@ void KayanYazi::paintEvent(QPaintEvent*) {
 // ---- ResimGoruntuleyici
 
 ResimGoruntuleyici::ResimGoruntuleyici(QWidget* parent)
-    : QWidget(parent), alan_(new QScrollArea(this)), etiket_(new QLabel), kaydirici_(new QSlider(Qt::Horizontal, this)) {
+    : QWidget(parent),
+      alan_(new QScrollArea(this)),
+      etiket_(new QLabel),
+      kaydirici_(new QSlider(Qt::Horizontal, this)) {
   etiket_->setAlignment(Qt::AlignCenter);
   etiket_->setCursor(Qt::PointingHandCursor);
   etiket_->installEventFilter(this);
@@ -254,9 +257,9 @@ void UrlResmi::Yukle(const std::string& adres) {
       if (kendisi == nullptr) return;
       --kendisi->bekleyen_;
       if (numara != *istek) return;
-      const bool geldi = !baytlar.empty() &&
-                         kendisi->ResimYukle(QByteArray(reinterpret_cast<const char*>(baytlar.data()),
-                                                        static_cast<qsizetype>(baytlar.size())));
+      const bool geldi =
+          !baytlar.empty() && kendisi->ResimYukle(QByteArray(reinterpret_cast<const char*>(baytlar.data()),
+                                                             static_cast<qsizetype>(baytlar.size())));
       if (kendisi->Yuklendi) kendisi->Yuklendi(geldi);
     });
   });

@@ -1,12 +1,11 @@
 #include "ui/async_picture.h"
 
-#include <httplib.h>
-
 #include <QImage>
 #include <QPainter>
 #include <QUrl>
 #include <atomic>
 #include <chrono>
+#include <httplib.h>
 #include <mutex>
 
 #include "controls/picture_kind.h"
@@ -23,10 +22,14 @@ constexpr std::size_t kEnBuyukResim = 20 * 1024 * 1024;
 
 const char* QtBicimi(ResimTuru tur) {
   switch (tur) {
-    case ResimTuru::Jpeg: return "JPEG";
-    case ResimTuru::Bmp: return "BMP";
-    case ResimTuru::Png: return "PNG";
-    case ResimTuru::Yok: break;
+    case ResimTuru::Jpeg:
+      return "JPEG";
+    case ResimTuru::Bmp:
+      return "BMP";
+    case ResimTuru::Png:
+      return "PNG";
+    case ResimTuru::Yok:
+      break;
   }
   return nullptr;
 }
@@ -139,7 +142,8 @@ void TAsyncResim::SetUrl(const std::string& url) {
           .toString()
           .toStdString();
   std::string yol =
-      adres.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded).toStdString();
+      adres.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded)
+          .toStdString();
   if (yol.empty() || yol.front() != '/') yol = std::string(1, '/').append(yol);
   indirme_ = std::make_shared<Indirme>(this);
   Dagitici().RunInBackground([indirme = indirme_, sunucu, yol] { indirme->Calistir(sunucu, yol, indirme); });

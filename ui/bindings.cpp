@@ -140,29 +140,51 @@ int SanalTusKodu(const QKeyEvent& tus) {
   if (kod >= Qt::Key_A && kod <= Qt::Key_Z) return kod;
   switch (kod) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Backspace:
+      return 8;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Comma: return tus.modifiers() & Qt::KeypadModifier ? 110 : 188;
-    case Qt::Key_Period: return tus.modifiers() & Qt::KeypadModifier ? 110 : 190;
-    case Qt::Key_Minus: return tus.modifiers() & Qt::KeypadModifier ? 109 : 189;
-    default: return 0;
+    case Qt::Key_Backtab:
+      return 9;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Insert:
+      return 45;
+    case Qt::Key_Delete:
+      return 46;
+    case Qt::Key_Comma:
+      return tus.modifiers() & Qt::KeypadModifier ? 110 : 188;
+    case Qt::Key_Period:
+      return tus.modifiers() & Qt::KeypadModifier ? 110 : 190;
+    case Qt::Key_Minus:
+      return tus.modifiers() & Qt::KeypadModifier ? 109 : 189;
+    default:
+      return 0;
   }
 }
 
@@ -213,8 +235,8 @@ void Bagla(QCheckBox* widget, CheckBoxState& state) {
     widget->setChecked(state.Checked());
   });
   QObject::connect(widget, &QCheckBox::clicked, baglanti, Kullanici(baglanti, [&state](bool checked) {
-    if (checked != state.Checked()) state.Click();
-  }));
+                     if (checked != state.Checked()) state.Click();
+                   }));
 }
 
 void Bagla(QComboBox* widget, ChoiceState& state) {
@@ -229,7 +251,8 @@ void Bagla(QComboBox* widget, ChoiceState& state) {
     }
     widget->setCurrentIndex(state.ItemIndex());
   });
-  QObject::connect(widget, &QComboBox::activated, baglanti, Kullanici(baglanti, [&state](int index) { state.ChosenByUser(index); }));
+  QObject::connect(widget, &QComboBox::activated, baglanti,
+                   Kullanici(baglanti, [&state](int index) { state.ChosenByUser(index); }));
 }
 
 void Bagla(RadyoGrubu* widget, ChoiceState& state) {
@@ -276,7 +299,8 @@ void Bagla(QLabel* widget, PictureState& state) {
       return;
     }
     QPixmap resim;
-    if (resim.loadFromData(reinterpret_cast<const uchar*>(state.Bytes().data()), static_cast<uint>(state.Bytes().size()))) {
+    if (resim.loadFromData(reinterpret_cast<const uchar*>(state.Bytes().data()),
+                           static_cast<uint>(state.Bytes().size()))) {
       widget->setPixmap(resim);
     }
   });
@@ -321,9 +345,9 @@ void Bagla(QPlainTextEdit* widget, MemoState& state) {
     widget->setReadOnly(state.ReadOnly());
   });
   QObject::connect(widget, &QPlainTextEdit::textChanged, baglanti, Kullanici(baglanti, [widget, &state] {
-    // The program's memo texts break lines with CR LF.
-    state.EditedByUser(widget->toPlainText().replace("\n", "\r\n").toStdString());
-  }));
+                     // The program's memo texts break lines with CR LF.
+                     state.EditedByUser(widget->toPlainText().replace("\n", "\r\n").toStdString());
+                   }));
 }
 
 // ---- Numbers and dates
@@ -408,7 +432,8 @@ RadyoGrubu::RadyoGrubu(QWidget* parent) : QGroupBox(parent), dugmeler_(new QButt
 void RadyoGrubu::Ogeler(const std::vector<std::string>& ogeler) {
   const QList<QAbstractButton*> mevcut = dugmeler_->buttons();
   bool ayni = mevcut.size() == static_cast<qsizetype>(ogeler.size());
-  for (qsizetype i = 0; ayni && i < mevcut.size(); ++i) ayni = mevcut[i]->text() == Q(ogeler[static_cast<std::size_t>(i)]);
+  for (qsizetype i = 0; ayni && i < mevcut.size(); ++i)
+    ayni = mevcut[i]->text() == Q(ogeler[static_cast<std::size_t>(i)]);
   if (ayni) return;
   for (QAbstractButton* dugme : mevcut) delete dugme;
   for (std::size_t i = 0; i < ogeler.size(); ++i) {

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include "controls/controls.h"
 #include "ui/bindings.h"
 #include "ui/icons.h"
 #include "ui/look.h"
-#include "controls/controls.h"
 
 namespace zorvat {
 
@@ -53,7 +53,8 @@ class IzgaraModeli : public QAbstractTableModel {
     endResetModel();
   }
   void DegerlerDegisti() {
-    if (satirSayisi_ > 0 && !sutunlar_.empty()) emit dataChanged(index(0, 0), index(satirSayisi_ - 1, columnCount() - 1));
+    if (satirSayisi_ > 0 && !sutunlar_.empty())
+      emit dataChanged(index(0, 0), index(satirSayisi_ - 1, columnCount() - 1));
   }
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : satirSayisi_; }
@@ -69,7 +70,8 @@ class IzgaraModeli : public QAbstractTableModel {
     return view_.Row(static_cast<std::size_t>(satir));
   }
   const Field* Alan(const GridColumn& sutun) const {
-    return view_.DataSource() == nullptr || sutun.fieldName.empty() ? nullptr : view_.DataSource()->FindField(sutun.fieldName);
+    return view_.DataSource() == nullptr || sutun.fieldName.empty() ? nullptr
+                                                                    : view_.DataSource()->FindField(sutun.fieldName);
   }
   GridView& View() const { return view_; }
 
@@ -197,7 +199,8 @@ class IzgaraCizici : public QStyledItemDelegate {
     const GridColumn& sutun = model_.Sutun(index.column());
     switch (sutun.kind) {
       case CellKind::Icon:
-        if (const IconValue* simge = model_.View().CellIcon(kayit, sutun); simge != nullptr && simge->icon != Simge::Yok) {
+        if (const IconValue* simge = model_.View().CellIcon(kayit, sutun);
+            simge != nullptr && simge->icon != Simge::Yok) {
           const QPixmap resim = SimgeResmi(simge->icon, kSimgeBoyu);
           p->drawPixmap(alan.center() - QPoint(kSimgeBoyu / 2 - 1, kSimgeBoyu / 2 - 1), resim);
         }
@@ -205,7 +208,8 @@ class IzgaraCizici : public QStyledItemDelegate {
       case CellKind::Check: {
         QStyleOptionButton kutu;
         kutu.rect = QRect(alan.center() - QPoint(7, 7), QSize(15, 15));
-        kutu.state = QStyle::State_Enabled | (model_.View().CellChecked(kayit, sutun) ? QStyle::State_On : QStyle::State_Off);
+        kutu.state =
+            QStyle::State_Enabled | (model_.View().CellChecked(kayit, sutun) ? QStyle::State_On : QStyle::State_Off);
         tablo_.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &kutu, p, &tablo_);
         return;
       }
@@ -242,7 +246,8 @@ class IzgaraBasligi : public QHeaderView {
   std::function<void(const QPoint&)> SutunSeciciIstendi;
 
   QRect FiltreDugmesi(const QRect& bolum) const {
-    return {bolum.right() - kFiltreDugmesi - 3, bolum.center().y() - kFiltreDugmesi / 2, kFiltreDugmesi, kFiltreDugmesi};
+    return {bolum.right() - kFiltreDugmesi - 3, bolum.center().y() - kFiltreDugmesi / 2, kFiltreDugmesi,
+            kFiltreDugmesi};
   }
 
  protected:
@@ -312,7 +317,8 @@ class IzgaraAltBilgisi : public QWidget {
   void Yenile() {
     int satirlar = 1;
     for (int i = 0; i < model_.columnCount(); ++i) {
-      satirlar = std::max(satirlar, static_cast<int>(Q(model_.View().FooterText(model_.Sutun(i).name)).count('\n')) + 1);
+      satirlar =
+          std::max(satirlar, static_cast<int>(Q(model_.View().FooterText(model_.Sutun(i).name)).count('\n')) + 1);
     }
     setFixedHeight(satirlar * fontMetrics().height() + 12);
     update();
@@ -346,7 +352,8 @@ class IzgaraAltBilgisi : public QWidget {
 // The values of one column with tick boxes; every change filters at once.
 class FiltreListesi : public QListWidget {
  public:
-  FiltreListesi(GridView& view, std::string sutun, QWidget* parent) : QListWidget(parent), view_(view), sutun_(std::move(sutun)) {
+  FiltreListesi(GridView& view, std::string sutun, QWidget* parent)
+      : QListWidget(parent), view_(view), sutun_(std::move(sutun)) {
     setWindowFlags(Qt::Popup);
     setAttribute(Qt::WA_DeleteOnClose);
     const std::set<std::string>* filtre = view_.Filter(sutun_);
@@ -400,7 +407,8 @@ class IzgaraTablosu : public QTableView {
   void keyPressEvent(QKeyEvent* event) override {
     GridView& view = model_.View();
     const QString metin = event->text();
-    const bool yazi = !metin.isEmpty() && metin.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool yazi =
+        !metin.isEmpty() && metin.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (view.Options().incSearch && currentIndex().isValid() && yazi) {
       Ara(view.SearchText() + metin.toStdString());
       return;
@@ -442,9 +450,7 @@ class IzgaraTablosu : public QTableView {
   }
 
  private:
-  void Ara(const std::string& aranan) {
-    model_.View().IncSearch(aranan, model_.Sutun(currentIndex().column()).name);
-  }
+  void Ara(const std::string& aranan) { model_.View().IncSearch(aranan, model_.Sutun(currentIndex().column()).name); }
 
   void GrupDegistir(std::size_t grup) {
     GridView& view = model_.View();
@@ -517,13 +523,19 @@ void Izgara::resizeEvent(QResizeEvent* event) {
 
 void Izgara::Degisti(GridChange degisiklik) {
   switch (degisiklik) {
-    case GridChange::Columns: SutunlariUygula(); return;
-    case GridChange::Rows: SatirlariUygula(); return;
+    case GridChange::Columns:
+      SutunlariUygula();
+      return;
+    case GridChange::Rows:
+      SatirlariUygula();
+      return;
     case GridChange::Values:
       model_->DegerlerDegisti();
       altBilgi_->Yenile();
       return;
-    case GridChange::Focus: OdagiUygula(); return;
+    case GridChange::Focus:
+      OdagiUygula();
+      return;
   }
 }
 

@@ -47,7 +47,10 @@ QPainterPath Yildiz(QPointF merkez, qreal dis, qreal ic) {
     const qreal aci = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const qreal r = i % 2 == 0 ? dis : ic;
     const QPointF nokta(merkez.x() + r * std::cos(aci), merkez.y() + r * std::sin(aci));
-    if (i == 0) yol.moveTo(nokta); else yol.lineTo(nokta);
+    if (i == 0)
+      yol.moveTo(nokta);
+    else
+      yol.lineTo(nokta);
   }
   yol.closeSubpath();
   return yol;
@@ -133,7 +136,8 @@ void Cizgiler(QPainter& p, const QColor& renk) {
 void Sepet(QPainter& p, const QColor& renk) {
   p.setPen(QPen(renk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
-  p.drawPolyline(QPolygonF({QPointF(1.5, 3), QPointF(4.5, 3), QPointF(7, 13), QPointF(16, 13), QPointF(18, 6), QPointF(5.5, 6)}));
+  p.drawPolyline(
+      QPolygonF({QPointF(1.5, 3), QPointF(4.5, 3), QPointF(7, 13), QPointF(16, 13), QPointF(18, 6), QPointF(5.5, 6)}));
   p.setBrush(renk);
   p.drawEllipse(QRectF(6.5, 15, 2.5, 2.5));
   p.drawEllipse(QRectF(13.5, 15, 2.5, 2.5));
@@ -201,20 +205,42 @@ void Duyuru(QPainter& p, const QColor& renk) {
 
 void Ciz(QPainter& p, Simge simge) {
   switch (simge) {
-    case Simge::Yok: return;
-    case Simge::DurumYok: Daire(p, kKirmizi); Carpi(p, KalemBeyaz()); return;
-    case Simge::DurumVar: Daire(p, kYesil); Tik(p, KalemBeyaz()); return;
-    case Simge::DurumTelefon: Daire(p, kMavi); Telefon(p); return;
-    case Simge::DurumYolda: Daire(p, kTuruncu); Kamyon(p); return;
+    case Simge::Yok:
+      return;
+    case Simge::DurumYok:
+      Daire(p, kKirmizi);
+      Carpi(p, KalemBeyaz());
+      return;
+    case Simge::DurumVar:
+      Daire(p, kYesil);
+      Tik(p, KalemBeyaz());
+      return;
+    case Simge::DurumTelefon:
+      Daire(p, kMavi);
+      Telefon(p);
+      return;
+    case Simge::DurumYolda:
+      Daire(p, kTuruncu);
+      Kamyon(p);
+      return;
     case Simge::DurumOzelSiparis:
       Daire(p, kMor);
       p.setPen(Qt::NoPen);
       p.setBrush(Qt::white);
       p.drawPath(Yildiz(QPointF(10, 10.5), 6.5, 2.8));
       return;
-    case Simge::DurumTedarik: Daire(p, kSari); Saat(p, KalemBeyaz(1.8)); return;
-    case Simge::DepoVar: Kutu(p, kYesil); Tik(p, KalemBeyaz()); return;
-    case Simge::DepoYokta: Kutu(p, kGri); Carpi(p, KalemBeyaz()); return;
+    case Simge::DurumTedarik:
+      Daire(p, kSari);
+      Saat(p, KalemBeyaz(1.8));
+      return;
+    case Simge::DepoVar:
+      Kutu(p, kYesil);
+      Tik(p, KalemBeyaz());
+      return;
+    case Simge::DepoYokta:
+      Kutu(p, kGri);
+      Carpi(p, KalemBeyaz());
+      return;
     case Simge::Resim:
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(70, 80, 95));
@@ -232,21 +258,52 @@ void Ciz(QPainter& p, Simge simge) {
       p.drawPath(Yildiz(QPointF(10, 10.8), 9, 4));
       return;
     case Simge::Kampanya:
-    case Simge::Kampanyali: Etiket(p, kKirmizi, "%"); return;
-    case Simge::Evet: Tik(p, QPen(kYesil, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); return;
-    case Simge::StokListesi: Cizgiler(p, kMavi); return;
-    case Simge::Sepet: Sepet(p, kTuruncu); return;
-    case Simge::OncekiSiparisler: Daire(p, kMor); Saat(p, KalemBeyaz(1.8)); return;
-    case Simge::CariEkstre: Belge(p, kMavi); return;
-    case Simge::Duyurular: Duyuru(p, kTuruncu); return;
-    case Simge::Bakiyeler: Paralar(p, kAltin); return;
-    case Simge::SanalPos: Kart(p, kMavi); return;
-    case Simge::Iletisim: Zarf(p, kYesil); return;
-    case Simge::Ara: Buyutec(p, QColor(60, 60, 60)); return;
-    case Simge::Temizle: Carpi(p, QPen(kKirmizi, 2.6, Qt::SolidLine, Qt::RoundCap)); return;
-    case Simge::Onceki: Ok(p, QColor(60, 60, 60), true); return;
-    case Simge::Sonraki: Ok(p, QColor(60, 60, 60), false); return;
-    case Simge::Menu: Harf(p, kKirmizi, "\u2261"); return;
+    case Simge::Kampanyali:
+      Etiket(p, kKirmizi, "%");
+      return;
+    case Simge::Evet:
+      Tik(p, QPen(kYesil, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      return;
+    case Simge::StokListesi:
+      Cizgiler(p, kMavi);
+      return;
+    case Simge::Sepet:
+      Sepet(p, kTuruncu);
+      return;
+    case Simge::OncekiSiparisler:
+      Daire(p, kMor);
+      Saat(p, KalemBeyaz(1.8));
+      return;
+    case Simge::CariEkstre:
+      Belge(p, kMavi);
+      return;
+    case Simge::Duyurular:
+      Duyuru(p, kTuruncu);
+      return;
+    case Simge::Bakiyeler:
+      Paralar(p, kAltin);
+      return;
+    case Simge::SanalPos:
+      Kart(p, kMavi);
+      return;
+    case Simge::Iletisim:
+      Zarf(p, kYesil);
+      return;
+    case Simge::Ara:
+      Buyutec(p, QColor(60, 60, 60));
+      return;
+    case Simge::Temizle:
+      Carpi(p, QPen(kKirmizi, 2.6, Qt::SolidLine, Qt::RoundCap));
+      return;
+    case Simge::Onceki:
+      Ok(p, QColor(60, 60, 60), true);
+      return;
+    case Simge::Sonraki:
+      Ok(p, QColor(60, 60, 60), false);
+      return;
+    case Simge::Menu:
+      Harf(p, kKirmizi, "\u2261");
+      return;
   }
 }
 

@@ -16,9 +16,12 @@ struct LejantOgesi {
 };
 
 constexpr LejantOgesi kOgeler[] = {
-    {Simge::DurumVar, " Stok mevcut  "},         {Simge::DurumTelefon, " Telefon Açınız  "},
-    {Simge::DurumYolda, " Yolda  "},             {Simge::DurumTedarik, " Tedarik Sürecinde "},
-    {Simge::DurumOzelSiparis, " Özel Sipariş  "}, {Simge::DurumYok, " Yok  "},
+    {Simge::DurumVar, " Stok mevcut  "},
+    {Simge::DurumTelefon, " Telefon Açınız  "},
+    {Simge::DurumYolda, " Yolda  "},
+    {Simge::DurumTedarik, " Tedarik Sürecinde "},
+    {Simge::DurumOzelSiparis, " Özel Sipariş  "},
+    {Simge::DurumYok, " Yok  "},
 };
 
 QLabel* Etiket(const QString& metin, QWidget* parent) {

@@ -12,7 +12,8 @@ namespace {
 // Where the Windows fonts are missing, the closest shapes that Linux machines have.
 void YaziYerleriniAyarla() {
   if (!QFontDatabase::hasFamily("Tahoma")) QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Verdana"});
-  if (!QFontDatabase::hasFamily("Arial")) QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "Helvetica"});
+  if (!QFontDatabase::hasFamily("Arial"))
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "Helvetica"});
 }
 
 QPalette AcikPalet() {

@@ -9,13 +9,13 @@ class QApplication;
 
 namespace zorvat::gorunum {
 
-inline const QColor kKirmiziBaslik(196, 30, 36);    // header cells of the lists
-inline const QColor kKoyuGriBaslik(61, 65, 74);     // header cells of the detail lists
-inline const QColor kAcikGri(239, 239, 239);        // every other row
-inline const QColor kOdakSatiri(210, 240, 249);     // the focused row
-inline const QColor kLejantYazisi(67, 76, 88);      // the status legend
-inline const QColor kSayacKirmizisi(255, 59, 48);   // tab counters, bright enough on dark tabs
-inline const QColor kSekmeZemini(44, 62, 80);       // tab bar behind the tabs
+inline const QColor kKirmiziBaslik(196, 30, 36);   // header cells of the lists
+inline const QColor kKoyuGriBaslik(61, 65, 74);    // header cells of the detail lists
+inline const QColor kAcikGri(239, 239, 239);       // every other row
+inline const QColor kOdakSatiri(210, 240, 249);    // the focused row
+inline const QColor kLejantYazisi(67, 76, 88);     // the status legend
+inline const QColor kSayacKirmizisi(255, 59, 48);  // tab counters, bright enough on dark tabs
+inline const QColor kSekmeZemini(44, 62, 80);      // tab bar behind the tabs
 
 // Fusion style, a light palette, fonts, and the tab painter for every tab bar.
 void Uygula(QApplication& uygulama);

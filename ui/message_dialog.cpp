@@ -17,10 +17,14 @@ namespace {
 
 QStyle::StandardPixmap SimgeOf(int tur) {
   switch (tur) {
-    case 1: return QStyle::SP_MessageBoxCritical;
-    case 2: return QStyle::SP_MessageBoxInformation;
-    case 3: return QStyle::SP_MessageBoxQuestion;
-    default: return QStyle::SP_MessageBoxWarning;
+    case 1:
+      return QStyle::SP_MessageBoxCritical;
+    case 2:
+      return QStyle::SP_MessageBoxInformation;
+    case 3:
+      return QStyle::SP_MessageBoxQuestion;
+    default:
+      return QStyle::SP_MessageBoxWarning;
   }
 }
 

@@ -39,8 +39,8 @@ void QtDialogs::UyariGoster(const std::string& metin) {
 
 std::optional<std::string> QtDialogs::KayitDosyasiSor(const KayitDosyasiIstegi& istek) {
   const QString filtre = QString::fromStdString(istek.filtreAciklamasi + " (" + istek.filtreDeseni + ")");
-  const QString secilen = QFileDialog::getSaveFileName(Sahip(), QString(), QString(), filtre, nullptr,
-                                                       QFileDialog::DontConfirmOverwrite);
+  const QString secilen =
+      QFileDialog::getSaveFileName(Sahip(), QString(), QString(), filtre, nullptr, QFileDialog::DontConfirmOverwrite);
   if (secilen.isEmpty()) return std::nullopt;
   return secilen.toStdString();
 }

@@ -61,8 +61,6 @@ void QtDispatcher::RunOnUiAndWait(const std::function<void()>& job) {
   if (error) std::rethrow_exception(error);
 }
 
-bool QtDispatcher::OnUiThread() const {
-  return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
+bool QtDispatcher::OnUiThread() const { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
 }  // namespace zorvat

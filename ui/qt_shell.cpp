@@ -29,10 +29,18 @@ bool QtKabuk::ProgramBaslat(const std::string& program, const std::vector<std::s
 void QtKabuk::SesCal(MesajSesi ses) {
 #ifdef _WIN32
   switch (ses) {
-    case MesajSesi::Unlem: MessageBeep(MB_ICONEXCLAMATION); return;
-    case MesajSesi::Hata: MessageBeep(MB_ICONHAND); return;
-    case MesajSesi::Bilgi: MessageBeep(MB_ICONASTERISK); return;
-    case MesajSesi::Soru: MessageBeep(MB_ICONQUESTION); return;
+    case MesajSesi::Unlem:
+      MessageBeep(MB_ICONEXCLAMATION);
+      return;
+    case MesajSesi::Hata:
+      MessageBeep(MB_ICONHAND);
+      return;
+    case MesajSesi::Bilgi:
+      MessageBeep(MB_ICONASTERISK);
+      return;
+    case MesajSesi::Soru:
+      MessageBeep(MB_ICONQUESTION);
+      return;
   }
 #else
   // Other systems have one beep for every kind.

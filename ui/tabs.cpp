@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/tab_caption.h"
 #include "ui/icons.h"
 #include "ui/look.h"
-#include "controls/tab_caption.h"
 
 namespace zorvat {
 
@@ -25,9 +25,12 @@ struct SekmeRenkleri {
 
 SekmeRenkleri RenklerOf(TTabColorControlStyleHook::Durum durum) {
   switch (durum) {
-    case TTabColorControlStyleHook::Durum::Secili: return {QColor(250, 250, 251), QColor(33, 37, 41)};
-    case TTabColorControlStyleHook::Durum::Sicak: return {QColor(74, 98, 122), Qt::white};
-    case TTabColorControlStyleHook::Durum::Normal: break;
+    case TTabColorControlStyleHook::Durum::Secili:
+      return {QColor(250, 250, 251), QColor(33, 37, 41)};
+    case TTabColorControlStyleHook::Durum::Sicak:
+      return {QColor(74, 98, 122), Qt::white};
+    case TTabColorControlStyleHook::Durum::Normal:
+      break;
   }
   return {QColor(52, 73, 94), Qt::white};
 }
@@ -45,7 +48,8 @@ void TTabColorControlStyleHook::Ciz(QPainter& p, const Sekme& sekme, const QFont
   QPainterPath zemin;
   zemin.addRoundedRect(QRectF(alan).adjusted(1, 1, -1, 0), 4, 4);
   p.fillPath(zemin, renkler.zemin);
-  if (sekme.durum == Durum::Secili) p.fillRect(QRect(alan.left() + 1, alan.top() + 1, alan.width() - 2, 3), gorunum::kKirmiziBaslik);
+  if (sekme.durum == Durum::Secili)
+    p.fillRect(QRect(alan.left() + 1, alan.top() + 1, alan.width() - 2, 3), gorunum::kKirmiziBaslik);
 
   int metinSol = alan.left();
   if (!sekme.resim.isNull()) {
@@ -135,8 +139,8 @@ void SekmeCubugu::paintEvent(QPaintEvent*) {
     cizim.alan = SekmeAlani(sayfa);
     cizim.ustSira = static_cast<int>(i) / siraBasina == 0;
     cizim.durum = sayfa == state_.ActivePageIndex() ? TTabColorControlStyleHook::Durum::Secili
-                  : sayfa == sicak_                ? TTabColorControlStyleHook::Durum::Sicak
-                                                   : TTabColorControlStyleHook::Durum::Normal;
+                  : sayfa == sicak_                 ? TTabColorControlStyleHook::Durum::Sicak
+                                                    : TTabColorControlStyleHook::Durum::Normal;
     TTabColorControlStyleHook::Ciz(p, cizim, font());
   }
 }

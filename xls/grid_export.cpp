@@ -1,9 +1,9 @@
 #include "xls/grid_export.h"
 
-#include "services/dialogs.h"
-#include "platform/folders.h"
-#include "services/services.h"
 #include "controls/grid_view.h"
+#include "platform/folders.h"
+#include "services/dialogs.h"
+#include "services/services.h"
 #include "xls/xls_writer.h"
 
 namespace zorvat {
@@ -12,9 +12,12 @@ namespace {
 
 XlsFormat DateFormatOf(FieldType type) {
   switch (type) {
-    case FieldType::Date: return XlsFormat::Date;
-    case FieldType::Time: return XlsFormat::Time;
-    default: return XlsFormat::DateTime;
+    case FieldType::Date:
+      return XlsFormat::Date;
+    case FieldType::Time:
+      return XlsFormat::Time;
+    default:
+      return XlsFormat::DateTime;
   }
 }
 
@@ -27,9 +30,12 @@ XlsCell TypedCell(const GridView& view, const GridColumn& column, std::size_t re
   }
   if (field == nullptr || field->IsNullAt(record)) return {};
   switch (column.kind) {
-    case CellKind::Icon: return XlsCell::Text(view.CellText(record, column));
-    case CellKind::Check: return XlsCell::Boolean(view.CellChecked(record, column));
-    default: break;
+    case CellKind::Icon:
+      return XlsCell::Text(view.CellText(record, column));
+    case CellKind::Check:
+      return XlsCell::Boolean(view.CellChecked(record, column));
+    default:
+      break;
   }
   switch (field->DataType()) {
     case FieldType::SmallInt:
@@ -39,7 +45,8 @@ XlsCell TypedCell(const GridView& view, const GridColumn& column, std::size_t re
     case FieldType::Float:
     case FieldType::Currency:
     case FieldType::BCD:
-      return XlsCell::Number(field->FloatAt(record), field->DisplayFormat().empty() ? XlsFormat::General : XlsFormat::Money);
+      return XlsCell::Number(field->FloatAt(record),
+                             field->DisplayFormat().empty() ? XlsFormat::General : XlsFormat::Money);
     case FieldType::Date:
     case FieldType::Time:
     case FieldType::DateTime:

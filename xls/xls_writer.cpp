@@ -120,12 +120,18 @@ enum CellXf : std::uint16_t {
 
 std::uint16_t XfOf(XlsFormat format) {
   switch (format) {
-    case XlsFormat::Money: return kXfMoney;
-    case XlsFormat::Date: return kXfDate;
-    case XlsFormat::DateTime: return kXfDateTime;
-    case XlsFormat::Time: return kXfTime;
-    case XlsFormat::Wrapped: return kXfWrapped;
-    case XlsFormat::General: break;
+    case XlsFormat::Money:
+      return kXfMoney;
+    case XlsFormat::Date:
+      return kXfDate;
+    case XlsFormat::DateTime:
+      return kXfDateTime;
+    case XlsFormat::Time:
+      return kXfTime;
+    case XlsFormat::Wrapped:
+      return kXfWrapped;
+    case XlsFormat::General:
+      break;
   }
   return kXfDefault;
 }
@@ -163,7 +169,7 @@ Bytes Xf(std::uint16_t font, std::uint16_t numberFormat, bool style, bool wrap) 
   Bytes data;
   Put16(data, font);
   Put16(data, numberFormat);
-  Put16(data, style ? 0xFFF5 : 0x0001);  // locked; a style has no parent
+  Put16(data, style ? 0xFFF5 : 0x0001);                                 // locked; a style has no parent
   data.push_back(static_cast<std::uint8_t>(0x20 | (wrap ? 0x08 : 0)));  // bottom aligned
   data.push_back(0);
   data.push_back(0);
@@ -176,10 +182,10 @@ Bytes Xf(std::uint16_t font, std::uint16_t numberFormat, bool style, bool wrap) 
 
 // Built-in number formats every reader knows.
 constexpr std::uint16_t kFmtGeneral = 0;
-constexpr std::uint16_t kFmtMoney = 4;       // #,##0.00
-constexpr std::uint16_t kFmtDate = 14;       // short date
-constexpr std::uint16_t kFmtTime = 21;       // h:mm:ss
-constexpr std::uint16_t kFmtDateTime = 22;   // short date h:mm
+constexpr std::uint16_t kFmtMoney = 4;      // #,##0.00
+constexpr std::uint16_t kFmtDate = 14;      // short date
+constexpr std::uint16_t kFmtTime = 21;      // h:mm:ss
+constexpr std::uint16_t kFmtDateTime = 22;  // short date h:mm
 
 void WriteFormats(Bytes& out) {
   for (int i = 0; i < 4; ++i) Record(out, rec::kFont, Font(i == 1));
@@ -193,7 +199,7 @@ void WriteFormats(Bytes& out) {
   Record(out, rec::kXf, Xf(0, kFmtGeneral, false, true));
   Bytes normalStyle;
   Put16(normalStyle, 0x8000);  // built-in style on format 0
-  normalStyle.push_back(0);     // "Normal"
+  normalStyle.push_back(0);    // "Normal"
   normalStyle.push_back(0xFF);
   Record(out, rec::kStyle, normalStyle);
 }
@@ -380,7 +386,7 @@ void DirectoryEntry(Bytes& out, std::u16string_view name, std::uint8_t type, std
   out.resize(begin + 64, 0);
   Put16(out, name.empty() ? 0 : static_cast<std::uint32_t>((name.size() + 1) * 2));
   out.push_back(type);
-  out.push_back(1);  // black in the red-black tree
+  out.push_back(1);   // black in the red-black tree
   Put32(out, kFree);  // left sibling
   Put32(out, kFree);  // right sibling
   Put32(out, child);
@@ -405,8 +411,10 @@ std::vector<std::uint8_t> CompoundFile(std::string_view streamName, std::vector<
   std::size_t fatSectors = 1;
   std::size_t difatSectors = 0;
   for (;;) {
-    difatSectors = fatSectors > kHeaderDifat ? (fatSectors - kHeaderDifat + kEntriesPerSector - 2) / (kEntriesPerSector - 1) : 0;
-    const std::size_t needed = (fatSectors + difatSectors + directorySectors + dataSectors + kEntriesPerSector - 1) / kEntriesPerSector;
+    difatSectors =
+        fatSectors > kHeaderDifat ? (fatSectors - kHeaderDifat + kEntriesPerSector - 2) / (kEntriesPerSector - 1) : 0;
+    const std::size_t needed =
+        (fatSectors + difatSectors + directorySectors + dataSectors + kEntriesPerSector - 1) / kEntriesPerSector;
     if (needed <= fatSectors) break;
     fatSectors = needed;
   }

@@ -19,7 +19,7 @@ enum class XlsFormat : std::uint8_t {
   Date,      // the reader's short date
   DateTime,  // short date and time
   Time,
-  Wrapped,   // text on several lines
+  Wrapped,  // text on several lines
 };
 
 struct XlsCell {

@@ -1,9 +1,8 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <limits>
 #include <locale>
 #include <string>
@@ -30,64 +29,60 @@ class FormatFloatTest : public ::testing::TestWithParam<BicimDurumu> {};
 
 TEST_P(FormatFloatTest, Bicimler) {
   const BicimDurumu& d = GetParam();
-  EXPECT_EQ(FormatFloat(d.desen, d.deger, d.ayiraclar), d.beklenen)
-      << d.desen << " " << d.deger;
+  EXPECT_EQ(FormatFloat(d.desen, d.deger, d.ayiraclar), d.beklenen) << d.desen << " " << d.deger;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ParaBicimi, FormatFloatTest,
-    ::testing::Values(
-        BicimDurumu{"#,###,##0.00", 1234567.5, IngilizceAyiraclar, "1,234,567.50"},
-        BicimDurumu{"#,###,##0.00", 1234567.5, TurkceAyiraclar, "1.234.567,50"},
-        BicimDurumu{"#,###,##0.00", 0, TurkceAyiraclar, "0,00"},
-        BicimDurumu{"#,###,##0.00", 12.3, TurkceAyiraclar, "12,30"},
-        BicimDurumu{"#,###,##0.00", 999, IngilizceAyiraclar, "999.00"},
-        BicimDurumu{"#,###,##0.00", 1000, IngilizceAyiraclar, "1,000.00"},
-        BicimDurumu{"#,###,##0.00", -1234.5, TurkceAyiraclar, "-1.234,50"},
-        // Halves away from zero on the decimal form, not on the binary value.
-        BicimDurumu{"#,###,##0.00", 0.125, IngilizceAyiraclar, "0.13"},
-        BicimDurumu{"#,###,##0.00", 1.005, IngilizceAyiraclar, "1.01"},
-        BicimDurumu{"#,###,##0.00", 2.675, IngilizceAyiraclar, "2.68"},
-        BicimDurumu{"#,###,##0.00", -0.125, IngilizceAyiraclar, "-0.13"},
-        BicimDurumu{"#,###,##0.00", 0.1 + 0.2, IngilizceAyiraclar, "0.30"},
-        BicimDurumu{"#,###,##0.00", 0.124999, IngilizceAyiraclar, "0.12"},
-        // The carry of a rounding reaches a new digit and a new group.
-        BicimDurumu{"#,###,##0.00", 999.995, IngilizceAyiraclar, "1,000.00"},
-        BicimDurumu{"#,###,##0.00", 999999.999, TurkceAyiraclar, "1.000.000,00"},
-        BicimDurumu{"#,###,##0.00", 0.005, IngilizceAyiraclar, "0.01"},
-        // What rounds to zero has no sign.
-        BicimDurumu{"#,###,##0.00", -0.0, IngilizceAyiraclar, "0.00"},
-        BicimDurumu{"#,###,##0.00", -0.004999, IngilizceAyiraclar, "0.00"},
-        BicimDurumu{"#,###,##0.00", -1e-20, IngilizceAyiraclar, "0.00"},
-        BicimDurumu{"#,###,##0.00", -0.005, IngilizceAyiraclar, "-0.01"},
-        // Beyond 15 significant digits the places are zeros.
-        BicimDurumu{"#,###,##0.00", 1e15, IngilizceAyiraclar, "1,000,000,000,000,000.00"},
-        BicimDurumu{"#,###,##0.00", 123456789012345678.0, IngilizceAyiraclar,
-                    "123,456,789,012,346,000.00"},
-        BicimDurumu{"#,###,##0.00", 1.5e20, TurkceAyiraclar, "150.000.000.000.000.000.000,00"}));
+    ::testing::Values(BicimDurumu{"#,###,##0.00", 1234567.5, IngilizceAyiraclar, "1,234,567.50"},
+                      BicimDurumu{"#,###,##0.00", 1234567.5, TurkceAyiraclar, "1.234.567,50"},
+                      BicimDurumu{"#,###,##0.00", 0, TurkceAyiraclar, "0,00"},
+                      BicimDurumu{"#,###,##0.00", 12.3, TurkceAyiraclar, "12,30"},
+                      BicimDurumu{"#,###,##0.00", 999, IngilizceAyiraclar, "999.00"},
+                      BicimDurumu{"#,###,##0.00", 1000, IngilizceAyiraclar, "1,000.00"},
+                      BicimDurumu{"#,###,##0.00", -1234.5, TurkceAyiraclar, "-1.234,50"},
+                      // Halves away from zero on the decimal form, not on the binary value.
+                      BicimDurumu{"#,###,##0.00", 0.125, IngilizceAyiraclar, "0.13"},
+                      BicimDurumu{"#,###,##0.00", 1.005, IngilizceAyiraclar, "1.01"},
+                      BicimDurumu{"#,###,##0.00", 2.675, IngilizceAyiraclar, "2.68"},
+                      BicimDurumu{"#,###,##0.00", -0.125, IngilizceAyiraclar, "-0.13"},
+                      BicimDurumu{"#,###,##0.00", 0.1 + 0.2, IngilizceAyiraclar, "0.30"},
+                      BicimDurumu{"#,###,##0.00", 0.124999, IngilizceAyiraclar, "0.12"},
+                      // The carry of a rounding reaches a new digit and a new group.
+                      BicimDurumu{"#,###,##0.00", 999.995, IngilizceAyiraclar, "1,000.00"},
+                      BicimDurumu{"#,###,##0.00", 999999.999, TurkceAyiraclar, "1.000.000,00"},
+                      BicimDurumu{"#,###,##0.00", 0.005, IngilizceAyiraclar, "0.01"},
+                      // What rounds to zero has no sign.
+                      BicimDurumu{"#,###,##0.00", -0.0, IngilizceAyiraclar, "0.00"},
+                      BicimDurumu{"#,###,##0.00", -0.004999, IngilizceAyiraclar, "0.00"},
+                      BicimDurumu{"#,###,##0.00", -1e-20, IngilizceAyiraclar, "0.00"},
+                      BicimDurumu{"#,###,##0.00", -0.005, IngilizceAyiraclar, "-0.01"},
+                      // Beyond 15 significant digits the places are zeros.
+                      BicimDurumu{"#,###,##0.00", 1e15, IngilizceAyiraclar, "1,000,000,000,000,000.00"},
+                      BicimDurumu{"#,###,##0.00", 123456789012345678.0, IngilizceAyiraclar,
+                                  "123,456,789,012,346,000.00"},
+                      BicimDurumu{"#,###,##0.00", 1.5e20, TurkceAyiraclar, "150.000.000.000.000.000.000,00"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    DigerDesenler, FormatFloatTest,
-    ::testing::Values(
-        BicimDurumu{"#,###,##00.00", 5, TurkceAyiraclar, "05,00"},
-        BicimDurumu{"#,###,##00.00", 0.5, TurkceAyiraclar, "00,50"},
-        BicimDurumu{"#,###,##00.00", -5, TurkceAyiraclar, "-05,00"},
-        BicimDurumu{"#,###,##00.00", 12345.675, TurkceAyiraclar, "12.345,68"},
-        BicimDurumu{"0.00", 1234567.5, TurkceAyiraclar, "1234567,50"},
-        BicimDurumu{"0.00", -1.5, IngilizceAyiraclar, "-1.50"},
-        BicimDurumu{"0", 2.5, IngilizceAyiraclar, "3"},
-        BicimDurumu{"0", -2.5, IngilizceAyiraclar, "-3"},
-        BicimDurumu{"0", -0.4, IngilizceAyiraclar, "0"},
-        BicimDurumu{"0", 1234567, IngilizceAyiraclar, "1234567"},
-        BicimDurumu{"#,##0", 1234567.49, IngilizceAyiraclar, "1,234,567"},
-        BicimDurumu{"0.0#", 1.5, IngilizceAyiraclar, "1.5"},
-        BicimDurumu{"0.0#", 1.25, IngilizceAyiraclar, "1.25"},
-        BicimDurumu{"0.0#", 1, IngilizceAyiraclar, "1.0"},
-        BicimDurumu{"0.##", 1, IngilizceAyiraclar, "1"},
-        BicimDurumu{"0.##", 1.005, IngilizceAyiraclar, "1.01"},
-        BicimDurumu{"#.00", 0.5, IngilizceAyiraclar, ".50"},
-        BicimDurumu{"0.0000", 1e-20, IngilizceAyiraclar, "0.0000"},
-        BicimDurumu{"0.0000", 0.00005, IngilizceAyiraclar, "0.0001"}));
+INSTANTIATE_TEST_SUITE_P(DigerDesenler, FormatFloatTest,
+                         ::testing::Values(BicimDurumu{"#,###,##00.00", 5, TurkceAyiraclar, "05,00"},
+                                           BicimDurumu{"#,###,##00.00", 0.5, TurkceAyiraclar, "00,50"},
+                                           BicimDurumu{"#,###,##00.00", -5, TurkceAyiraclar, "-05,00"},
+                                           BicimDurumu{"#,###,##00.00", 12345.675, TurkceAyiraclar, "12.345,68"},
+                                           BicimDurumu{"0.00", 1234567.5, TurkceAyiraclar, "1234567,50"},
+                                           BicimDurumu{"0.00", -1.5, IngilizceAyiraclar, "-1.50"},
+                                           BicimDurumu{"0", 2.5, IngilizceAyiraclar, "3"},
+                                           BicimDurumu{"0", -2.5, IngilizceAyiraclar, "-3"},
+                                           BicimDurumu{"0", -0.4, IngilizceAyiraclar, "0"},
+                                           BicimDurumu{"0", 1234567, IngilizceAyiraclar, "1234567"},
+                                           BicimDurumu{"#,##0", 1234567.49, IngilizceAyiraclar, "1,234,567"},
+                                           BicimDurumu{"0.0#", 1.5, IngilizceAyiraclar, "1.5"},
+                                           BicimDurumu{"0.0#", 1.25, IngilizceAyiraclar, "1.25"},
+                                           BicimDurumu{"0.0#", 1, IngilizceAyiraclar, "1.0"},
+                                           BicimDurumu{"0.##", 1, IngilizceAyiraclar, "1"},
+                                           BicimDurumu{"0.##", 1.005, IngilizceAyiraclar, "1.01"},
+                                           BicimDurumu{"#.00", 0.5, IngilizceAyiraclar, ".50"},
+                                           BicimDurumu{"0.0000", 1e-20, IngilizceAyiraclar, "0.0000"},
+                                           BicimDurumu{"0.0000", 0.00005, IngilizceAyiraclar, "0.0001"}));
 
 TEST(FormatFloat, SayiOlmayanDegerlerAdlariylaGorunur) {
   EXPECT_EQ(FormatFloat(ParaBicimi, kNan, IngilizceAyiraclar), "NAN");
@@ -168,14 +163,11 @@ TEST_P(AyiraclariBulTest, YerelAyarinNoktalamasi) {
 
 INSTANTIATE_TEST_SUITE_P(
     Yereller, AyiraclariBulTest,
-    ::testing::Values(YerelDurumu{',', '.', TurkceAyiraclar},
-                      YerelDurumu{'.', ',', IngilizceAyiraclar},
+    ::testing::Values(YerelDurumu{',', '.', TurkceAyiraclar}, YerelDurumu{'.', ',', IngilizceAyiraclar},
                       YerelDurumu{'.', '\'', SayiAyiraclari{'.', '\''}},
                       // First byte of a multi-byte separator (narrow no-break space).
-                      YerelDurumu{',', '\xE2', TurkceAyiraclar},
-                      YerelDurumu{'.', '\0', IngilizceAyiraclar},
-                      YerelDurumu{',', ',', TurkceAyiraclar},
-                      YerelDurumu{'\xD9', '.', IngilizceAyiraclar},
+                      YerelDurumu{',', '\xE2', TurkceAyiraclar}, YerelDurumu{'.', '\0', IngilizceAyiraclar},
+                      YerelDurumu{',', ',', TurkceAyiraclar}, YerelDurumu{'\xD9', '.', IngilizceAyiraclar},
                       YerelDurumu{'\0', '\0', IngilizceAyiraclar}));
 
 TEST(AyiraclariBul, KlasikYerelIngilizceAyiraclarVerir) {
@@ -197,28 +189,20 @@ TEST_P(FloatToStrTest, GenelYazim) {
 
 INSTANTIATE_TEST_SUITE_P(
     Degerler, FloatToStrTest,
-    ::testing::Values(MetinDurumu{0, TurkceAyiraclar, "0"},
-                      MetinDurumu{-0.0, TurkceAyiraclar, "0"},
-                      MetinDurumu{1, TurkceAyiraclar, "1"},
-                      MetinDurumu{1.5, TurkceAyiraclar, "1,5"},
-                      MetinDurumu{1.5, IngilizceAyiraclar, "1.5"},
-                      MetinDurumu{1234567.25, TurkceAyiraclar, "1234567,25"},
-                      MetinDurumu{-0.1, IngilizceAyiraclar, "-0.1"},
-                      MetinDurumu{0.1 + 0.2, IngilizceAyiraclar, "0.3"},
-                      MetinDurumu{1.0 / 3, IngilizceAyiraclar, "0.333333333333333"},
-                      MetinDurumu{2.0 / 3, IngilizceAyiraclar, "0.666666666666667"},
-                      MetinDurumu{-12500.75, TurkceAyiraclar, "-12500,75"},
-                      MetinDurumu{999999999999999, IngilizceAyiraclar, "999999999999999"},
-                      MetinDurumu{1e15, IngilizceAyiraclar, "1E15"},
-                      MetinDurumu{1.5e20, TurkceAyiraclar, "1,5E20"},
-                      MetinDurumu{1234567890123456789.0, IngilizceAyiraclar,
-                                  "1.23456789012346E18"},
-                      MetinDurumu{0.0001, IngilizceAyiraclar, "0.0001"},
-                      MetinDurumu{0.00001, IngilizceAyiraclar, "0.00001"},
-                      MetinDurumu{0.000001, IngilizceAyiraclar, "1E-6"},
-                      MetinDurumu{-2.5e-7, TurkceAyiraclar, "-2,5E-7"},
-                      MetinDurumu{kNan, IngilizceAyiraclar, "NAN"},
-                      MetinDurumu{-kSonsuz, IngilizceAyiraclar, "-INF"}));
+    ::testing::Values(
+        MetinDurumu{0, TurkceAyiraclar, "0"}, MetinDurumu{-0.0, TurkceAyiraclar, "0"},
+        MetinDurumu{1, TurkceAyiraclar, "1"}, MetinDurumu{1.5, TurkceAyiraclar, "1,5"},
+        MetinDurumu{1.5, IngilizceAyiraclar, "1.5"}, MetinDurumu{1234567.25, TurkceAyiraclar, "1234567,25"},
+        MetinDurumu{-0.1, IngilizceAyiraclar, "-0.1"}, MetinDurumu{0.1 + 0.2, IngilizceAyiraclar, "0.3"},
+        MetinDurumu{1.0 / 3, IngilizceAyiraclar, "0.333333333333333"},
+        MetinDurumu{2.0 / 3, IngilizceAyiraclar, "0.666666666666667"},
+        MetinDurumu{-12500.75, TurkceAyiraclar, "-12500,75"},
+        MetinDurumu{999999999999999, IngilizceAyiraclar, "999999999999999"},
+        MetinDurumu{1e15, IngilizceAyiraclar, "1E15"}, MetinDurumu{1.5e20, TurkceAyiraclar, "1,5E20"},
+        MetinDurumu{1234567890123456789.0, IngilizceAyiraclar, "1.23456789012346E18"},
+        MetinDurumu{0.0001, IngilizceAyiraclar, "0.0001"}, MetinDurumu{0.00001, IngilizceAyiraclar, "0.00001"},
+        MetinDurumu{0.000001, IngilizceAyiraclar, "1E-6"}, MetinDurumu{-2.5e-7, TurkceAyiraclar, "-2,5E-7"},
+        MetinDurumu{kNan, IngilizceAyiraclar, "NAN"}, MetinDurumu{-kSonsuz, IngilizceAyiraclar, "-INF"}));
 
 struct YuvarlamaDurumu {
   double deger;
@@ -232,16 +216,14 @@ TEST_P(Yuvarla2Test, IkiOndalik) {
   EXPECT_EQ(Yuvarla2(d.deger), d.beklenen) << d.deger;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Degerler, Yuvarla2Test,
-    ::testing::Values(YuvarlamaDurumu{0.125, 0.13}, YuvarlamaDurumu{13.346, 13.35},
-                      YuvarlamaDurumu{33.334, 33.33}, YuvarlamaDurumu{-2.345, -2.35},
-                      YuvarlamaDurumu{1.005, 1.01}, YuvarlamaDurumu{2.675, 2.68},
-                      YuvarlamaDurumu{0.1 + 0.2, 0.3}, YuvarlamaDurumu{100, 100},
-                      YuvarlamaDurumu{1234567.891, 1234567.89},
-                      YuvarlamaDurumu{99.995, 100}, YuvarlamaDurumu{0.004, 0},
-                      YuvarlamaDurumu{1e20, 1e20}, YuvarlamaDurumu{DBL_MAX, DBL_MAX},
-                      YuvarlamaDurumu{kSonsuz, kSonsuz}));
+INSTANTIATE_TEST_SUITE_P(Degerler, Yuvarla2Test,
+                         ::testing::Values(YuvarlamaDurumu{0.125, 0.13}, YuvarlamaDurumu{13.346, 13.35},
+                                           YuvarlamaDurumu{33.334, 33.33}, YuvarlamaDurumu{-2.345, -2.35},
+                                           YuvarlamaDurumu{1.005, 1.01}, YuvarlamaDurumu{2.675, 2.68},
+                                           YuvarlamaDurumu{0.1 + 0.2, 0.3}, YuvarlamaDurumu{100, 100},
+                                           YuvarlamaDurumu{1234567.891, 1234567.89}, YuvarlamaDurumu{99.995, 100},
+                                           YuvarlamaDurumu{0.004, 0}, YuvarlamaDurumu{1e20, 1e20},
+                                           YuvarlamaDurumu{DBL_MAX, DBL_MAX}, YuvarlamaDurumu{kSonsuz, kSonsuz}));
 
 TEST(Yuvarla2, SifiraYuvarlananIsaretsizdir) {
   EXPECT_FALSE(std::signbit(Yuvarla2(-0.001)));

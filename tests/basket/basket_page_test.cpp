@@ -3,17 +3,16 @@
 // changing and deleting lines, sending the ticked lines as an order, and the export.
 #include "basket/basket_page.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "basket/order_approval.h"
-#include "net/connection_check.h"
 #include "base/formats.h"
+#include "basket/order_approval.h"
 #include "net/connection.h"
+#include "net/connection_check.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 #include "tests/support/xls_reader.h"
@@ -287,11 +286,11 @@ TEST_F(SepetTest, AChangedLineSendsTheDialogsQuantityAndPriceWithTheLinesRates) 
   const auto cagrilar = f.sunucu.Cagrilar("SepetGuncelle2");
   ASSERT_EQ(cagrilar.size(), 1u);
   const auto& d = cagrilar[0].degerler;
-  EXPECT_EQ(d.at(2), "0");                       // stokno
-  EXPECT_EQ(d.at(3), barkod);                    // barkod
-  EXPECT_EQ(d.at(5), "7");                       // miktar
-  EXPECT_EQ(d.at(8), oran1);                     // ind1: the line's, not the dialog's 20
-  EXPECT_EQ(d.at(10), std::to_string(sirano));   // _sepetsirano
+  EXPECT_EQ(d.at(2), "0");                      // stokno
+  EXPECT_EQ(d.at(3), barkod);                   // barkod
+  EXPECT_EQ(d.at(5), "7");                      // miktar
+  EXPECT_EQ(d.at(8), oran1);                    // ind1: the line's, not the dialog's 20
+  EXPECT_EQ(d.at(10), std::to_string(sirano));  // _sepetsirano
   EXPECT_EQ(f.Satirlar("SELECT miktar FROM sepet WHERE sirano = " + std::to_string(sirano)).at(0).at(0), "7.0");
   EXPECT_EQ(sayfa.sepet.FieldByName("MIKTAR").FloatAt(satir), 7);
   // One reload shows the server's line whatever it answered.
@@ -388,8 +387,8 @@ TEST_F(SepetTest, AnOrderTakesExactlyTheTickedLinesAndLeavesTheOthers) {
   EXPECT_EQ(std::vector(siparis[0].begin() + 1, siparis[0].begin() + 4), secimler);
   EXPECT_EQ(siparis[0][4], "Öğleden önce lütfen");
   std::vector<std::string> siparisSatirlari;
-  for (const auto& s : f.Satirlar("SELECT sepet_sirano FROM siparis_satir WHERE idno = " + siparis[0][0] +
-                                  " ORDER BY sepet_sirano")) {
+  for (const auto& s :
+       f.Satirlar("SELECT sepet_sirano FROM siparis_satir WHERE idno = " + siparis[0][0] + " ORDER BY sepet_sirano")) {
     siparisSatirlari.push_back(s[0]);
   }
   EXPECT_EQ(siparisSatirlari, isaretliler);
@@ -447,7 +446,8 @@ TEST_F(SepetTest, TheExportHoldsTheVisibleColumnsAndTheLines) {
   };
   for (std::size_t satir = 0; satir < sayfa.sepet.RecordCount(); ++satir) {
     const auto& hucreler = dosya.hucreler[satir + 1];
-    EXPECT_EQ(std::get<std::string>(hucreler[sutun("Stok Açıklama")]), sayfa.sepet.FieldByName("STOKADI").StringAt(satir));
+    EXPECT_EQ(std::get<std::string>(hucreler[sutun("Stok Açıklama")]),
+              sayfa.sepet.FieldByName("STOKADI").StringAt(satir));
     EXPECT_DOUBLE_EQ(std::get<double>(hucreler[sutun("Miktar")]), sayfa.sepet.FieldByName("MIKTAR").FloatAt(satir));
     EXPECT_DOUBLE_EQ(std::get<double>(hucreler[sutun("Tutar")]), sayfa.sepet.FieldByName("TUTAR").FloatAt(satir));
   }

@@ -5,13 +5,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "net/connection_check.h"
 #include "net/connection.h"
+#include "net/connection_check.h"
 #include "services/dialogs.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
@@ -27,8 +26,8 @@ constexpr const char* kTurYok = "Lütfen Kargo Türünü Seçiniz !";
 constexpr const char* kKargoYok = "Lütfen Kargo  Seçiniz !";
 
 // The seeded cargo types, in the server's order.
-constexpr int kKargoTuru = 0;  // three carriers
-constexpr int kAmbar = 1;      // two carriers, one of them without a warning
+constexpr int kKargoTuru = 0;    // three carriers
+constexpr int kAmbar = 1;        // two carriers, one of them without a warning
 constexpr int kServisAraci = 2;  // one carrier
 
 class SiparisOnayTest : public testing::Test {
@@ -63,8 +62,8 @@ TEST_F(SiparisOnayTest, OpensWithTheSummaryTheWarningAndTheServersChoices) {
   const auto onay = Ac("Vadesi geçmiş bakiyeniz 1.250,00 TL", "12.345,67");
 
   EXPECT_EQ(onay->Caption(), "Sipariş Onay");
-  EXPECT_EQ(onay->Label2.Caption(), "Kullanıcı: " + sbilgi.ADI() + "\r\nCari     : " + sbilgi.CariAdi() +
-                                        "\r\nTutar    : 12.345,67");
+  EXPECT_EQ(onay->Label2.Caption(),
+            "Kullanıcı: " + sbilgi.ADI() + "\r\nCari     : " + sbilgi.CariAdi() + "\r\nTutar    : 12.345,67");
   EXPECT_FALSE(sbilgi.ADI().empty());
   EXPECT_FALSE(sbilgi.CariAdi().empty());
   EXPECT_EQ(onay->Label3.Caption(), "Vadesi geçmiş bakiyeniz 1.250,00 TL");
@@ -185,11 +184,8 @@ TEST_F(SiparisOnayTest, EvetChecksDeliveryThenCargoTypeThenCarrier) {
     const char* mesaj;
   };
   const Durum durumlar[] = {
-      {-1, false, -1, kTeslimYok},
-      {-1, true, 1, kTeslimYok},
-      {0, false, -1, kTurYok},
-      {0, true, -1, kKargoYok},
-      {0, true, 0, kKargoYok},  // the blank entry
+      {-1, false, -1, kTeslimYok}, {-1, true, 1, kTeslimYok}, {0, false, -1, kTurYok},
+      {0, true, -1, kKargoYok},    {0, true, 0, kKargoYok},  // the blank entry
   };
   for (const Durum& durum : durumlar) {
     SCOPED_TRACE(durum.mesaj);

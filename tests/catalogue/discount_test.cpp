@@ -1,8 +1,8 @@
 // The money arithmetic of a basket line: chained discounts, net and VAT-inclusive unit
 // prices and the line total.
-#include <gtest/gtest.h>
-
 #include "catalogue/discount.h"
+
+#include <gtest/gtest.h>
 
 namespace zorvat {
 namespace {

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "net/connection_check.h"
 #include "net/connection.h"
+#include "net/connection_check.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 

@@ -1,9 +1,10 @@
 // The add-to-basket dialog's logic: what it shows when it opens, the recompute on every
 // change and key, F4, Enter, and what customers and sales representatives may edit.
+#include "catalogue/stock_detail.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "catalogue/stock_detail.h"
 #include "net/addresses.h"
 #include "services/dialogs.h"
 
@@ -26,8 +27,8 @@ class StokAyrintiTest : public testing::Test {
   // Every box whose released keys recompute, F4 included.
   std::vector<NumberEditState*> TusKutulari() {
     Tstokayarinti& p = *pencere;
-    return {&p.birimfiyat, &p.indtutar, &p.kdvdahiltutar, &p.geneltutar,
-            &p.edindirim1, &p.edindirim2, &p.edindirim3, &p.edindirim4};
+    return {&p.birimfiyat, &p.indtutar,   &p.kdvdahiltutar, &p.geneltutar,
+            &p.edindirim1, &p.edindirim2, &p.edindirim3,    &p.edindirim4};
   }
 
   std::unique_ptr<Tstokayarinti> pencere = Tstokayarinti::Ac(4711);
@@ -158,7 +159,8 @@ TEST_F(StokAyrintiTest, ACustomerCannotEditPricesARepresentativeCanAndSeesTheEff
   Tstokayarinti temsilci;
   temsilci.FiyatlariAc(true);
   EXPECT_TRUE(temsilci.GridPanel2.Visible());
-  for (NumberEditState* kutu : {&temsilci.edindirim1, &temsilci.edindirim2, &temsilci.edindirim3, &temsilci.edindirim4}) {
+  for (NumberEditState* kutu :
+       {&temsilci.edindirim1, &temsilci.edindirim2, &temsilci.edindirim3, &temsilci.edindirim4}) {
     EXPECT_FALSE(kutu->ReadOnly());
   }
 }

@@ -6,10 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "catalogue/column_widths.h"
-#include "net/connection_check.h"
 #include "base/formats.h"
+#include "catalogue/column_widths.h"
 #include "net/connection.h"
+#include "net/connection_check.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 
@@ -198,11 +198,11 @@ TEST_F(StokListesiTest, TheColumnsAsTheListShowsThem) {
   GridView& view = liste.cxGrid1DBTableView1;
   std::vector<std::string> gorunenler;
   for (std::size_t sira : view.VisibleColumns()) gorunenler.push_back(view.ColumnAt(sira).HeaderText());
-  EXPECT_THAT(gorunenler, ElementsAre("Depo1", "Depo2", "Barkod", "Açıklama", "Resim", "Marka", "Model", "Özel Kod",
-                                      "Liste Fiyatı", "Kampanyalı Fiyat", "Yeni", "Kampanyalı", "İndirim Oran",
-                                      "Net Fiyatı", "KDV Dahil Fiyat"));
-  for (const char* alan : {"STOK_STOKNO", "BARKOD_BARKODNO", "DPKOD", "PKOD", "KALAN", "ALINANSIPARIS",
-                           "VERILENSIPARIS"}) {
+  EXPECT_THAT(gorunenler,
+              ElementsAre("Depo1", "Depo2", "Barkod", "Açıklama", "Resim", "Marka", "Model", "Özel Kod", "Liste Fiyatı",
+                          "Kampanyalı Fiyat", "Yeni", "Kampanyalı", "İndirim Oran", "Net Fiyatı", "KDV Dahil Fiyat"));
+  for (const char* alan :
+       {"STOK_STOKNO", "BARKOD_BARKODNO", "DPKOD", "PKOD", "KALAN", "ALINANSIPARIS", "VERILENSIPARIS"}) {
     const GridColumn* kolon = view.FindColumn(std::string("cxGrid1DBTableView1") + alan);
     ASSERT_NE(kolon, nullptr) << alan;
     EXPECT_FALSE(kolon->visible || kolon->offered) << alan;

@@ -2,7 +2,6 @@
 // source that a page detaches while a worker fills its table.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <thread>
 
 #include "tests/support/grid_fixture.h"
@@ -30,7 +29,8 @@ class GridViewTest : public testing::Test {
 
 TEST_F(GridViewTest, FilterByValuesKeepsTheChosenRowsAndOffersTheOtherFiltersValues) {
   view.SetFilter("colMARKA", {"BOSCH", "ÇELİK"});
-  EXPECT_THAT(test::Sutun(view, "colADI"), ElementsAre("FREN BALATASI ÖN", "İTİCİ KAPAK", "FİLTRE HAVA", "ÇAMURLUK SAĞ"));
+  EXPECT_THAT(test::Sutun(view, "colADI"),
+              ElementsAre("FREN BALATASI ÖN", "İTİCİ KAPAK", "FİLTRE HAVA", "ÇAMURLUK SAĞ"));
   EXPECT_TRUE(view.Filtered("colMARKA"));
 
   // An icon column filters by its description; its own list still offers every brand the
@@ -63,11 +63,9 @@ TEST_F(GridViewTest, IncrementalSearchFocusesTheFirstMatchFromTheFocusedRowBlind
   };
   // Typed one after another; a failed search leaves the focus and the text as they were.
   const Case cases[] = {
-      {"f", true, 0},    // the focused row itself matches
-      {"fi", true, 2},   // "FİLTRE": the dotted capital matches a plain i
-      {"fix", false, 2},
-      {"ç", true, 5},
-      {"şan", true, 3},
+      {"f", true, 0},   // the focused row itself matches
+      {"fi", true, 2},  // "FİLTRE": the dotted capital matches a plain i
+      {"fix", false, 2}, {"ç", true, 5}, {"şan", true, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -128,8 +126,8 @@ TEST_F(GridViewTest, GroupsFollowTurkishOrderCollapseAndKeepTheirFooters) {
 
 TEST_F(GridViewTest, SortingFollowsTheTurkishAlphabetAndNumbers) {
   view.SortBy("colADI", true);
-  EXPECT_THAT(test::Sutun(view, "colADI"),
-              ElementsAre("CAM SUYU", "ÇAMURLUK SAĞ", "FİLTRE HAVA", "FREN BALATASI ÖN", "İTİCİ KAPAK", "ŞANZIMAN YAĞI"));
+  EXPECT_THAT(test::Sutun(view, "colADI"), ElementsAre("CAM SUYU", "ÇAMURLUK SAĞ", "FİLTRE HAVA", "FREN BALATASI ÖN",
+                                                       "İTİCİ KAPAK", "ŞANZIMAN YAĞI"));
   view.SortBy("colFIYAT", false);
   EXPECT_THAT(test::Sutun(view, "colFIYAT"), ElementsAre("1,500.00", "1,234.50", "480.25", "250.00", "99.90", "35.00"));
 }
@@ -210,7 +208,8 @@ TEST_F(GridViewTest, TableChangesWhileLockedShowOnceAtTheEnd) {
 }
 
 TEST_F(GridViewTest, BestFitMeasuresTheWidestTextsOfEveryVisibleColumn) {
-  view.SetTextMeasure([](std::string_view text, bool header) { return static_cast<int>(text.size()) * (header ? 6 : 5); });
+  view.SetTextMeasure(
+      [](std::string_view text, bool header) { return static_cast<int>(text.size()) * (header ? 6 : 5); });
   view.Options().filterButtons = false;
   view.ApplyBestFit();
   // Widths in this measure are bytes times 5 (6 for captions), plus the cell's padding.

@@ -11,18 +11,10 @@ TEST(ResimTuruBul, PicksTheKindByTheContentType) {
     const char* tur;
     ResimTuru beklenen;
   } const ornekler[] = {
-      {"image/jpeg", ResimTuru::Jpeg},
-      {"image/jpg", ResimTuru::Jpeg},
-      {"IMAGE/JPEG", ResimTuru::Jpeg},
-      {"image/png", ResimTuru::Png},
-      {"image/bmp", ResimTuru::Bmp},
-      {"image/png; charset=binary", ResimTuru::Png},
-      {" image/jpeg ", ResimTuru::Jpeg},
-      {"image/gif", ResimTuru::Yok},
-      {"image/webp", ResimTuru::Yok},
-      {"image/", ResimTuru::Yok},
-      {"", ResimTuru::Yok},
-      {"text/html; charset=utf-8", ResimTuru::Yok},
+      {"image/jpeg", ResimTuru::Jpeg},   {"image/jpg", ResimTuru::Jpeg}, {"IMAGE/JPEG", ResimTuru::Jpeg},
+      {"image/png", ResimTuru::Png},     {"image/bmp", ResimTuru::Bmp},  {"image/png; charset=binary", ResimTuru::Png},
+      {" image/jpeg ", ResimTuru::Jpeg}, {"image/gif", ResimTuru::Yok},  {"image/webp", ResimTuru::Yok},
+      {"image/", ResimTuru::Yok},        {"", ResimTuru::Yok},           {"text/html; charset=utf-8", ResimTuru::Yok},
       {"video/png", ResimTuru::Yok},  // six characters that are not "image/"
       {"image/pngx", ResimTuru::Yok},
   };

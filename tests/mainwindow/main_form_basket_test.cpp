@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "mainwindow/main_form.h"
 #include "base/formats.h"
+#include "mainwindow/main_form.h"
 #include "tests/support/session_fixture.h"
 
 namespace zorvat {
@@ -64,13 +64,20 @@ TEST_F(SepeteEklemeTest, APartNotInTheBasketIsAddedThroughTheDialog) {
 
   const auto cagrilar = f.sunucu.Cagrilar("SepetEkle2");
   ASSERT_EQ(cagrilar.size(), 1u);
-  const std::vector<std::string> beklenen = {"kayıt",        std::to_string(form.sbilgi.CARINO()),
-                                             std::to_string(stokno), alan("BARKOD"),
-                                             alan("ADI"),   "3",
-                                             sayi("KDV"),   sayi("FIYAT"),
-                                             sayi("IND1"),  std::to_string(form.sbilgi.Sirano()),
-                                             sayi("K"),     sayi("IND2"),
-                                             sayi("IND3"),  sayi("IND4")};
+  const std::vector<std::string> beklenen = {"kayıt",
+                                             std::to_string(form.sbilgi.CARINO()),
+                                             std::to_string(stokno),
+                                             alan("BARKOD"),
+                                             alan("ADI"),
+                                             "3",
+                                             sayi("KDV"),
+                                             sayi("FIYAT"),
+                                             sayi("IND1"),
+                                             std::to_string(form.sbilgi.Sirano()),
+                                             sayi("K"),
+                                             sayi("IND2"),
+                                             sayi("IND3"),
+                                             sayi("IND4")};
   EXPECT_EQ(cagrilar[0].degerler, beklenen);
   // The basket was reloaded with the new line, its caption and totals with it.
   const MemTable& sepet = form.sepetSayfasi.sepet;
@@ -97,8 +104,8 @@ TEST_F(SepeteEklemeTest, APartAlreadyInTheBasketOpensTheChangeDialogOfItsFirstLi
     TServerMethods1Client proxy(&baglanti);
     auto kopya = std::make_unique<TSonucBilgisi>();
     kopya->Kopyala(form.sbilgi);
-    proxy.SepetEkle2(std::move(kopya), form.sbilgi.CARINO(), stokno, "X", "X", 5, 20, 10, 0, form.sbilgi.Sirano(), 0,
-                     0, 0, 0);
+    proxy.SepetEkle2(std::move(kopya), form.sbilgi.CARINO(), stokno, "X", "X", 5, 20, 10, 0, form.sbilgi.Sirano(), 0, 0,
+                     0, 0);
   }
   form.sepetSayfasi.SepetiYenile();
   const auto ilkSatir = f.Satirlar("SELECT MIN(sirano) FROM sepet WHERE stokno = " + std::to_string(stokno));

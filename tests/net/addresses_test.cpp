@@ -31,7 +31,8 @@ TEST(AdreslerTest, OfficeAddressChoosesTheOfficeProfileAndKeepsIt) {
 
 TEST(AdreslerTest, OtherDifferencesKeepTheInternetProfile) {
   InternetProfiliniYaz();
-  for (const std::string& ip : {std::string(yapi::kOfisDisIp) + "0", std::string(), std::string("x") + yapi::kOfisDisIp}) {
+  for (const std::string& ip :
+       {std::string(yapi::kOfisDisIp) + "0", std::string(), std::string("x") + yapi::kOfisDisIp}) {
     EXPECT_FALSE(AdresProfiliSec(ip)) << ip;
   }
   EXPECT_EQ(SunucuAdresi(), yapi::kSunucuHost);

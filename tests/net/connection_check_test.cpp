@@ -1,11 +1,10 @@
 #include "net/connection_check.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
-#include <atomic>
-
-#include "services/async.h"
 #include "net/connection.h"
+#include "services/async.h"
 #include "tests/support/scripted_services.h"
 #include "tests/support/stub_server.h"
 

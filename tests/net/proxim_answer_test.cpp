@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "net/connection.h"
-#include "protocol/errors.h"
 #include "net/proxim.h"
+#include "protocol/errors.h"
 #include "tests/support/stub_server.h"
 
 namespace zorvat {
@@ -13,8 +13,7 @@ namespace {
 // A server that gives every call the same answer.
 class ProxyAnswerTest : public ::testing::Test {
  protected:
-  ProxyAnswerTest()
-      : server([this](const std::string&, const std::string&) { return answer; }) {
+  ProxyAnswerTest() : server([this](const std::string&, const std::string&) { return answer; }) {
     connection.Params().HostName = "127.0.0.1";
     connection.Params().Port = std::to_string(server.Port());
     connection.Open();
@@ -41,8 +40,7 @@ TEST_F(ProxyAnswerTest, ScalarResults) {
 
 TEST_F(ProxyAnswerTest, RecordResultsAndNull) {
   TServerMethods1Client proxy(&connection);
-  Answer(200,
-         R"({"result":[{"type":"baglantiu.TTusSonuclari","id":1,"fields":{"FAlindi":3,"FGoruldu":2}}]})");
+  Answer(200, R"({"result":[{"type":"baglantiu.TTusSonuclari","id":1,"fields":{"FAlindi":3,"FGoruldu":2}}]})");
   TTusSonuclari* counters = proxy.TusSonuclariVer(nullptr);
   ASSERT_NE(counters, nullptr);
   EXPECT_EQ(counters->Alindi(), 3);
@@ -62,9 +60,8 @@ TEST_F(ProxyAnswerTest, RecordResultsAndNull) {
 
 TEST_F(ProxyAnswerTest, TableAndPacketResultsLoadIntoTables) {
   TServerMethods1Client proxy(&connection);
-  Answer(200,
-         R"({"result":[{"columns":[{"name":"SIRANO","type":"int32"},{"name":"ADI","type":"string"}],)"
-         R"("rows":[[1,"Kargo"],[2,"Elden"]]}]})");
+  Answer(200, R"({"result":[{"columns":[{"name":"SIRANO","type":"int32"},{"name":"ADI","type":"string"}],)"
+              R"("rows":[[1,"Kargo"],[2,"Elden"]]}]})");
   TableReader* reader = proxy.TeslimVer();
   ASSERT_NE(reader, nullptr);
   MemTable table;
@@ -110,8 +107,8 @@ TEST_F(ProxyAnswerTest, FailuresLeaveAsExceptionsWithClearMessages) {
   };
   const std::vector<Case> cases = {
       {500, R"({"error":"Stok kartı bulunamadı"})", "Stok kartı bulunamadı", true, false},
-      {404, R"({"error":"Method TServerMethods1.BuyukGetir not found"})",
-       "Method TServerMethods1.BuyukGetir not found", true, false},
+      {404, R"({"error":"Method TServerMethods1.BuyukGetir not found"})", "Method TServerMethods1.BuyukGetir not found",
+       true, false},
       {400, R"({"error":"parameter 0: expected string"})", "parameter 0: expected string", true, false},
       {200, "bu JSON değil", "JSON değil", false, true},
       {200, R"({"sonuc":[]})", "\"result\" dizisi yok", false, true},
@@ -119,8 +116,8 @@ TEST_F(ProxyAnswerTest, FailuresLeaveAsExceptionsWithClearMessages) {
       {200, R"({"result":[null,null]})", "1 değer bekleniyordu, 2 geldi", false, true},
       {200, R"({"result":[[1,2]]})", "The input value is not a valid Object", false, false},
       {200, R"({"result":["metin"]})", "The input value is not a valid Object", false, false},
-      {200, R"({"result":[{"type":"baglantiu.TBilinmeyen","id":1,"fields":{}}]})",
-       "Beklenmeyen kayıt türü", false, true},
+      {200, R"({"result":[{"type":"baglantiu.TBilinmeyen","id":1,"fields":{}}]})", "Beklenmeyen kayıt türü", false,
+       true},
       {502, "Bad Gateway", "HTTP 502", false, true},
       {500, "iç hata", "HTTP 500", false, true},
   };
@@ -133,8 +130,7 @@ TEST_F(ProxyAnswerTest, FailuresLeaveAsExceptionsWithClearMessages) {
     } catch (const RemoteError& error) {
       EXPECT_EQ(dynamic_cast<const ServerError*>(&error) != nullptr, c.serverError) << c.body;
       if (c.partial) {
-        EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-            << c.body << " -> " << error.what();
+        EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.body << " -> " << error.what();
       } else {
         EXPECT_EQ(error.what(), c.message) << c.body;
       }

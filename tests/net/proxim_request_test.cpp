@@ -1,13 +1,12 @@
 // Every proxy method sends its input parameters in declaration order with the right JSON
 // kinds. The expected bodies are written by hand from the method catalogue.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "net/connection.h"
-#include "protocol/method_catalogue.h"
 #include "net/proxim.h"
+#include "protocol/method_catalogue.h"
 #include "tests/support/stub_server.h"
 
 namespace zorvat {
@@ -84,30 +83,25 @@ std::vector<RequestCase> AllRequests() {
       R"("0212","0213","Şişli","123","Ayşe","AYSE","1234","a@b.c","")";
   const auto mailCall = [](auto method) {
     return [method](TServerMethods1Client& p) {
-      (p.*method)("ZV-1", "Şifre Değiştirme İsteği", "ÖZ GÜNEŞ OTO", "Sanayi Cad. 5", "Kat 2",
-                  "Bağcılar", "İSTANBUL", "0212", "0213", "Şişli", "123", "Ayşe", "AYSE", "1234",
-                  "a@b.c", "");
+      (p.*method)("ZV-1", "Şifre Değiştirme İsteği", "ÖZ GÜNEŞ OTO", "Sanayi Cad. 5", "Kat 2", "Bağcılar", "İSTANBUL",
+                  "0212", "0213", "Şişli", "123", "Ayşe", "AYSE", "1234", "a@b.c", "");
     };
   };
   return {
       {"BuyukGetir", [](auto& p) { p.BuyukGetir("00-1A-2B"); }, Body(R"("00-1A-2B")")},
-      {"MobilCariBilgisiGetir", [](auto& p) { p.MobilCariBilgisiGetir(0, "ZV-1"); },
-       Body(R"(0,"ZV-1")")},
+      {"MobilCariBilgisiGetir", [](auto& p) { p.MobilCariBilgisiGetir(0, "ZV-1"); }, Body(R"(0,"ZV-1")")},
       {"MailGonserCari", mailCall(&TServerMethods1Client::MailGonserCari), Body(mail)},
       {"MailGonserCariNormal",
        [](auto& p) {
-         p.MailGonserCariNormal("ZV-1", "Konu", "F", "A1", "A2", "I", "S", "T", "X", "V", "N", "Y",
-                                "K", "P", "M", "", "satır 1,\"satır 2\"");
+         p.MailGonserCariNormal("ZV-1", "Konu", "F", "A1", "A2", "I", "S", "T", "X", "V", "N", "Y", "K", "P", "M", "",
+                                "satır 1,\"satır 2\"");
        },
        Body(R"("ZV-1","Konu","F","A1","A2","I","S","T","X","V","N","Y","K","P","M","","satır 1,\"satır 2\"")")},
-      {"StokAraGetir", [](auto& p) { p.StokAraGetir("FREN BALATA", Bilgi()); },
-       Body(R"("FREN BALATA",)" + kBilgi)},
+      {"StokAraGetir", [](auto& p) { p.StokAraGetir("FREN BALATA", Bilgi()); }, Body(R"("FREN BALATA",)" + kBilgi)},
       {"YenilerVer2", [](auto& p) { p.YenilerVer2(1042); }, Body("1042")},
       {"KampanyaliVer2", [](auto& p) { p.KampanyaliVer2(1042, 4); }, Body("1042,4")},
       {"SepetEkle2",
-       [](auto& p) {
-         p.SepetEkle2(Bilgi(), 1042, 101, "BRK-1", "ÖN BALATA", 3, 20, 412.5, 10, 12, 1, 5, 0, 2.5);
-       },
+       [](auto& p) { p.SepetEkle2(Bilgi(), 1042, 101, "BRK-1", "ÖN BALATA", 3, 20, 412.5, 10, 12, 1, 5, 0, 2.5); },
        Body(kBilgi + R"(,1042,101,"BRK-1","ÖN BALATA",3,20,412.5,10,12,1,5,0,2.5)")},
       {"ResimVer5", [length](auto& p) mutable { p.ResimVer5(101, length); }, Body("101")},
       {"StokHareketVer", [](auto& p) { p.StokHareketVer(1042, 101); }, Body("1042,101")},
@@ -115,9 +109,7 @@ std::vector<RequestCase> AllRequests() {
       {"CariVadeGunGecmismiBul", [](auto& p) { p.CariVadeGunGecmismiBul(1042); }, Body("1042")},
       {"SepetSecimGuncelle", [](auto& p) { p.SepetSecimGuncelle(77, 1); }, Body("77,1")},
       {"SepetGuncelle2",
-       [](auto& p) {
-         p.SepetGuncelle2(Bilgi(), 1042, 0, "BRK-1", "ÖN BALATA", 1.5, 20, 99.99, 0, 12, 77, 0, 0, 0);
-       },
+       [](auto& p) { p.SepetGuncelle2(Bilgi(), 1042, 0, "BRK-1", "ÖN BALATA", 1.5, 20, 99.99, 0, 12, 77, 0, 0, 0); },
        Body(kBilgi + R"(,1042,0,"BRK-1","ÖN BALATA",1.5,20,99.99,0,12,77,0,0,0)")},
       {"SepetSatirSil", [](auto& p) { p.SepetSatirSil(Bilgi(), 77, "BRK-1-ÖN BALATA"); },
        Body(kBilgi + R"(,77,"BRK-1-ÖN BALATA")")},
@@ -125,8 +117,7 @@ std::vector<RequestCase> AllRequests() {
       {"TeslimVer", [](auto& p) { p.TeslimVer(); }, Body("")},
       {"KargoVer", [](auto& p) { p.KargoVer(); }, Body("")},
       {"KargolarVer", [](auto& p) { p.KargolarVer(2); }, Body("2")},
-      {"SiparisKaydet",
-       [](auto& p) { p.SiparisKaydet(Bilgi(), 1042, 1, 2, "Öğleden önce", 12, 5); },
+      {"SiparisKaydet", [](auto& p) { p.SiparisKaydet(Bilgi(), 1042, 1, 2, "Öğleden önce", 12, 5); },
        Body(kBilgi + R"(,1042,1,2,"Öğleden önce",12,5)")},
       {"OncekiSiparisler", [](auto& p) { p.OncekiSiparisler(1042); }, Body("1042")},
       {"SiparisAyrintisi2", [](auto& p) { p.SiparisAyrintisi2(1042, 5001); }, Body("1042,5001")},
@@ -141,8 +132,7 @@ std::vector<RequestCase> AllRequests() {
        Body(kBilgi + R"(,101,0,5001,4,2,"BRK-1")")},
       {"BakiyeDegistir", [](auto& p) { p.BakiyeDegistir(Bilgi(), 101, 0, 5001, 4, 2, "BRK-1"); },
        Body(kBilgi + R"(,101,0,5001,4,2,"BRK-1")")},
-      {"BakiyeFiyatDegistir",
-       [](auto& p) { p.BakiyeFiyatDegistir(Bilgi(), 101, 0, 5001, 4, 2, "BRK-1", 120.75, 7.5); },
+      {"BakiyeFiyatDegistir", [](auto& p) { p.BakiyeFiyatDegistir(Bilgi(), 101, 0, 5001, 4, 2, "BRK-1", 120.75, 7.5); },
        Body(kBilgi + R"(,101,0,5001,4,2,"BRK-1",120.75,7.5)")},
       {"TumSiparislerVer", [](auto& p) { p.TumSiparislerVer(1042, 101); }, Body("1042,101")},
       {"CariEkstreVer", [](auto& p) { p.CariEkstreVer(1042); }, Body("1042")},
@@ -150,13 +140,11 @@ std::vector<RequestCase> AllRequests() {
       {"CariSepetVer", [](auto& p) { p.CariSepetVer(Bilgi(), 3); }, Body(kBilgi + ",3")},
       {"SepetSayisi", [](auto& p) { p.SepetSayisi(Bilgi()); }, Body(kBilgi)},
       {"TusSonuclariVer", [](auto& p) { p.TusSonuclariVer(Bilgi()); }, Body(kBilgi)},
-      {"RaporGetir",
-       [length](auto& p) mutable { p.RaporGetir(2, 2, 12, 1042, "Gökhan", 46000, 46030.5, length); },
+      {"RaporGetir", [length](auto& p) mutable { p.RaporGetir(2, 2, 12, 1042, "Gökhan", 46000, 46030.5, length); },
        Body(R"(2,2,12,1042,"Gökhan",46000,46030.5)")},
       {"RaporAlinanSiparisler", [](auto& p) { p.RaporAlinanSiparisler(Bilgi(), 46000, 46030.999); },
        Body(kBilgi + ",46000,46030.999")},
-      {"RaporEnCokSatilanStoklar",
-       [](auto& p) { p.RaporEnCokSatilanStoklar(Bilgi(), 45000.25, 46000); },
+      {"RaporEnCokSatilanStoklar", [](auto& p) { p.RaporEnCokSatilanStoklar(Bilgi(), 45000.25, 46000); },
        Body(kBilgi + ",45000.25,46000")},
       {"CariDurumVer", [](auto& p) { p.CariDurumVer(1042); }, Body("1042")},
       {"KayanYaziGetir", [](auto& p) { p.KayanYaziGetir(); }, Body("")},

@@ -1,8 +1,7 @@
 #include "platform/folders.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -43,8 +42,8 @@ class KullaniciKlasorleriTest : public testing::Test {
  protected:
   KullaniciKlasorleri Klasorler() const { return {ev.yol(), ev.yol() / ".config"}; }
   void UserDirs(std::string_view satir) {
-    ev.Yaz(".config/user-dirs.dirs", "# xdg-user-dirs\nXDG_DESKTOP_DIR=\"$HOME/Masaüstü\"\n" +
-                                         std::string(satir) + "\n");
+    ev.Yaz(".config/user-dirs.dirs",
+           "# xdg-user-dirs\nXDG_DESKTOP_DIR=\"$HOME/Masaüstü\"\n" + std::string(satir) + "\n");
   }
 
   test::GeciciKlasor ev;

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 
@@ -42,14 +41,12 @@ TEST_P(AdaptorTaramasiTest, IlkSifirOlmayanAdresiBulurVeGerektigiKadarSorar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, AdaptorTaramasiTest,
-    testing::Values(
-        TaramaDurumu{"AdaptorYok", {}, "", 0},
-        TaramaDurumu{"IlkAdaptor", {kGercek, kIkinci}, "00-1A-2B-3C-4D-5E", 1},
-        TaramaDurumu{"SifirdanSonraki", {kSifir, kIkinci, kGercek}, "AA-BB-CC-01-02-03", 2},
-        TaramaDurumu{"SifirdanSonraHataTaramayiSurdurur", {kSifir, kHata, kGercek},
-                     "00-1A-2B-3C-4D-5E", 3},
-        TaramaDurumu{"IlkHataTaramayiBitirir", {kHata, kGercek}, "", 1},
-        TaramaDurumu{"HepsiSifir", {kSifir, kSifir}, "", 2}),
+    testing::Values(TaramaDurumu{"AdaptorYok", {}, "", 0},
+                    TaramaDurumu{"IlkAdaptor", {kGercek, kIkinci}, "00-1A-2B-3C-4D-5E", 1},
+                    TaramaDurumu{"SifirdanSonraki", {kSifir, kIkinci, kGercek}, "AA-BB-CC-01-02-03", 2},
+                    TaramaDurumu{"SifirdanSonraHataTaramayiSurdurur", {kSifir, kHata, kGercek}, "00-1A-2B-3C-4D-5E", 3},
+                    TaramaDurumu{"IlkHataTaramayiBitirir", {kHata, kGercek}, "", 1},
+                    TaramaDurumu{"HepsiSifir", {kSifir, kSifir}, "", 2}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // ---- The computer ID on a scripted machine ------------------------------------------------
@@ -94,17 +91,15 @@ const std::string kTakmaSeri = yapi::kTakmaDiskSeri1;
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, BilgisayarIdTest,
-    testing::Values(
-        KimlikDurumu{"IcVeSondakiBosluklarGider", " WD-WX 41A 0 ", Yanitlar{kGercek}, "WD-WX41A0"},
-        KimlikDurumu{"KucukHarfBuyur", "s4ewnx0n123", Yanitlar{kGercek}, "S4EWNX0N123"},
-        KimlikDurumu{"WmiYoksaAdaptor", std::nullopt, Yanitlar{kGercek}, "00-1A-2B-3C-4D-5E"},
-        KimlikDurumu{"BosSeriAdaptoraDuser", "   ", Yanitlar{kGercek}, "00-1A-2B-3C-4D-5E"},
-        KimlikDurumu{"SifirAdaptorAtlanir", std::nullopt, Yanitlar{kSifir, kIkinci},
-                     "AA-BB-CC-01-02-03"},
-        KimlikDurumu{"HerSeyBasarisiz", std::nullopt, std::nullopt, ""},
-        KimlikDurumu{"YalnizSifirAdaptor", std::nullopt, Yanitlar{kSifir}, ""},
-        KimlikDurumu{"TakmaAdTablosu", " " + kTakmaSeri.substr(0, 4) + " " + kTakmaSeri.substr(4),
-                     std::nullopt, yapi::kTakmaBilgisayarId}),
+    testing::Values(KimlikDurumu{"IcVeSondakiBosluklarGider", " WD-WX 41A 0 ", Yanitlar{kGercek}, "WD-WX41A0"},
+                    KimlikDurumu{"KucukHarfBuyur", "s4ewnx0n123", Yanitlar{kGercek}, "S4EWNX0N123"},
+                    KimlikDurumu{"WmiYoksaAdaptor", std::nullopt, Yanitlar{kGercek}, "00-1A-2B-3C-4D-5E"},
+                    KimlikDurumu{"BosSeriAdaptoraDuser", "   ", Yanitlar{kGercek}, "00-1A-2B-3C-4D-5E"},
+                    KimlikDurumu{"SifirAdaptorAtlanir", std::nullopt, Yanitlar{kSifir, kIkinci}, "AA-BB-CC-01-02-03"},
+                    KimlikDurumu{"HerSeyBasarisiz", std::nullopt, std::nullopt, ""},
+                    KimlikDurumu{"YalnizSifirAdaptor", std::nullopt, Yanitlar{kSifir}, ""},
+                    KimlikDurumu{"TakmaAdTablosu", " " + kTakmaSeri.substr(0, 4) + " " + kTakmaSeri.substr(4),
+                                 std::nullopt, yapi::kTakmaBilgisayarId}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(KimlikFonksiyonlari, MakineninBildirdiginiVerir) {

@@ -1,9 +1,8 @@
 #include "platform/public_address.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -66,16 +65,14 @@ TEST_P(DisIpTest, SinirliDenemeyleAdresiAlir) {
   Bekleyici bekleyici;
   EXPECT_EQ(DisIpAl(servis.Adres(), bekleyici.Secenekler()), GetParam().beklenen);
   EXPECT_EQ(servis.IstekSayisi(), GetParam().istekSayisi);
-  EXPECT_EQ(bekleyici.beklemeler,
-            std::vector<milliseconds>(GetParam().istekSayisi - 1, milliseconds(1000)));
+  EXPECT_EQ(bekleyici.beklemeler, std::vector<milliseconds>(GetParam().istekSayisi - 1, milliseconds(1000)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Durumlar, DisIpTest,
-    testing::Values(DisIpDurumu{"IlkDenemedeYanit", {200}, "203.0.113.7", 1},
-                    DisIpDurumu{"IkiHatadanSonraYanit", {500, 503, 200}, "203.0.113.7", 3},
-                    DisIpDurumu{"HepHata", {500}, "", 3}),
-    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+INSTANTIATE_TEST_SUITE_P(Durumlar, DisIpTest,
+                         testing::Values(DisIpDurumu{"IlkDenemedeYanit", {200}, "203.0.113.7", 1},
+                                         DisIpDurumu{"IkiHatadanSonraYanit", {500, 503, 200}, "203.0.113.7", 3},
+                                         DisIpDurumu{"HepHata", {500}, "", 3}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(DisIp, DinleyenYoksaBosDoner) {
   std::string adres;

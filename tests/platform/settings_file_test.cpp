@@ -46,13 +46,13 @@ TEST_P(AyarGidisDonusTest, YazilaniGeriOkur) {
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, AyarGidisDonusTest,
-    testing::Values(
-        GidisDonus{"TurkceHarfler", {"ŞÜKRÜ ÇAĞLAR", "İĞÖ=1;ı", false}, {"ŞÜKRÜ ÇAĞLAR", "İĞÖ=1;ı", false}},
-        GidisDonus{"BosDegerler", {"", "", true}, {"", "", true}},
-        GidisDonus{"KenarBosluklariKorunur", {" AHMET", "  A B  ", true}, {" AHMET", "  A B  ", true}},
-        GidisDonus{"TirnaklarKorunur", {"\"AHMET\"", "'X'", true}, {"\"AHMET\"", "'X'", true}},
-        GidisDonus{"SatirSonuYeniAnahtarAcamaz", {"AHMET\n[kullanici]\nisim=X", "S", true},
-                   {"AHMET[kullanici]isim=X", "S", true}}),
+    testing::Values(GidisDonus{"TurkceHarfler", {"ŞÜKRÜ ÇAĞLAR", "İĞÖ=1;ı", false}, {"ŞÜKRÜ ÇAĞLAR", "İĞÖ=1;ı", false}},
+                    GidisDonus{"BosDegerler", {"", "", true}, {"", "", true}},
+                    GidisDonus{"KenarBosluklariKorunur", {" AHMET", "  A B  ", true}, {" AHMET", "  A B  ", true}},
+                    GidisDonus{"TirnaklarKorunur", {"\"AHMET\"", "'X'", true}, {"\"AHMET\"", "'X'", true}},
+                    GidisDonus{"SatirSonuYeniAnahtarAcamaz",
+                               {"AHMET\n[kullanici]\nisim=X", "S", true},
+                               {"AHMET[kullanici]isim=X", "S", true}}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST_F(AyarDosyasiTest, Windows1254DosyasiniOkur) {
@@ -87,17 +87,16 @@ TEST_P(HatirlaTest, EksikVeOkunamayanDegerDogruSayilir) {
   EXPECT_EQ(okunan->hatirla, GetParam().beklenen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Durumlar, HatirlaTest,
-    testing::Values(HatirlaDurumu{"Sifir", "[kullanici]\nhatırla=0\n", false},
-                    HatirlaDurumu{"Bir", "[kullanici]\nhatırla=1\n", true},
-                    HatirlaDurumu{"BaskaSayi", "[kullanici]\nhatırla=2\n", true},
-                    HatirlaDurumu{"Yazi", "[kullanici]\nhatırla=evet\n", true},
-                    HatirlaDurumu{"Bos", "[kullanici]\nhatırla=\n", true},
-                    HatirlaDurumu{"AnahtarYok", "[kullanici]\nisim=AHMET\n", true},
-                    HatirlaDurumu{"BolumYok", "[baska]\nhatırla=0\n", true},
-                    HatirlaDurumu{"BosDosya", "", true}),
-    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+INSTANTIATE_TEST_SUITE_P(Durumlar, HatirlaTest,
+                         testing::Values(HatirlaDurumu{"Sifir", "[kullanici]\nhatırla=0\n", false},
+                                         HatirlaDurumu{"Bir", "[kullanici]\nhatırla=1\n", true},
+                                         HatirlaDurumu{"BaskaSayi", "[kullanici]\nhatırla=2\n", true},
+                                         HatirlaDurumu{"Yazi", "[kullanici]\nhatırla=evet\n", true},
+                                         HatirlaDurumu{"Bos", "[kullanici]\nhatırla=\n", true},
+                                         HatirlaDurumu{"AnahtarYok", "[kullanici]\nisim=AHMET\n", true},
+                                         HatirlaDurumu{"BolumYok", "[baska]\nhatırla=0\n", true},
+                                         HatirlaDurumu{"BosDosya", "", true}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST_F(AyarDosyasiTest, EksikAnahtarlarBosKalir) {
   Dosya("[kullanici]\nisim=AHMET\n");
@@ -132,9 +131,7 @@ TEST_F(AyarDosyasiTest, YalnizSahibiOkurVeGeciciDosyaKalmaz) {
   struct stat bilgi {};
   ASSERT_EQ(stat(dosya.c_str(), &bilgi), 0);
   EXPECT_EQ(bilgi.st_mode & 0777, 0600u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(klasor.yol()),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(klasor.yol()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(AyarDosyasiTest, YazilamayanYerHataVerir) {

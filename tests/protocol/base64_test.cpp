@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "protocol/base64.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "protocol/base64.h"
 
 namespace zorvat {
 namespace {
@@ -25,14 +24,13 @@ TEST_P(Base64RfcTest, IkiYonde) {
   EXPECT_EQ(Base64Decode(GetParam().metin), Baytlar(GetParam().baytlar));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rfc4648, Base64RfcTest,
-    ::testing::Values(Rfc4648Durumu{"", ""}, Rfc4648Durumu{"f", "Zg=="},
-                      Rfc4648Durumu{"fo", "Zm8="}, Rfc4648Durumu{"foo", "Zm9v"},
-                      Rfc4648Durumu{"foob", "Zm9vYg=="}, Rfc4648Durumu{"fooba", "Zm9vYmE="},
-                      Rfc4648Durumu{"foobar", "Zm9vYmFy"},
-                      // The two last letters of the alphabet.
-                      Rfc4648Durumu{"\xFB\xFF\xBF", "+/+/"}));
+INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64RfcTest,
+                         ::testing::Values(Rfc4648Durumu{"", ""}, Rfc4648Durumu{"f", "Zg=="},
+                                           Rfc4648Durumu{"fo", "Zm8="}, Rfc4648Durumu{"foo", "Zm9v"},
+                                           Rfc4648Durumu{"foob", "Zm9vYg=="}, Rfc4648Durumu{"fooba", "Zm9vYmE="},
+                                           Rfc4648Durumu{"foobar", "Zm9vYmFy"},
+                                           // The two last letters of the alphabet.
+                                           Rfc4648Durumu{"\xFB\xFF\xBF", "+/+/"}));
 
 TEST(Base64, KisaUzunluklarGeriDoner) {
   for (std::size_t uzunluk = 0; uzunluk <= 5; ++uzunluk) {
@@ -56,14 +54,13 @@ class Base64RetTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Base64RetTest, SonucYok) { EXPECT_FALSE(Base64Decode(GetParam()).has_value()) << GetParam(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Metinler, Base64RetTest,
-    ::testing::Values("Z", "Zg", "Zg=", "Zm9vY", "====", "Z===", "=Zm9", "Zg==Zg==", "Zm9v====",
-                      "Zm=v", "Zg=a",
-                      // Padding that leaves bits set: not the form any encoder writes.
-                      "Zh==", "Zm9=",
-                      // Other alphabets, blanks and line breaks.
-                      "Zm9-", "Zm9_", "Zm 9", "Zm9\nYmFy", "Zm9v\r\nYm", "Zm9\xC3"));
+INSTANTIATE_TEST_SUITE_P(Metinler, Base64RetTest,
+                         ::testing::Values("Z", "Zg", "Zg=", "Zm9vY", "====", "Z===", "=Zm9",
+                                           "Zg==Zg==", "Zm9v====", "Zm=v", "Zg=a",
+                                           // Padding that leaves bits set: not the form any encoder writes.
+                                           "Zh==", "Zm9=",
+                                           // Other alphabets, blanks and line breaks.
+                                           "Zm9-", "Zm9_", "Zm 9", "Zm9\nYmFy", "Zm9v\r\nYm", "Zm9\xC3"));
 
 }  // namespace
 }  // namespace zorvat

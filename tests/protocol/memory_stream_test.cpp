@@ -12,8 +12,8 @@ TEST(ReceiveStreamTest, AcceptsOnlyTheAnnouncedLength) {
     bool accepted;
   };
   const std::vector<Case> cases = {
-      {0, 0, false},       {10, 0, false},      {1, 1, true},        {1023, 1023, true},
-      {1024, 1024, true},  {1025, 1025, true},  {2048, 2048, true},  {5000, 5000, true},
+      {0, 0, false},       {10, 0, false},      {1, 1, true},       {1023, 1023, true},
+      {1024, 1024, true},  {1025, 1025, true},  {2048, 2048, true}, {5000, 5000, true},
       {2048, 2047, false}, {2048, 2049, false}, {100, -1, false},
   };
   for (const Case& c : cases) {

@@ -80,8 +80,8 @@ TEST(RecordJsonTest, MissingFieldsKeepConstructorValuesAndUnknownMembersAreIgnor
 }
 
 TEST(RecordJsonTest, MembersMayComeInAnyOrder) {
-  const auto counters = RecordFromJson<TTusSonuclari>(
-      R"({"fields":{"FGoruldu":9},"id":1,"type":"baglantiu.TTusSonuclari"})");
+  const auto counters =
+      RecordFromJson<TTusSonuclari>(R"({"fields":{"FGoruldu":9},"id":1,"type":"baglantiu.TTusSonuclari"})");
   EXPECT_EQ(counters.Goruldu(), 9);
 }
 

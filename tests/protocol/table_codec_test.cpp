@@ -26,12 +26,10 @@ TEST(TableObjectTest, EveryColumnTypeDecodesToTypedFields) {
   ASSERT_EQ(table.FieldCount(), 13u);
   ASSERT_EQ(table.RecordCount(), 3u);
   const std::vector<std::pair<std::string, FieldType>> expected = {
-      {"KUCUK", FieldType::SmallInt},    {"STOK_STOKNO", FieldType::Integer},
-      {"BUYUK", FieldType::LargeInt},    {"FIYAT", FieldType::Float},
-      {"TUTAR", FieldType::Currency},    {"ORAN", FieldType::BCD},
-      {"AKTIF", FieldType::Boolean},     {"ADI", FieldType::String},
-      {"TARIH", FieldType::Date},        {"SAAT", FieldType::Time},
-      {"ZAMAN", FieldType::DateTime},    {"RESIM", FieldType::Blob},
+      {"KUCUK", FieldType::SmallInt},    {"STOK_STOKNO", FieldType::Integer}, {"BUYUK", FieldType::LargeInt},
+      {"FIYAT", FieldType::Float},       {"TUTAR", FieldType::Currency},      {"ORAN", FieldType::BCD},
+      {"AKTIF", FieldType::Boolean},     {"ADI", FieldType::String},          {"TARIH", FieldType::Date},
+      {"SAAT", FieldType::Time},         {"ZAMAN", FieldType::DateTime},      {"RESIM", FieldType::Blob},
       {"Döviz Tutar", FieldType::Float},
   };
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -97,8 +95,7 @@ TEST(TableObjectTest, MembersInAnyOrderAndAnEmptyTable) {
 
 TEST(TableObjectTest, TableResultKeepsPrescribedColumnsAndTheirFormats) {
   MemTable table;
-  Load(R"({"columns":[{"name":"A","type":"float"},{"name":"B","type":"string"}],"rows":[[1.5,"x"]]})",
-       table);
+  Load(R"({"columns":[{"name":"A","type":"float"},{"name":"B","type":"string"}],"rows":[[1.5,"x"]]})", table);
   table.FieldByName("A").SetDisplayFormat("#,###,##0.00");
   Field* before = &table.FieldByName("A");
 
@@ -119,8 +116,8 @@ TEST(TableObjectTest, TableResultRenamingAPrescribedColumnFails) {
   MemTable table;
   Load(R"({"columns":[{"name":"A","type":"int32"},{"name":"B","type":"int32"}],"rows":[]})", table);
   try {
-    Load(R"({"columns":[{"name":"A","type":"int32"},{"name":"X","type":"int32"}],"rows":[[1,2]]})",
-         table, ColumnRule::KeepPrescribed);
+    Load(R"({"columns":[{"name":"A","type":"int32"},{"name":"X","type":"int32"}],"rows":[[1,2]]})", table,
+         ColumnRule::KeepPrescribed);
     FAIL() << "renaming must fail";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "Additional columns must be added after the prescribed columns.");

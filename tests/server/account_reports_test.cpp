@@ -2,7 +2,6 @@
 // PDF files read back by pdftotext, who may see what, and the state of an account on a past
 // day that the documents show.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

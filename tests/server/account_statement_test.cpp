@@ -2,7 +2,6 @@
 // whose IDNO leads to the invoice or collection behind them, and a status text that agrees
 // with the statement.
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>

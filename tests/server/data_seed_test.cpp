@@ -1,16 +1,15 @@
 // The demonstration data: the same on every run, complete enough for every page of the
 // client, and consistent (invoices add up, statement rows lead to their documents).
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "base/formats.h"
-#include "tests/support/temp_folder.h"
 #include "server/database.h"
 #include "server/schema.h"
 #include "server/seed.h"
 #include "server_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zorvat::server {
 namespace {

@@ -1,9 +1,8 @@
 // Changes to open order balances: closing one, setting a new balance, repricing a line;
 // each seen afterwards in what BakiyelerVer2 returns, and each refusal leaving the line as
 // it was.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>

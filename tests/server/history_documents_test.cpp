@@ -1,7 +1,6 @@
 // The documents behind statement rows: invoice lines and totals, collection entries, and
 // the card payment receipt as a PDF document read back by pdftotext.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

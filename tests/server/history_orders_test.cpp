@@ -1,8 +1,7 @@
 // The previous orders of an account: the list, one order's lines and footer, the open
 // balances and all order lines of a stock item, over raw HTTP against the demonstration data.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>

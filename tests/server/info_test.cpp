@@ -1,7 +1,6 @@
 // What the dealer shows around the pages: the scrolling text, the page counters, the
 // announcements, the banners and the opening advertisements.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -2,9 +2,8 @@
 // one shared account. Afterwards every line that was added is in exactly one place (still
 // in the basket, in one order, or deleted), each own-account order holds exactly the lines
 // its client had ticked, and the database is intact.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <set>
 #include <string>
@@ -41,14 +40,16 @@ class Eszamanli : public testing::Test {
     const auto cagir = [&](std::string_view metot, const std::string& govde) {
       return SunucuFiksturu::Cagir(*http, metot, govde);
     };
-    const auto beklenmeyen = [&](const std::string& ne) { gunluk.hatalar.push_back(std::to_string(istemci) + ": " + ne); };
+    const auto beklenmeyen = [&](const std::string& ne) {
+      gunluk.hatalar.push_back(std::to_string(istemci) + ": " + ne);
+    };
     const bool paylasilmiyor = carino != kOrtakCari;
     std::set<std::int64_t> isaretli;  // this client's lines it left ticked
     for (int tur = 0; tur < kTur; ++tur) {
       // A quantity no other line has: it finds the new line's number.
       const double miktar = istemci * 1000 + tur + 501;
-      const Sonuc eklendi = cagir("SepetEkle2", Parametreler(oturum, carino, stokno_, "B", "A", miktar, 20.0, 10.0, 0.0,
-                                                             1, 0, 0.0, 0.0, 0.0));
+      const Sonuc eklendi = cagir(
+          "SepetEkle2", Parametreler(oturum, carino, stokno_, "B", "A", miktar, 20.0, 10.0, 0.0, 1, 0, 0.0, 0.0, 0.0));
       if (eklendi.Durum() != 200 || eklendi.Tamsayi(0) != 1) {
         beklenmeyen("SepetEkle2 " + eklendi.Govde());
         continue;
@@ -62,8 +63,8 @@ class Eszamanli : public testing::Test {
       isaretli.insert(satir);  // a new line starts ticked
       const std::int32_t no = static_cast<std::int32_t>(satir);
       if (tur % 3 == 0) {
-        const Sonuc degisti = cagir("SepetGuncelle2", Parametreler(oturum, carino, 0, "B", "A", miktar + 0.5, 20.0, 11.0,
-                                                                   0.0, 1, no, 0.0, 0.0, 0.0));
+        const Sonuc degisti = cagir("SepetGuncelle2", Parametreler(oturum, carino, 0, "B", "A", miktar + 0.5, 20.0,
+                                                                   11.0, 0.0, 1, no, 0.0, 0.0, 0.0));
         if (degisti.Durum() != 200 || (paylasilmiyor && degisti.Tamsayi(0) != 1)) {
           beklenmeyen("SepetGuncelle2 " + degisti.Govde());
         }
@@ -76,7 +77,8 @@ class Eszamanli : public testing::Test {
         const Sonuc silindi = cagir("SepetSatirSil", Parametreler(oturum, no, "B-A"));
         if (silindi.Durum() != 200) beklenmeyen("SepetSatirSil " + silindi.Govde());
         // Unless another client's order took it first, the line is gone now.
-        if (sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE sepet_sirano = " + std::to_string(satir)) == 0) {
+        if (sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE sepet_sirano = " +
+                                       std::to_string(satir)) == 0) {
           gunluk.silinen.push_back(satir);
         }
         isaretli.erase(satir);
@@ -105,9 +107,8 @@ class Eszamanli : public testing::Test {
     std::string liste;
     for (std::int64_t satir : isaretli) liste += (liste.empty() ? "" : ",") + std::to_string(satir);
     const std::int64_t hepsi = sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + siparis);
-    const std::int64_t bekleneni =
-        sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + siparis +
-                                   " AND sepet_sirano IN (" + liste + ")");
+    const std::int64_t bekleneni = sunucu_.VeritabanindanSayi(
+        "SELECT count(*) FROM siparis_satir WHERE idno = " + siparis + " AND sepet_sirano IN (" + liste + ")");
     if (hepsi != static_cast<std::int64_t>(isaretli.size()) || bekleneni != hepsi) {
       gunluk.hatalar.push_back("cari " + std::to_string(carino) + ": sipariş " + std::to_string(hepsi) + " satır, " +
                                std::to_string(isaretli.size()) + " işaretliydi");
@@ -147,7 +148,7 @@ TEST_F(Eszamanli, EveryLineEndsInExactlyOnePlace) {
       const std::int64_t sipariste =
           sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE sepet_sirano = " + no);
       EXPECT_EQ(sepette + sipariste, silindi ? 0 : 1) << "satır " << no << ": sepette " << sepette << ", siparişte "
-                                                       << sipariste << (silindi ? ", silinmişti" : "");
+                                                      << sipariste << (silindi ? ", silinmişti" : "");
     }
   }
   server::Database db(sunucu_.VeritabaniYolu());

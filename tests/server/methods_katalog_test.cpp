@@ -1,7 +1,6 @@
 // The catalogue's answers: what a search finds, the account's prices, the new and campaign
 // lists and the stock movements.
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>

@@ -1,8 +1,7 @@
 // Login, the account card and mail; and the representatives' customer selection, which
 // shows each user only his own customers.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 

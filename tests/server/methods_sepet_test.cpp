@@ -1,8 +1,7 @@
 // The basket and sending an order: lines priced as the add dialog prices them, ticks,
 // changes and deletions, the order made of exactly the ticked lines, and refusals.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // selection methods over raw HTTP: status, number of results, and for tables every column
 // the calling window names, in its order and of its kind (money as float).
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

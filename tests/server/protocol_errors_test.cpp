@@ -1,14 +1,12 @@
 // Malformed requests get the protocol's error answers, on both ports, and the server keeps
 // serving.
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <simdjson.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <thread>
+#include <unistd.h>
 
 #include "server/application_server.h"
 #include "server/database.h"
@@ -23,9 +21,8 @@ namespace {
 class ServersOnEmptyDatabase : public ::testing::Test {
  protected:
   ServersOnEmptyDatabase() {
-    settings.databasePath = (std::filesystem::temp_directory_path() /
-                             ("zorvat-protokol-" + std::to_string(::getpid()) + ".db"))
-                                .string();
+    settings.databasePath =
+        (std::filesystem::temp_directory_path() / ("zorvat-protokol-" + std::to_string(::getpid()) + ".db")).string();
     std::filesystem::remove(settings.databasePath);
     {
       Database db(settings.databasePath, true);
@@ -37,7 +34,8 @@ class ServersOnEmptyDatabase : public ::testing::Test {
     applicationThread = std::thread([this] { application.Listen(); });
     webThread = std::thread([this] { web.Listen(); });
     // Stop before the listen loops run would leave them running: wait until both answer.
-    while (!Call("EchoString", R"({"_parameters":["ping"]})")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!Call("EchoString", R"({"_parameters":["ping"]})"))
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     while (!httplib::Client("127.0.0.1", webPort).Get("/ip")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~ServersOnEmptyDatabase() override {
@@ -93,7 +91,8 @@ TEST_F(ServersOnEmptyDatabase, MalformedCallsGetTheirClearError) {
       {"too few", "EchoString", R"({"_parameters":[]})", 400, "1 parametre alır, 0 gönderildi"},
       {"too many", "EchoString", R"({"_parameters":["a","b"]})", 400, "1 parametre alır, 2 gönderildi"},
       {"wrong kind", "EchoString", R"({"_parameters":[5]})", 400, "Parametre 0 (Value): metin"},
-      {"integer out of range", "YenilerVer2", R"({"_parameters":[2147483648]})", 400, "Parametre 0 (carino): 32 bitlik"},
+      {"integer out of range", "YenilerVer2", R"({"_parameters":[2147483648]})", 400,
+       "Parametre 0 (carino): 32 bitlik"},
       {"fraction for an integer", "YenilerVer2", R"({"_parameters":[1.5]})", 400, "32 bitlik"},
       {"number out of double range", "RaporAlinanSiparisler", R"({"_parameters":[null,1e999,1]})", 400, "JSON"},
       {"record not an object", "SepetSayisi", R"({"_parameters":[[1]]})", 400, "Parametre 0 (bil)"},

@@ -11,11 +11,10 @@
 // works on its own copy, so tests that change data do not see each other's changes.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <httplib.h>
-
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,12 +26,12 @@
 #include <vector>
 
 #include "base/formats.h"
-#include "tests/support/temp_folder.h"
 #include "protocol/json_document.h"
 #include "protocol/json_writer.h"
 #include "protocol/memtable.h"
 #include "protocol/method_catalogue.h"
 #include "protocol/record_codec.h"
+#include "protocol/session_record.h"
 #include "protocol/table_codec.h"
 #include "server/application_server.h"
 #include "server/database.h"
@@ -40,7 +39,7 @@
 #include "server/methods.h"
 #include "server/schema.h"
 #include "server/seed.h"
-#include "protocol/session_record.h"
+#include "tests/support/temp_folder.h"
 
 namespace zorvat::test {
 
@@ -171,11 +170,21 @@ inline server::MethodRegistry KayitliMetotlar(std::mutex& kilit, std::vector<Kay
       for (const ParamDecl& p : baglam.Method().params) {
         if (p.output) continue;
         switch (p.kind) {
-          case ValueKind::Text: cagri.degerler.push_back(baglam.Text(sira)); break;
-          case ValueKind::Integer: cagri.degerler.push_back(std::to_string(baglam.Integer(sira))); break;
-          case ValueKind::Double: cagri.degerler.push_back(FormatFloat("0.####", baglam.Double(sira))); break;
-          case ValueKind::Boolean: cagri.degerler.push_back(baglam.Boolean(sira) ? "true" : "false"); break;
-          default: cagri.degerler.push_back("kayıt"); break;
+          case ValueKind::Text:
+            cagri.degerler.push_back(baglam.Text(sira));
+            break;
+          case ValueKind::Integer:
+            cagri.degerler.push_back(std::to_string(baglam.Integer(sira)));
+            break;
+          case ValueKind::Double:
+            cagri.degerler.push_back(FormatFloat("0.####", baglam.Double(sira)));
+            break;
+          case ValueKind::Boolean:
+            cagri.degerler.push_back(baglam.Boolean(sira) ? "true" : "false");
+            break;
+          default:
+            cagri.degerler.push_back("kayıt");
+            break;
         }
         ++sira;
       }

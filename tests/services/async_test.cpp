@@ -1,8 +1,7 @@
 #include "services/async.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "tests/support/scripted_services.h"

@@ -1,8 +1,7 @@
 #include "services/message.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 
 #include "services/async.h"
 #include "tests/support/scripted_services.h"
@@ -53,16 +52,16 @@ TEST(MesajPenceresiTest, EveryButtonHasItsTurkishCaption) {
       {MsgDlgBtn::Yes, MsgDlgBtn::No, MsgDlgBtn::OK, MsgDlgBtn::Cancel, MsgDlgBtn::Abort, MsgDlgBtn::Retry,
        MsgDlgBtn::Ignore, MsgDlgBtn::YesToAll, MsgDlgBtn::NoToAll, MsgDlgBtn::Help},
       MsgDlgBtn::Help);
-  EXPECT_EQ(Captions(p), (std::vector<std::string>{"Evet", "Hayır", "Tamam", "Vazgeç", "İptal", "Tekrar",
-                                                   "Atla", "Tümüne Hayır", "Tümüne Evet", "Yardım"}));
+  EXPECT_EQ(Captions(p), (std::vector<std::string>{"Evet", "Hayır", "Tamam", "Vazgeç", "İptal", "Tekrar", "Atla",
+                                                   "Tümüne Hayır", "Tümüne Evet", "Yardım"}));
   EXPECT_EQ(p.sekmeSirasi.front(), MsgDlgBtn::Help);
   EXPECT_EQ(p.odak, MsgDlgBtn::OK);
   EXPECT_EQ(p.escapeSonucu, mrCancel);
 }
 
 TEST(MesajPenceresiTest, FocusFallsToRetryWithoutOkAndYes) {
-  const MesajPenceresi p = MesajPenceresiHazirla("x", kHata, {MsgDlgBtn::Abort, MsgDlgBtn::Retry, MsgDlgBtn::Ignore},
-                                                 MsgDlgBtn::Abort);
+  const MesajPenceresi p =
+      MesajPenceresiHazirla("x", kHata, {MsgDlgBtn::Abort, MsgDlgBtn::Retry, MsgDlgBtn::Ignore}, MsgDlgBtn::Abort);
   EXPECT_EQ(p.odak, MsgDlgBtn::Retry);
   EXPECT_EQ(p.escapeSonucu, mrCancel);
 }
@@ -72,8 +71,9 @@ TEST(MesajGosterTest, FromAWorkerItRunsOnTheUserInterfaceThreadAndAnswers) {
   services.dialogs.answers = {mrNo};
   std::atomic<bool> done = false;
   int answer = 0;
-  Async([&] { answer = MesajGoster("Emin misiniz?", kSoru, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No); })
-      ->Await([&] { done = true; });
+  Async([&] {
+    answer = MesajGoster("Emin misiniz?", kSoru, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No);
+  })->Await([&] { done = true; });
   ASSERT_TRUE(services.dispatcher.ProcessUiEventsUntil([&] { return done.load(); }));
   EXPECT_EQ(answer, mrNo);
   ASSERT_EQ(services.dialogs.threads.size(), 1u);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "account/customer_selection.h"
-#include "info/update_download.h"
 #include "info/request_form.h"
+#include "info/update_download.h"
 #include "net/addresses.h"
 #include "net/connection.h"
 #include "platform/settings_file.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/formats.h"
-#include "protocol/memtable.h"
 #include "controls/grid_view.h"
+#include "protocol/memtable.h"
 
 namespace zorvat::test {
 

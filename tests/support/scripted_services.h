@@ -7,15 +7,15 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "services/dialogs.h"
-#include "services/shell.h"
 #include "services/services.h"
+#include "services/shell.h"
 #include "services/thread_pool_dispatcher.h"
 
 namespace zorvat::test {

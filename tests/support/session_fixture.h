@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "net/connection.h"
-#include "tests/support/temp_folder.h"
 #include "net/proxim.h"
 #include "server/database.h"
 #include "server/schema.h"
-#include "tests/server/server_fixture.h"
 #include "server/web_server.h"
 #include "session/client_environment.h"
+#include "tests/server/server_fixture.h"
 #include "tests/support/scripted_services.h"
+#include "tests/support/temp_folder.h"
 
 namespace zorvat::test {
 

@@ -2,11 +2,10 @@
 // tests see the file as another program would.
 #pragma once
 
-#include <freexl.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <freexl.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,10 +39,18 @@ inline OkunanDosya Oku(const std::filesystem::path& yol, unsigned int enCok = 10
       EXPECT_EQ(freexl_get_cell_value(dosya, r, c, &deger), FREEXL_OK);
       okunan.turler.back().push_back(deger.type);
       switch (deger.type) {
-        case FREEXL_CELL_INT: okunan.hucreler.back().emplace_back(static_cast<double>(deger.value.int_value)); break;
-        case FREEXL_CELL_DOUBLE: okunan.hucreler.back().emplace_back(deger.value.double_value); break;
-        case FREEXL_CELL_NULL: okunan.hucreler.back().emplace_back(); break;
-        default: okunan.hucreler.back().emplace_back(std::string(deger.value.text_value)); break;
+        case FREEXL_CELL_INT:
+          okunan.hucreler.back().emplace_back(static_cast<double>(deger.value.int_value));
+          break;
+        case FREEXL_CELL_DOUBLE:
+          okunan.hucreler.back().emplace_back(deger.value.double_value);
+          break;
+        case FREEXL_CELL_NULL:
+          okunan.hucreler.back().emplace_back();
+          break;
+        default:
+          okunan.hucreler.back().emplace_back(std::string(deger.value.text_value));
+          break;
       }
     }
   }

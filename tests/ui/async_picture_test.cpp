@@ -1,8 +1,6 @@
 // The picture controls of the add-to-basket dialog: TAsyncResim against a small web server
 // of the test's own, and pictures from bytes bound to their state.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include "ui/async_picture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,12 +9,14 @@
 #include <QThreadPool>
 #include <chrono>
 #include <condition_variable>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "tests/ui/qt_test_services.h"
-#include "ui/async_picture.h"
 #include "ui/bindings.h"
 
 namespace zorvat {

@@ -1,11 +1,10 @@
 // Number boxes and their keys: what goes down and up reaches the state as Windows virtual
 // key codes, a consumed key stays out of the box, and a read-only box follows its state.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "tests/ui/keyboard.h"
 #include "ui/bindings.h"

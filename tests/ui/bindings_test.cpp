@@ -1,7 +1,6 @@
 // Widgets bound to state objects, both ways: what the user does reaches the state and its
 // handler; what the logic sets shows in the widget.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "ui/bindings.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -14,11 +13,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "base/formats.h"
 #include "tests/ui/keyboard.h"
 #include "ui/animations.h"
-#include "ui/bindings.h"
 
 namespace zorvat {
 namespace {
@@ -28,10 +28,17 @@ using testing::ElementsAre;
 // The letter normalisation of the stock search box.
 void AramaTusu(char32_t& key) {
   switch (key) {
-    case U'ş': key = U's'; break;
-    case U'ö': key = U'o'; break;
-    case U'ı': key = U'I'; break;
-    default: break;
+    case U'ş':
+      key = U's';
+      break;
+    case U'ö':
+      key = U'o';
+      break;
+    case U'ı':
+      key = U'I';
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,7 +1,6 @@
 // The grid widget over its state: what the user does with the header, the filter list,
 // the column chooser, typing and double-clicking, and how the grid looks.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "ui/grid.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -10,12 +9,13 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include "controls/controls.h"
 #include "tests/support/grid_fixture.h"
 #include "tests/ui/keyboard.h"
-#include "ui/grid.h"
 #include "ui/look.h"
-#include "controls/controls.h"
 
 namespace zorvat {
 namespace {
@@ -37,7 +37,9 @@ class IzgaraTest : public testing::Test {
   }
 
   QTableView& tablo_() { return *izgara->Tablo(); }
-  QPoint SatirOrtasi(int satir, int sutun = 1) { return tablo_().visualRect(tablo_().model()->index(satir, sutun)).center(); }
+  QPoint SatirOrtasi(int satir, int sutun = 1) {
+    return tablo_().visualRect(tablo_().model()->index(satir, sutun)).center();
+  }
 
   MemTable tablo;
   GridView view;
@@ -144,7 +146,9 @@ TEST_F(IzgaraTest, LooksAsSetRedOrDarkHeaderFixedRowsAndGreyOnTheChosenParity) {
   const QImage baslik = tablo_().horizontalHeader()->grab().toImage();
   EXPECT_EQ(baslik.pixelColor(30, 4), gorunum::kKirmiziBaslik);
   const QImage satirlar = tablo_().viewport()->grab().toImage();
-  const auto zemin = [&](int satir) { return satirlar.pixelColor(tablo_().columnViewportPosition(1) + 3, tablo_().rowViewportPosition(satir) + 3); };
+  const auto zemin = [&](int satir) {
+    return satirlar.pixelColor(tablo_().columnViewportPosition(1) + 3, tablo_().rowViewportPosition(satir) + 3);
+  };
   EXPECT_EQ(zemin(0), QColor(Qt::white));
   EXPECT_EQ(zemin(1), gorunum::kAcikGri);
   EXPECT_EQ(zemin(5), gorunum::kOdakSatiri);

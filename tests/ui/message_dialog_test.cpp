@@ -1,8 +1,5 @@
 // The message dialog as a user meets it: captions by kind, Turkish buttons, where the
 // focus starts, what Tab, Enter, Escape and the close box do, the kind's sound.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -10,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "services/message.h"
 #include "services/services.h"
@@ -152,7 +151,8 @@ TEST_F(MesajDiyaloguTest, AWorkerWaitsForTheDialogOnTheUserInterfaceThread) {
   QTimer zamanlayici;
   // The worker's dialog opens modally on this thread; the user answers No.
   QObject::connect(&zamanlayici, &QTimer::timeout, [] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
   });
   zamanlayici.start(10);
   dispatcher.RunInBackground([&] {

@@ -1,8 +1,7 @@
 // One application object for every widget test, drawn on the offscreen platform that the
 // test's environment names; the program's look applies as in the program.
-#include <gtest/gtest.h>
-
 #include <QApplication>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "ui/look.h"

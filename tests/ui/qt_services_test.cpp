@@ -1,11 +1,10 @@
 // The Qt dispatcher under the background-call pattern, and the animated and picture pieces.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <QThread>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "services/async.h"

@@ -1,14 +1,14 @@
 // Tab captions with counters, the tab painter and the page control's tabs in rows.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "ui/tabs.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include "ui/look.h"
 #include "controls/tab_caption.h"
-#include "ui/tabs.h"
+#include "ui/look.h"
 
 namespace zorvat {
 namespace {
@@ -43,7 +43,8 @@ struct Cizim {
   int kirmizi = 0;
 };
 
-Cizim SekmeCiz(const QString& baslik, TTabColorControlStyleHook::Durum durum = TTabColorControlStyleHook::Durum::Normal) {
+Cizim SekmeCiz(const QString& baslik,
+               TTabColorControlStyleHook::Durum durum = TTabColorControlStyleHook::Durum::Normal) {
   Cizim cizim{QImage(130, 54, QImage::Format_RGB32)};
   cizim.resim.fill(Qt::black);
   QPainter p(&cizim.resim);
@@ -87,7 +88,8 @@ class SayfaKontroluTest : public testing::Test {
   SayfaKontroluTest() {
     for (int i = 0; i < 10; ++i) {
       const std::string ad = "sayfa" + std::to_string(i);
-      sayfalar.AddPage({ad, "Sayfa " + std::to_string(i), Simge::Sepet, true, [this, ad] { olaylar.push_back("show " + ad); },
+      sayfalar.AddPage({ad, "Sayfa " + std::to_string(i), Simge::Sepet, true,
+                        [this, ad] { olaylar.push_back("show " + ad); },
                         [this, ad] { olaylar.push_back("hide " + ad); }});
     }
   }

@@ -1,16 +1,16 @@
 // The legacy Excel export, read back by an independent reader (libfreexl).
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "xls/xls_writer.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <variant>
 
+#include "tests/support/grid_fixture.h"
 #include "tests/support/scripted_services.h"
 #include "tests/support/xls_reader.h"
-#include "tests/support/grid_fixture.h"
 #include "xls/grid_export.h"
-#include "xls/xls_writer.h"
 
 namespace zorvat {
 namespace {
@@ -51,11 +51,11 @@ TEST_F(XlsTest, AGridIsWrittenAsTheUserSeesItWithTypedValues) {
 
   ASSERT_EQ(okunan.hucreler.size(), 5u) << "the header and the four rows the filter lets through";
   EXPECT_THAT(okunan.hucreler[0], ElementsAre(Okunan("Seç"), Okunan("Tarih"), Okunan("STOKNO"), Okunan("Açıklama"),
-                                               Okunan("Fiyat"), Okunan("Durum")));
-  EXPECT_THAT(okunan.hucreler[1], ElementsAre(Okunan(1.0), Okunan("2024-03-01"), Okunan(10.0), Okunan("FREN BALATASI ÖN"),
-                                               Okunan(1234.5), Okunan("Var")));
+                                              Okunan("Fiyat"), Okunan("Durum")));
+  EXPECT_THAT(okunan.hucreler[1], ElementsAre(Okunan(1.0), Okunan("2024-03-01"), Okunan(10.0),
+                                              Okunan("FREN BALATASI ÖN"), Okunan(1234.5), Okunan("Var")));
   EXPECT_THAT(okunan.hucreler[2], ElementsAre(Okunan(0.0), Okunan("2024-03-02"), Okunan(11.0), Okunan("İTİCİ KAPAK"),
-                                               Okunan(99.9), Okunan("Yok")));
+                                              Okunan(99.9), Okunan("Yok")));
   EXPECT_EQ(okunan.turler[1][1], FREEXL_CELL_DATE) << "dates stay dates";
   EXPECT_EQ(okunan.turler[1][4], FREEXL_CELL_DOUBLE) << "money stays a number";
   EXPECT_EQ(okunan.hucreler[4][3], Okunan("ÇAMURLUK SAĞ"));
@@ -87,10 +87,11 @@ TEST_F(XlsTest, ManyAndLongTextsCrossRecordBoundariesIntact) {
   for (int i = 0; i < 6000; ++i) uzun += i % 2 ? "ı" : "ğ";
   metinler.push_back(uzun);
   const fs::path yol = klasor / "metin.xls";
-  WriteXlsFile(yol, "Sayfa1", {{"Metin", 100}, {"Sayı", 60}}, metinler.size(), [&](std::size_t r, std::vector<XlsCell>& h) {
-    h[0] = XlsCell::Text(metinler[r]);
-    h[1] = XlsCell::Number(static_cast<double>(r) + 0.5);
-  });
+  WriteXlsFile(yol, "Sayfa1", {{"Metin", 100}, {"Sayı", 60}}, metinler.size(),
+               [&](std::size_t r, std::vector<XlsCell>& h) {
+                 h[0] = XlsCell::Text(metinler[r]);
+                 h[1] = XlsCell::Number(static_cast<double>(r) + 0.5);
+               });
   const OkunanDosya okunan = Oku(yol);
   ASSERT_EQ(okunan.hucreler.size(), metinler.size() + 1);
   for (std::size_t r = 0; r < metinler.size(); ++r) {

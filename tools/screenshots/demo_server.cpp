@@ -1,9 +1,8 @@
 #include "tools/screenshots/demo_server.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <stdexcept>
+#include <stdlib.h>
 #include <thread>
 
 #include "net/proxim.h"

@@ -46,7 +46,8 @@ QImage BaslikliGoruntu(QWidget& pencere) {
   QFont yazi = p.font();
   yazi.setBold(true);
   p.setFont(yazi);
-  p.drawText(QRect(10, 0, resim.width() - 20, kBaslikYuksekligi), Qt::AlignLeft | Qt::AlignVCenter, pencere.windowTitle());
+  p.drawText(QRect(10, 0, resim.width() - 20, kBaslikYuksekligi), Qt::AlignLeft | Qt::AlignVCenter,
+             pencere.windowTitle());
   return resim;
 }
 

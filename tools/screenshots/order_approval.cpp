@@ -2,6 +2,7 @@
 // cargo type "Kargo" with its carriers and one of them chosen, a note, and the account's
 // overdue warning as the basket page shows it.
 #include "basket/order_approval.h"
+
 #include "net/proxim.h"
 #include "tools/screenshots/demo_server.h"
 #include "tools/screenshots/scene.h"

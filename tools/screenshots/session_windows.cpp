@@ -2,18 +2,18 @@
 // window, the main window of a customer and of a sales representative, the customer
 // selection with its counts, the password change request and the update download.
 #include "account/customer_selection.h"
-#include "mainwindow/main_form.h"
 #include "info/update_download.h"
+#include "mainwindow/main_form.h"
 #include "session/login_form.h"
 #include "session/password_request.h"
-#include "tools/screenshots/main_window_scene.h"
 #include "tools/screenshots/demo_server.h"
+#include "tools/screenshots/main_window_scene.h"
 #include "tools/screenshots/scene.h"
-#include "ui/windows/main_window.h"
 #include "ui/windows/customer_selection_window.h"
-#include "ui/windows/update_download_window.h"
 #include "ui/windows/login_window.h"
+#include "ui/windows/main_window.h"
 #include "ui/windows/password_request_window.h"
+#include "ui/windows/update_download_window.h"
 
 namespace zorvat::ekran {
 namespace {

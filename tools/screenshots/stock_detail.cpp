@@ -1,13 +1,14 @@
 // The add-to-basket dialog filled as its opener fills it from a row of the stock search:
 // a customer's view of a discounted brake part, and a sales representative's with the
 // price and the rate boxes open.
+#include "catalogue/stock_detail.h"
+
 #include <stdexcept>
 
 #include "catalogue/add_to_basket.h"
-#include "catalogue/stock_detail.h"
 #include "net/connection.h"
-#include "protocol/memtable.h"
 #include "net/server_call.h"
+#include "protocol/memtable.h"
 #include "protocol/table_codec.h"
 #include "tools/screenshots/demo_server.h"
 #include "tools/screenshots/scene.h"

@@ -25,10 +25,10 @@ namespace zorvat::ekran {
 namespace {
 
 constexpr std::array kParcalar = {
-    "FREN BALATASI ÖN",  "FREN DİSKİ ARKA",   "YAĞ FİLTRESİ",      "HAVA FİLTRESİ",     "POLEN FİLTRESİ",
-    "AMORTİSÖR ÖN SAĞ",  "ROTİL SOL",         "TRİGER SETİ",       "DEVİRDAİM POMPASI", "BUJİ TAKIMI",
-    "ATEŞLEME BOBİNİ",   "RADYATÖR",          "TERMOSTAT",         "DEBRİYAJ SETİ",     "SİLECEK SÜPÜRGESİ",
-    "FAR AMPULÜ H7",     "ŞANZIMAN YAĞI 75W", "ÇAMURLUK SAĞ",      "KAPI KOLU DIŞ",     "MOTOR KULAĞI",
+    "FREN BALATASI ÖN", "FREN DİSKİ ARKA",   "YAĞ FİLTRESİ", "HAVA FİLTRESİ",     "POLEN FİLTRESİ",
+    "AMORTİSÖR ÖN SAĞ", "ROTİL SOL",         "TRİGER SETİ",  "DEVİRDAİM POMPASI", "BUJİ TAKIMI",
+    "ATEŞLEME BOBİNİ",  "RADYATÖR",          "TERMOSTAT",    "DEBRİYAJ SETİ",     "SİLECEK SÜPÜRGESİ",
+    "FAR AMPULÜ H7",    "ŞANZIMAN YAĞI 75W", "ÇAMURLUK SAĞ", "KAPI KOLU DIŞ",     "MOTOR KULAĞI",
 };
 constexpr std::array kMarkalar = {"ZORBAK", "TEKNOPAR", "AKSOY", "ÖZDEMİR OTO", "MEGAFREN", "ÇINAR"};
 constexpr std::array kModeller = {"DOBLO 1.3", "EGEA 1.6", "CLIO IV", "CORSA D", "FOCUS III", "ŞAHİN 1.6"};
@@ -41,14 +41,22 @@ const char* Sec(const std::array<const char*, N>& liste, int i) {
 
 // A stock search answer with the stock list's main columns.
 void StokTablosu(MemTable& tablo, int satirlar) {
-  tablo.DefineFields({{"DURUM", FieldType::SmallInt},      {"DEPO2", FieldType::String, 3},
-                      {"OEM1", FieldType::String, 30},     {"BARKOD", FieldType::String, 30},
-                      {"ADI", FieldType::String, 100},     {"STOK_STOKNO", FieldType::Integer},
-                      {"RESIM", FieldType::SmallInt},      {"MARKA", FieldType::String, 50},
-                      {"MODEL", FieldType::String, 50},    {"OZELKOD", FieldType::String, 20},
-                      {"LISTEFIYAT1", FieldType::Float},   {"KAMPFIYAT", FieldType::Float},
-                      {"Y", FieldType::SmallInt},          {"K", FieldType::SmallInt},
-                      {"INDIRIMYAZI", FieldType::String, 30}, {"NETFIYAT", FieldType::Float},
+  tablo.DefineFields({{"DURUM", FieldType::SmallInt},
+                      {"DEPO2", FieldType::String, 3},
+                      {"OEM1", FieldType::String, 30},
+                      {"BARKOD", FieldType::String, 30},
+                      {"ADI", FieldType::String, 100},
+                      {"STOK_STOKNO", FieldType::Integer},
+                      {"RESIM", FieldType::SmallInt},
+                      {"MARKA", FieldType::String, 50},
+                      {"MODEL", FieldType::String, 50},
+                      {"OZELKOD", FieldType::String, 20},
+                      {"LISTEFIYAT1", FieldType::Float},
+                      {"KAMPFIYAT", FieldType::Float},
+                      {"Y", FieldType::SmallInt},
+                      {"K", FieldType::SmallInt},
+                      {"INDIRIMYAZI", FieldType::String, 30},
+                      {"NETFIYAT", FieldType::Float},
                       {"KDVDAHIL", FieldType::Float}});
   tablo.BeginRows(static_cast<std::size_t>(satirlar));
   for (int i = 0; i < satirlar; ++i) {
@@ -80,7 +88,8 @@ void StokTablosu(MemTable& tablo, int satirlar) {
   tablo.First();
 }
 
-GridColumn& Simgeli(GridView& view, std::string ad, std::string alan, std::string baslik, std::vector<IconValue> simgeler) {
+GridColumn& Simgeli(GridView& view, std::string ad, std::string alan, std::string baslik,
+                    std::vector<IconValue> simgeler) {
   GridColumn& sutun = view.AddColumn(std::move(ad), std::move(alan), std::move(baslik));
   sutun.kind = CellKind::Icon;
   sutun.icons = std::move(simgeler);
@@ -219,11 +228,16 @@ QWidget* AramaCubugu(SahnePenceresi& pencere) {
 
 void SayfalariEkle(PageControlState& sayfalar) {
   const std::pair<const char*, Simge> kSayfalar[] = {
-      {"48=Stok Listesi", Simge::StokListesi}, {"3=Sepet", Simge::Sepet},
-      {"Önceki Siparişler", Simge::OncekiSiparisler}, {"Cari Ekstre", Simge::CariEkstre},
-      {"12=Yeni Stoklar", Simge::YeniStoklar}, {"5=Kampanyalı", Simge::Kampanyali},
-      {"2=Duyurular", Simge::Duyurular}, {"1250,5=Bakiyeler", Simge::Bakiyeler},
-      {"Sanal Pos", Simge::SanalPos}, {"İletişim", Simge::Iletisim},
+      {"48=Stok Listesi", Simge::StokListesi},
+      {"3=Sepet", Simge::Sepet},
+      {"Önceki Siparişler", Simge::OncekiSiparisler},
+      {"Cari Ekstre", Simge::CariEkstre},
+      {"12=Yeni Stoklar", Simge::YeniStoklar},
+      {"5=Kampanyalı", Simge::Kampanyali},
+      {"2=Duyurular", Simge::Duyurular},
+      {"1250,5=Bakiyeler", Simge::Bakiyeler},
+      {"Sanal Pos", Simge::SanalPos},
+      {"İletişim", Simge::Iletisim},
   };
   int sira = 0;
   for (const auto& [baslik, simge] : kSayfalar) sayfalar.AddPage("sayfa" + std::to_string(sira++), baslik, simge);
@@ -257,8 +271,9 @@ std::unique_ptr<QWidget> OrnekPencere(int genislik, bool dar) {
   altDuzen->setContentsMargins(0, 0, 0, 0);
   auto* kayanyazi = new KayanYazi;
   kayanyazi->setFont(gorunum::Arial(24));
-  kayanyazi->HtmlOgesi("<span style='color:#c41e24'><b>KAMPANYA:</b></span> Fren balatalarında <b>%15</b> indirim, "
-                       "siparişleriniz aynı gün kargoda!");
+  kayanyazi->HtmlOgesi(
+      "<span style='color:#c41e24'><b>KAMPANYA:</b></span> Fren balatalarında <b>%15</b> indirim, "
+      "siparişleriniz aynı gün kargoda!");
   kayanyazi->Baslat();
   altDuzen->addWidget(kayanyazi);
   duzen->addWidget(alt);
@@ -287,9 +302,13 @@ std::unique_ptr<QWidget> SekmeCubuguSahnesi() {
 std::unique_ptr<QWidget> RaporSahnesi() {
   auto pencere = std::make_unique<SahnePenceresi>();
   auto& siparis = pencere->Durum<MemTable>();
-  siparis.DefineFields({{"SATICIADI", FieldType::String, 50}, {"TARIH", FieldType::Date}, {"IDNO", FieldType::Float},
-                        {"CARIADI", FieldType::String, 100}, {"KARGO", FieldType::String, 50},
-                        {"NETTUTAR", FieldType::Float}, {"TUTAR", FieldType::Float}});
+  siparis.DefineFields({{"SATICIADI", FieldType::String, 50},
+                        {"TARIH", FieldType::Date},
+                        {"IDNO", FieldType::Float},
+                        {"CARIADI", FieldType::String, 100},
+                        {"KARGO", FieldType::String, 50},
+                        {"NETTUTAR", FieldType::Float},
+                        {"TUTAR", FieldType::Float}});
   siparis.BeginRows(18);
   for (int i = 0; i < 18; ++i) {
     const double net = 450.0 + i * 1234.75;
@@ -302,7 +321,8 @@ std::unique_ptr<QWidget> RaporSahnesi() {
     siparis.Fields(6).AppendReal(Yuvarla2(net * 1.2));
   }
   siparis.EndRows();
-  for (const char* alan : {"IDNO", "NETTUTAR", "TUTAR"}) siparis.FieldByName(alan).SetDisplayFormat(std::string(ParaBicimi));
+  for (const char* alan : {"IDNO", "NETTUTAR", "TUTAR"})
+    siparis.FieldByName(alan).SetDisplayFormat(std::string(ParaBicimi));
   auto& view = pencere->Durum<GridView>();
   GridColumn& satici = view.AddColumn("colSATICIADI", "SATICIADI");
   satici.visible = false;
@@ -316,7 +336,8 @@ std::unique_ptr<QWidget> RaporSahnesi() {
   view.Options().showFooter = true;
   view.Options().groupFootersAlwaysVisible = true;
   view.Options().rowHeight = 30;
-  const std::vector<SummaryItem> ozet = {{SummaryKind::Sum, "TUTAR", "colTUTAR", ""}, {SummaryKind::Count, "", "colTARIH", ""}};
+  const std::vector<SummaryItem> ozet = {{SummaryKind::Sum, "TUTAR", "colTUTAR", ""},
+                                         {SummaryKind::Count, "", "colTARIH", ""}};
   view.FooterSummaries() = ozet;
   view.GroupSummaries() = ozet;
   view.SetDataSource(&siparis);
@@ -356,9 +377,8 @@ std::unique_ptr<QWidget> KoyuBaslikSahnesi() {
 
 const SahneKaydi kOrnek("ornek_pencere", [] { return OrnekPencere(1350, false); });
 const SahneKaydi kDar("ornek_pencere_dar", [] { return OrnekPencere(1100, true); });
-const SahneKaydi kUyari("mesaj_uyari", [] {
-  return Mesaj("Lütfen en az 3 harf giriniz !", 0, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-});
+const SahneKaydi kUyari("mesaj_uyari",
+                        [] { return Mesaj("Lütfen en az 3 harf giriniz !", 0, {MsgDlgBtn::OK}, MsgDlgBtn::OK); });
 const SahneKaydi kHata("mesaj_hata", [] {
   return Mesaj("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", 1, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
 });

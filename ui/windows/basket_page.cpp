@@ -102,10 +102,10 @@ QWidget* SepetSayfasi::Toplamlar(QWidget* sahip) {
   duzen->setContentsMargins(0, 0, 0, 0);
   duzen->setVerticalSpacing(2);
   const std::pair<const char*, LabelState*> satirlar[] = {{"Toplam:", &sepet_.aratoplaml},
-                                                         {"İndirim Toplam:", &sepet_.indiriml},
-                                                         {"Ara Toplam:", &sepet_.nettutarl},
-                                                         {"Vergi:", &sepet_.vergil},
-                                                         {"Genel Toplam:", &sepet_.geneltoplaml}};
+                                                          {"İndirim Toplam:", &sepet_.indiriml},
+                                                          {"Ara Toplam:", &sepet_.nettutarl},
+                                                          {"Vergi:", &sepet_.vergil},
+                                                          {"Genel Toplam:", &sepet_.geneltoplaml}};
   for (int i = 0; i < 5; ++i) {
     const bool genel = i == 4;
     auto* baslik = new QLabel(QString::fromUtf8(satirlar[i].first), panel6);

@@ -18,9 +18,9 @@
 #include "ui/legend.h"
 #include "ui/logo.h"
 #include "ui/look.h"
+#include "ui/tabs.h"
 #include "ui/windows/basket_page.h"
 #include "ui/windows/stock_list_page.h"
-#include "ui/tabs.h"
 
 namespace zorvat {
 

@@ -26,9 +26,9 @@ constexpr int kGenislik = 662;
 constexpr int kYukseklik = 631;
 constexpr int kResimGenisligi = 250;
 constexpr int kResimYuksekligi = 190;
-constexpr int kRakamBoyu = 20;  // the figures of the number boxes
-const QColor kArduvaz(47, 62, 79);       // titles and captions
-const QColor kCerceve(214, 219, 225);    // frames of the panels
+constexpr int kRakamBoyu = 20;         // the figures of the number boxes
+const QColor kArduvaz(47, 62, 79);     // titles and captions
+const QColor kCerceve(214, 219, 225);  // frames of the panels
 const QColor kResimZemini(250, 251, 252);
 
 void Renk(QWidget* widget, const QColor& renk) {
@@ -132,9 +132,8 @@ struct Bilgi {
 
 // sLabel1 ... sLabel5 and the values the opener sets.
 const Bilgi kBilgiler[] = {
-    {"Barkod:", &Tstokayarinti::barkod},       {"Açıklama:", &Tstokayarinti::adi},
-    {"Finish Kod:", &Tstokayarinti::finishkod}, {"Marka:", &Tstokayarinti::marka},
-    {"Model:", &Tstokayarinti::model},
+    {"Barkod:", &Tstokayarinti::barkod}, {"Açıklama:", &Tstokayarinti::adi}, {"Finish Kod:", &Tstokayarinti::finishkod},
+    {"Marka:", &Tstokayarinti::marka},   {"Model:", &Tstokayarinti::model},
 };
 
 }  // namespace

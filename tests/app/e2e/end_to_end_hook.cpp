@@ -14,14 +14,14 @@
 #include <functional>
 #include <string>
 
-#include "mainwindow/main_form.h"
 #include "app/program.h"
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
+#include "mainwindow/main_form.h"
 #include "session/login_form.h"
-#include "ui/windows/main_window.h"
 #include "ui/form_window.h"
 #include "ui/message_dialog.h"
+#include "ui/windows/main_window.h"
 
 namespace zorvat {
 namespace {
@@ -59,16 +59,36 @@ class Kullanici : public QObject {
  private:
   void Adim() {
     switch (adim_) {
-      case 0: GirisYap(); break;
-      case 1: Ara(); break;
-      case 2: ParcaSec(); break;
-      case 3: SepeteEkle(); break;
-      case 4: SepetiAc(); break;
-      case 5: SatiriIsaretle(); break;
-      case 6: SiparisiOnayla(); break;
-      case 7: BilgiyiKapat(); break;
-      case 8: AnaPencereyiKapat(); break;
-      default: CikisSorusunuCevapla(); break;
+      case 0:
+        GirisYap();
+        break;
+      case 1:
+        Ara();
+        break;
+      case 2:
+        ParcaSec();
+        break;
+      case 3:
+        SepeteEkle();
+        break;
+      case 4:
+        SepetiAc();
+        break;
+      case 5:
+        SatiriIsaretle();
+        break;
+      case 6:
+        SiparisiOnayla();
+        break;
+      case 7:
+        BilgiyiKapat();
+        break;
+      case 8:
+        AnaPencereyiKapat();
+        break;
+      default:
+        CikisSorusunuCevapla();
+        break;
     }
   }
 

@@ -1,7 +1,6 @@
 // The order approval window on Qt's offscreen platform: a click on a cargo type and a choice
 // in the carrier list reach the window's logic, and what the logic sets shows in the widgets.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "ui/windows/order_approval_window.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,13 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "basket/order_approval.h"
 #include "net/connection.h"
 #include "services/services.h"
 #include "tests/support/stub_server.h"
 #include "tests/ui/qt_test_services.h"
-#include "ui/windows/order_approval_window.h"
 
 namespace zorvat {
 namespace {

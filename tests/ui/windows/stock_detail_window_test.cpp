@@ -1,7 +1,6 @@
 // The add-to-basket dialog on Qt's offscreen platform: what the user types and presses in
 // the boxes reaches the dialog's logic, and what the logic computes shows in the boxes.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "ui/windows/stock_detail_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,13 +8,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "catalogue/stock_detail.h"
 #include "services/dialogs.h"
 #include "tests/ui/keyboard.h"
 #include "tests/ui/qt_test_services.h"
 #include "ui/bindings.h"
-#include "ui/windows/stock_detail_window.h"
 
 namespace zorvat {
 namespace {
@@ -64,9 +64,9 @@ TEST_F(StokAyrintiPenceresiTest, OpensWithTheAmountsAndTheQuantityReadyToBeTyped
   EXPECT_FALSE(pencere->findChild<QWidget*>("GridPanel2")->isVisible());
   QStringList yazilar;
   for (QLabel* etiket : pencere->findChildren<QLabel*>()) yazilar << etiket->text();
-  EXPECT_THAT(yazilar, testing::IsSupersetOf({"Barkod:", "Açıklama:", "Finish Kod:", "Marka:", "Model:", "Adet:",
-                                              "Fiyat:", "İndirim: %10+5", "KDV Dahil:", "Tutar:", "FRN-100051",
-                                              "ARKA FREN BALATASI"}));
+  EXPECT_THAT(yazilar,
+              testing::IsSupersetOf({"Barkod:", "Açıklama:", "Finish Kod:", "Marka:", "Model:", "Adet:", "Fiyat:",
+                                     "İndirim: %10+5", "KDV Dahil:", "Tutar:", "FRN-100051", "ARKA FREN BALATASI"}));
 
   test::Yaz(adet, "3");
   EXPECT_EQ(form->adet.Value(), 3);

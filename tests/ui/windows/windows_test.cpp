@@ -1,8 +1,5 @@
 // The windows of the start-up on Qt's offscreen platform: what the user does in a widget
 // reaches the window's logic, and what the logic sets shows in the widgets.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,20 +10,22 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "account/customer_selection.h"
-#include "mainwindow/main_form.h"
 #include "info/update_download.h"
+#include "mainwindow/main_form.h"
 #include "services/services.h"
 #include "session/login_form.h"
 #include "tests/support/stub_server.h"
 #include "tests/ui/keyboard.h"
 #include "tests/ui/qt_test_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/customer_selection_window.h"
-#include "ui/windows/update_download_window.h"
-#include "ui/windows/login_window.h"
 #include "ui/grid.h"
+#include "ui/windows/customer_selection_window.h"
+#include "ui/windows/login_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/update_download_window.h"
 
 namespace zorvat {
 namespace {
@@ -167,8 +166,8 @@ TEST_F(PencereTest, TheUpdateWindowDownloadsWhenShownAndCannotBeClosed) {
   ASSERT_EQ(dialogs.plainMessages.size(), 1u);
   EXPECT_THAT(dialogs.plainMessages[0], testing::StartsWith("Hata Oluştu !\r\nHata: "));
   EXPECT_NE(test::MetniOlan<QLabel>(pencere,
-                        "Zorvat Oto B2B Programının\nYeni versiyonu indirilecektir\nLütfen "
-                        "Bekleyiniz...!\nVersion: 4-3"),
+                                    "Zorvat Oto B2B Programının\nYeni versiyonu indirilecektir\nLütfen "
+                                    "Bekleyiniz...!\nVersion: 4-3"),
             nullptr)
       << "CR LF breaks the label's lines";
 }
