@@ -19,6 +19,11 @@ Adresler& Gecerli() {
   return adresler;
 }
 
+void OfisProfiliniYaz() {
+  Gecerli() = {yapi::kOfisLanAdresi, std::string("http://") + yapi::kOfisWebHost + "/",
+               std::string("http://") + yapi::kOfisWebHost + "/resimgoster.ashx?id="};
+}
+
 }  // namespace
 
 const std::string& SunucuAdresi() { return Gecerli().sunucu; }
@@ -28,11 +33,6 @@ const std::string& ResimAdresi() { return Gecerli().resim; }
 void InternetProfiliniYaz() {
   Gecerli() = {yapi::kSunucuHost, std::string("http://") + yapi::kWebHost + "/",
                std::string("http://") + yapi::kResimHost + "/resimgoster.ashx?id="};
-}
-
-void OfisProfiliniYaz() {
-  Gecerli() = {yapi::kOfisLanAdresi, std::string("http://") + yapi::kOfisWebHost + "/",
-               std::string("http://") + yapi::kOfisWebHost + "/resimgoster.ashx?id="};
 }
 
 bool AdresProfiliSec(const std::string& disIp) {

@@ -15,8 +15,6 @@ const std::string& ResimAdresi();
 
 // Writes the internet profile (when the login window is created).
 void InternetProfiliniYaz();
-// Writes the office profile.
-void OfisProfiliniYaz();
 // At a login click: the office profile when this machine's public address is the office's
 // (compared trimmed), otherwise the settings stay as they are. True when the office
 // profile was chosen.

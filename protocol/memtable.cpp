@@ -13,6 +13,15 @@ namespace zorvat {
 
 namespace {
 
+// The number the whole text spells; anything else throws the message, which is built only then.
+template <class Number, class Message>
+Number ParseWhole(std::string_view text, Message message) {
+  Number value{};
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) throw std::invalid_argument(message());
+  return value;
+}
+
 std::string IntegerText(std::int64_t value) {
   char buffer[24];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -56,8 +65,8 @@ void TextColumn::Set(std::size_t row, std::string_view text) {
   span = Store(copy);
 }
 
-Field::Field(MemTable& table, FieldDef def, std::size_t index)
-    : table_(table), def_(std::move(def)), index_(index), store_(StoreOf(def_.type)) {}
+Field::Field(MemTable& table, FieldDef def)
+    : table_(table), def_(std::move(def)), store_(StoreOf(def_.type)) {}
 
 Field::Store Field::StoreOf(FieldType type) {
   switch (type) {
@@ -109,12 +118,7 @@ std::int64_t Field::LargeIntAt(std::size_t row) const {
       return static_cast<std::int64_t>(reals_[row]);
     case Store::Texts: {
       const std::string_view text = texts_.At(row);
-      std::int64_t value = 0;
-      auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        throw std::invalid_argument("'" + std::string(text) + "' geçerli bir tamsayı değil");
-      }
-      return value;
+      return ParseWhole<std::int64_t>(text, [&] { return "'" + std::string(text) + "' geçerli bir tamsayı değil"; });
     }
   }
   return 0;
@@ -129,12 +133,7 @@ double Field::FloatAt(std::size_t row) const {
       return reals_[row];
     case Store::Texts: {
       const std::string_view text = texts_.At(row);
-      double value = 0;
-      auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        throw std::invalid_argument("'" + std::string(text) + "' geçerli bir sayı değil");
-      }
-      return value;
+      return ParseWhole<double>(text, [&] { return "'" + std::string(text) + "' geçerli bir sayı değil"; });
     }
   }
   return 0.0;
@@ -210,19 +209,14 @@ void Field::SetAsFloat(double value) {
   nulls_[row] = 0;
 }
 
-void Field::SetAsBoolean(bool value) { SetAsLargeInt(value ? 1 : 0); }
-
 void Field::SetAsString(std::string_view value) {
   RequireEditable();
   const std::size_t row = CurrentRow();
   switch (store_) {
     case Store::Ints:
     case Store::Reals: {
-      double number = 0;
-      auto result = std::from_chars(value.data(), value.data() + value.size(), number);
-      if (result.ec != std::errc() || result.ptr != value.data() + value.size()) {
-        throw std::invalid_argument("'" + std::string(value) + "' geçerli bir sayı değil");
-      }
+      const double number =
+          ParseWhole<double>(value, [&] { return "'" + std::string(value) + "' geçerli bir sayı değil"; });
       if (store_ == Store::Ints) {
         ints_[row] = static_cast<std::int64_t>(number);
       } else {
@@ -289,11 +283,8 @@ void Field::AppendReal(double value) {
 
 void Field::AppendText(std::string_view value) {
   if (store_ != Store::Texts) {
-    double number = 0;
-    auto result = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (result.ec != std::errc() || result.ptr != value.data() + value.size()) {
-      throw std::invalid_argument(def_.name + " alanına sayı olmayan değer geldi: '" + std::string(value) + "'");
-    }
+    const double number = ParseWhole<double>(
+        value, [&] { return def_.name + " alanına sayı olmayan değer geldi: '" + std::string(value) + "'"; });
     if (store_ == Store::Ints) {
       AppendInt(static_cast<std::int64_t>(number));
     } else {
@@ -391,14 +382,14 @@ void MemTable::DefineFields(const std::vector<FieldDef>& defs) {
   fields_.clear();
   fields_.reserve(defs.size());
   for (const FieldDef& def : defs) {
-    fields_.push_back(std::make_unique<Field>(*this, def, fields_.size()));
+    fields_.push_back(std::make_unique<Field>(*this, def));
   }
   Notify(TableEvent::Changed);
 }
 
 void MemTable::AddField(const FieldDef& def) {
   Close();
-  fields_.push_back(std::make_unique<Field>(*this, def, fields_.size()));
+  fields_.push_back(std::make_unique<Field>(*this, def));
   Notify(TableEvent::Changed);
 }
 
@@ -442,12 +433,6 @@ void MemTable::First() {
   SetCursorToRow(0);
 }
 
-void MemTable::Last() {
-  RequireActive();
-  eof_ = true;
-  bof_ = rowCount_ == 0;
-  SetCursorToRow(rowCount_ == 0 ? 0 : rowCount_ - 1);
-}
 
 void MemTable::Next() {
   RequireActive();

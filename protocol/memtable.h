@@ -97,13 +97,12 @@ class TextColumn {
 // share one double store; text and binary share one text store.
 class Field {
  public:
-  Field(MemTable& table, FieldDef def, std::size_t index);
+  Field(MemTable& table, FieldDef def);
 
   const std::string& FieldName() const { return def_.name; }
   FieldType DataType() const { return def_.type; }
   int Size() const { return def_.size; }
   const FieldDef& Definition() const { return def_; }
-  std::size_t Index() const { return index_; }
 
   const std::string& DisplayFormat() const { return displayFormat_; }
   void SetDisplayFormat(std::string format) { displayFormat_ = std::move(format); }
@@ -120,7 +119,6 @@ class Field {
   // Writing the current record; the table must be in edit or insert state.
   void SetAsLargeInt(std::int64_t value);
   void SetAsFloat(double value);
-  void SetAsBoolean(bool value);
   void SetAsString(std::string_view value);
   void Clear();
 
@@ -153,7 +151,6 @@ class Field {
 
   MemTable& table_;
   FieldDef def_;
-  std::size_t index_;
   Store store_;
   std::string displayFormat_;
   std::vector<std::int64_t> ints_;
@@ -211,7 +208,6 @@ class MemTable {
   bool Bof() const { return bof_; }
   bool Eof() const { return eof_; }
   void First();
-  void Last();
   void Next();
   void Prior();
   void MoveTo(std::size_t row);
