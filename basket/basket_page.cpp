@@ -84,8 +84,6 @@ const ListeSutunu kSutunlar[] = {
     {"INDIRIMORANI4", "", B::Gizli, 0},
 };
 
-std::string SutunAdi(std::string_view alan) { return kSutunOneki + std::string(alan); }
-
 std::int32_t Tamsayi(const MemTable& tablo, std::size_t satir, std::string_view alan) {
   return static_cast<std::int32_t>(AlanSayisi(tablo, satir, alan));
 }
@@ -135,17 +133,17 @@ void Sepet::SutunlariKur() {
   GridView& view = cxGridDBTableView1;
   SutunlariEkle(view, kSutunOneki, kSutunlar);
   // The tick is shown from the start, yet never offered in the chooser.
-  view.Column(SutunAdi("SEC")).visible = true;
+  view.Column(ColumnName(kSutunOneki, "SEC")).visible = true;
 
   GridOptions& secenekler = view.Options();
   secenekler.headerHeight = 40;
   secenekler.rowHeight = 60;
   secenekler.greyEvenRows = false;
   secenekler.showFooter = true;
-  view.FooterSummaries() = {{SummaryKind::Count, "", SutunAdi("VERILISTARIHI"), ""},
-                            {SummaryKind::Sum, "MIKTAR", SutunAdi("MIKTAR"), ""},
-                            {SummaryKind::Sum, "NETTUTAR", SutunAdi("NETTUTAR"), ""},
-                            {SummaryKind::Sum, "KDVLITUTAR", SutunAdi("KDVLITUTAR"), ""}};
+  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kSutunOneki, "VERILISTARIHI"), ""},
+                            {SummaryKind::Sum, "MIKTAR", ColumnName(kSutunOneki, "MIKTAR"), ""},
+                            {SummaryKind::Sum, "NETTUTAR", ColumnName(kSutunOneki, "NETTUTAR"), ""},
+                            {SummaryKind::Sum, "KDVLITUTAR", ColumnName(kSutunOneki, "KDVLITUTAR"), ""}};
   view.popupMenu = &PopupMenu1;
   view.OnDblClick = [this] { OlayCalistir([this] { Deitir1Click(); }); };
   view.OnResize = [this] { cxGrid2Resize(); };

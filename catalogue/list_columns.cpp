@@ -2,9 +2,15 @@
 
 namespace zorvat {
 
+std::string ColumnName(std::string_view view, std::string_view field) {
+  std::string name(view);
+  name += field;
+  return name;
+}
+
 void SutunlariEkle(GridView& view, std::string_view onek, std::span<const ListeSutunu> sutunlar) {
   for (const ListeSutunu& tanim : sutunlar) {
-    GridColumn& kolon = view.AddColumn(std::string(onek) + tanim.alan, tanim.alan, tanim.baslik);
+    GridColumn& kolon = view.AddColumn(ColumnName(onek, tanim.alan), tanim.alan, tanim.baslik);
     kolon.visible = tanim.baslangic == Baslangic::Gorunur;
     kolon.offered = tanim.baslangic != Baslangic::Sunulmaz;
     kolon.tag = tanim.agirlik;

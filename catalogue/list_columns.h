@@ -26,6 +26,9 @@ struct ListeSutunu {
   std::vector<IconValue> (*simgeler)() = nullptr;
 };
 
+// The name of a field's column in a view: the view's name followed by the field's.
+std::string ColumnName(std::string_view view, std::string_view field);
+
 // Adds the columns in order, each named by the prefix and its field.
 void SutunlariEkle(GridView& view, std::string_view onek, std::span<const ListeSutunu> sutunlar);
 

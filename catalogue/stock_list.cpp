@@ -74,8 +74,6 @@ const ListeSutunu kSutunlar[] = {
 // The columns the width rule swaps for the price cell on narrow windows.
 constexpr const char* kFiyatSutunlari[] = {"LISTEFIYAT1", "KAMPFIYAT", "NETFIYAT", "KDVDAHIL"};
 
-std::string SutunAdi(std::string_view alan) { return kSutunOneki + std::string(alan); }
-
 // The letters a Turkish keyboard gives that the catalogue's codes never hold.
 char32_t HarfDuzelt(char32_t harf) {
   switch (harf) {
@@ -132,7 +130,7 @@ void StokListesi::SutunlariKur() {
   secenekler.rowHeight = 40;
   secenekler.greyEvenRows = true;
   secenekler.showFooter = true;
-  view.FooterSummaries() = {{SummaryKind::Count, "", SutunAdi("OEM1"), ""}};
+  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kSutunOneki, "OEM1"), ""}};
   view.popupMenu = &popstok;
   view.OnDblClick = [this] { OlayCalistir([this] { cxGrid1DBTableView1DblClick(); }); };
   view.OnResize = [this] { cxGrid1Resize(); };
@@ -249,7 +247,7 @@ void StokListesi::StokKolonAyarla() {
   const bool genis = anaPencereGenisligi() > kGenisPencere;
   view.BeginUpdate();
   for (const char* alan : kFiyatSutunlari) {
-    const GridColumn& kolon = view.Column(SutunAdi(alan));
+    const GridColumn& kolon = view.Column(ColumnName(kSutunOneki, alan));
     view.SetColumnVisible(kolon.name, genis && kolon.offered);
   }
   view.SetColumnVisible(kFiyatBilgisi, !genis);
@@ -261,7 +259,7 @@ void StokListesi::StokKolonAyarla() {
     const int fiyat = FiyatHucresiGenisligi();
     const int fazla = fiyat - view.Column(kFiyatBilgisi).width;
     if (fazla > 0) KolonGenislikAyarla(view, view.Width() - fazla);
-    for (const char* alan : {"OEM1", "OEM2", "OEM3"}) view.SetColumnWidth(SutunAdi(alan), 80);
+    for (const char* alan : {"OEM1", "OEM2", "OEM3"}) view.SetColumnWidth(ColumnName(kSutunOneki, alan), 80);
     view.SetColumnWidth(kFiyatBilgisi, fiyat);
   }
   view.ColumnsChanged();
