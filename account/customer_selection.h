@@ -37,21 +37,21 @@ class Tseccari : public FormState {
   void Button2Click();
   void cxGrid1DBTableView1FocusedRecordChanged();
 
-  EditState NEdit1;
-  ButtonState sBitBtn2;
-  ButtonState sepettus;
-  ButtonState alinditus;
-  ButtonState onaylanditus;
-  ButtonState goruldutus;
-  ButtonState parcalihazirlandi;
-  ButtonState hazirlanditus;
-  ButtonState sevktus;
+  EditState NEdit1{"NEdit1"};
+  ButtonState sBitBtn2{"sBitBtn2"};
+  ButtonState sepettus{"sepettus"};
+  ButtonState alinditus{"alinditus"};
+  ButtonState onaylanditus{"onaylanditus"};
+  ButtonState goruldutus{"goruldutus"};
+  ButtonState parcalihazirlandi{"parcalihazirlandi"};
+  ButtonState hazirlanditus{"hazirlanditus"};
+  ButtonState sevktus{"sevktus"};
   MemTable CARILER;  // before its view, which lets go of it first
   GridView cxGrid1DBTableView1{"cxGrid1DBTableView1"};
-  LabelState GroupBox1;  // "Cari Bilgileri": the card, hidden while no row is focused
+  LabelState GroupBox1{"GroupBox1"};  // "Cari Bilgileri": the card, hidden while no row is focused
   std::array<LabelState, kKartSatirSayisi> kart;
-  ButtonState Button1;
-  ButtonState Button2;
+  ButtonState Button1{"Button1"};
+  ButtonState Button2{"Button2"};
 
  private:
   void SutunlariKur();

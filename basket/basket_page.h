@@ -72,18 +72,18 @@ class Sepet {
 
   MemTable sepet;  // before its view, which lets go of it first
   GridView cxGridDBTableView1{"cxGridDBTableView1"};
-  ControlState cxGrid2;
-  PopupMenuState PopupMenu1;
-  ButtonState Button4;
-  ButtonState Button5;
-  LabelState lbluyarbakiye;
-  LabelState aratoplaml;
-  LabelState indiriml;
-  LabelState nettutarl;
-  LabelState vergil;
-  LabelState geneltoplaml;
-  ButtonState Button1;
-  ButtonState Button2;
+  ControlState cxGrid2{"cxGrid2"};
+  PopupMenuState PopupMenu1{"PopupMenu1"};
+  ButtonState Button4{"Button4"};
+  ButtonState Button5{"Button5"};
+  LabelState lbluyarbakiye{"lbluyarbakiye"};
+  LabelState aratoplaml{"aratoplaml"};
+  LabelState indiriml{"indiriml"};
+  LabelState nettutarl{"nettutarl"};
+  LabelState vergil{"vergil"};
+  LabelState geneltoplaml{"geneltoplaml"};
+  ButtonState Button1{"Button1"};
+  ButtonState Button2{"Button2"};
 
   // The width of the screen; the toolkit layer tells it.
   std::function<int()> ekranGenisligi = [] { return 0; };

@@ -32,18 +32,18 @@ class TONAYSIP : public FormState {
   // "Hayır": closes with Cancel.
   void Button2Click();
 
-  ChoiceState teslimbox;   // "Teslim Durumu"
-  ChoiceState boxkargo;    // "Kargo Türleri"
-  LabelState GroupBox1;    // "Kargo"
-  ChoiceState kargocombo;  // a blank entry, then the carriers
-  LabelState uyarikargo;
-  LabelState GroupBox2;  // "Mesaj"
-  MemoState aciklamagir;
-  LabelState Label2;  // the summary
-  LabelState Label3;  // the overdue-account warning
-  LabelState Label1;  // the question
-  ButtonState Button1;
-  ButtonState Button2;
+  ChoiceState teslimbox{"teslimbox"};    // "Teslim Durumu"
+  ChoiceState boxkargo{"boxkargo"};      // "Kargo Türleri"
+  LabelState GroupBox1{"GroupBox1"};     // "Kargo"
+  ChoiceState kargocombo{"kargocombo"};  // a blank entry, then the carriers
+  LabelState uyarikargo{"uyarikargo"};
+  LabelState GroupBox2{"GroupBox2"};  // "Mesaj"
+  MemoState aciklamagir{"aciklamagir"};
+  LabelState Label2{"Label2"};  // the summary
+  LabelState Label3{"Label3"};  // the overdue-account warning
+  LabelState Label1{"Label1"};  // the question
+  ButtonState Button1{"Button1"};
+  ButtonState Button2{"Button2"};
   MemTable kargo;
 
   Connection& bagc;

@@ -43,27 +43,27 @@ class Tstokayarinti : public FormState {
   // True when the four rates add up to more than 1.
   bool IndirimVarmi() const;
 
-  LabelState barkod;
-  LabelState adi;
-  LabelState finishkod;
-  LabelState marka;
-  LabelState model;
-  PictureState Image1;
-  UrlPictureState AsyncResim1;
-  ControlState GridPanel2;
-  NumberEditState edindirim1;
-  NumberEditState edindirim2;
-  NumberEditState edindirim3;
-  NumberEditState edindirim4;
-  NumberEditState adet;
-  LabelState Label2;
-  NumberEditState birimfiyat;
-  LabelState indirimoran;
-  NumberEditState indtutar;
-  NumberEditState kdvdahiltutar;
-  NumberEditState geneltutar;
-  ButtonState ParcaliTus1;
-  ButtonState ParcaliTus2;
+  LabelState barkod{"barkod"};
+  LabelState adi{"adi"};
+  LabelState finishkod{"finishkod"};
+  LabelState marka{"marka"};
+  LabelState model{"model"};
+  PictureState Image1{"Image1"};
+  UrlPictureState AsyncResim1{"AsyncResim1"};
+  ControlState GridPanel2{"GridPanel2"};
+  NumberEditState edindirim1{"edindirim1"};
+  NumberEditState edindirim2{"edindirim2"};
+  NumberEditState edindirim3{"edindirim3"};
+  NumberEditState edindirim4{"edindirim4"};
+  NumberEditState adet{"adet"};
+  LabelState Label2{"Label2"};
+  NumberEditState birimfiyat{"birimfiyat"};
+  LabelState indirimoran{"indirimoran"};
+  NumberEditState indtutar{"indtutar"};
+  NumberEditState kdvdahiltutar{"kdvdahiltutar"};
+  NumberEditState geneltutar{"geneltutar"};
+  ButtonState ParcaliTus1{"ParcaliTus1"};
+  ButtonState ParcaliTus2{"ParcaliTus2"};
 
   std::int32_t stokno = 0;
   double kdvoran = 0;

@@ -47,7 +47,7 @@ class StokListesi {
 
   MemTable stok;  // before its view, which lets go of it first
   GridView cxGrid1DBTableView1{"cxGrid1DBTableView1"};
-  PopupMenuState popstok;
+  PopupMenuState popstok{"popstok"};
 
   // The width of the main window; the toolkit layer tells it.
   std::function<int()> anaPencereGenisligi = [] { return 0; };

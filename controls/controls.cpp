@@ -146,7 +146,7 @@ void ChoiceState::ChosenByUser(int index) {
 
 // ---- NumberEditState
 
-NumberEditState::NumberEditState() : displayFormat_(ParaBicimi) {}
+NumberEditState::NumberEditState(std::string name) : ControlState(std::move(name)), displayFormat_(ParaBicimi) {}
 
 void NumberEditState::SetValue(double value) {
   if (minimum_ < maximum_) value = std::clamp(value, minimum_, maximum_);

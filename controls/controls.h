@@ -1,14 +1,16 @@
 // The plain state of the controls a window's logic owns, named there as the program names
-// them (`araedit`, `Button1`, `gifstokara`). The toolkit layer binds each to a widget both
-// ways: a changed state repaints its widget, a user's edit or click updates the state and
-// calls the handler. Tests drive the same objects without any widget. Everything here
-// lives on the user-interface thread.
+// them (`araedit`, `Button1`, `gifstokara`); each carries that name, given where the logic
+// declares it (`EditState araedit{"araedit"};`). The toolkit layer binds each to a widget
+// named after it, both ways: a changed state repaints its widget, a user's edit or click
+// updates the state and calls the handler. Tests drive the same objects without any widget.
+// Everything here lives on the user-interface thread.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/signal.h"
@@ -18,10 +20,13 @@ namespace zorvat {
 
 class ControlState {
  public:
-  ControlState() = default;
+  // The component name; empty for a control the program does not name.
+  explicit ControlState(std::string name = {}) : name_(std::move(name)) {}
   ControlState(const ControlState&) = delete;
   ControlState& operator=(const ControlState&) = delete;
   virtual ~ControlState();
+
+  const std::string& Name() const { return name_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { Assign(enabled_, enabled); }
@@ -50,6 +55,7 @@ class ControlState {
 
  private:
   static inline const ControlState* focused_ = nullptr;
+  std::string name_;
   bool enabled_ = true;
   bool visible_ = true;
   std::string hint_;
@@ -57,6 +63,8 @@ class ControlState {
 
 class LabelState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
 
@@ -66,6 +74,8 @@ class LabelState : public ControlState {
 
 class ButtonState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
   // What a click of the user does: the handler runs only on an enabled, visible button.
@@ -82,6 +92,8 @@ enum class CharCase : std::uint8_t { Normal, Upper };
 // A single-line edit. Positions count characters (code points), not bytes.
 class EditState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Text() const { return text_; }
   // Sets the text as the program does: no key handler runs, the caret goes to the start.
   void SetText(std::string text);
@@ -120,6 +132,8 @@ class EditState : public ControlState {
 
 class MemoState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { Assign(text_, std::move(text)); }
   bool ReadOnly() const { return readOnly_; }
@@ -135,6 +149,8 @@ class MemoState : public ControlState {
 
 class CheckBoxState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
   bool Checked() const { return checked_; }
@@ -152,6 +168,8 @@ class CheckBoxState : public ControlState {
 // Radio groups and drop-down lists: a list of items and the chosen one (-1: none).
 class ChoiceState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
   const std::vector<std::string>& Items() const { return items_; }
@@ -173,7 +191,7 @@ class ChoiceState : public ControlState {
 // Spin and number boxes: a number within limits, shown by a display format.
 class NumberEditState : public ControlState {
  public:
-  NumberEditState();
+  explicit NumberEditState(std::string name = {});
   double Value() const { return value_; }
   void SetValue(double value);
   double Minimum() const { return minimum_; }
@@ -209,6 +227,8 @@ class NumberEditState : public ControlState {
 // empty bytes show the design-time picture.
 class PictureState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Bytes() const { return bytes_; }
   void SetBytes(std::string bytes) { Assign(bytes_, std::move(bytes)); }
 
@@ -219,6 +239,8 @@ class PictureState : public ControlState {
 // A picture fetched from a web address by the toolkit layer, in the background.
 class UrlPictureState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Url() const { return url_; }
   void SetUrl(std::string url) { Assign(url_, std::move(url)); }
 
@@ -229,6 +251,8 @@ class UrlPictureState : public ControlState {
 // Date pickers hold a day serial: days since 30 December 1899, the fraction the time.
 class DateEditState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   double Date() const { return date_; }
   void SetDate(double date) { Assign(date_, date); }
   void EditedByUser(double date);
@@ -242,12 +266,14 @@ class DateEditState : public ControlState {
 // A small busy animation: it runs while it is visible.
 class BusyAnimationState : public ControlState {
  public:
-  BusyAnimationState() { SetVisible(false); }
+  explicit BusyAnimationState(std::string name = {}) : ControlState(std::move(name)) { SetVisible(false); }
 };
 
 // A progress bar: the position out of the maximum.
 class ProgressBarState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   std::int64_t Max() const { return max_; }
   std::int64_t Position() const { return position_; }
   void SetMax(std::int64_t max) { Assign(max_, max); }
@@ -261,6 +287,8 @@ class ProgressBarState : public ControlState {
 // An embedded web browser: the address it was sent to.
 class WebBrowserState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   const std::string& Url() const { return url_; }
   void Navigate(std::string url) { Assign(url_, std::move(url)); }
 
@@ -280,6 +308,10 @@ struct MenuItemState {
 
 class PopupMenuState {
  public:
+  // The component name, as a control's.
+  explicit PopupMenuState(std::string name = {}) : name_(std::move(name)) {}
+
+  const std::string& Name() const { return name_; }
   MenuItemState& Add(std::string name, std::string caption, std::function<void()> onClick = {});
   void AddSeparator();
   MenuItemState& Item(std::string_view name);
@@ -288,6 +320,7 @@ class PopupMenuState {
   void Choose(std::string_view name);
 
  private:
+  std::string name_;
   std::vector<MenuItemState> items_;
 };
 
@@ -302,6 +335,8 @@ struct TabSheetState {
 
 class PageControlState : public ControlState {
  public:
+  using ControlState::ControlState;
+
   TabSheetState& AddPage(TabSheetState page);
   TabSheetState& AddPage(std::string name, std::string caption, Simge image);
   std::size_t PageCount() const { return pages_.size(); }

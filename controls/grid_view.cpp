@@ -376,13 +376,6 @@ void GridView::SortBy(std::string_view columnName, bool ascending) {
   Notify(GridChange::Rows);
 }
 
-void GridView::ClearSorting() {
-  if (sortColumn_.empty()) return;
-  sortColumn_.clear();
-  Rebuild();
-  Notify(GridChange::Rows);
-}
-
 void GridView::GroupBy(std::string_view fieldName) {
   groupField_ = fieldName;
   collapsed_.clear();
@@ -411,13 +404,6 @@ void GridView::FullCollapse() {
   }
   BuildDisplayRows();
   focusedRow_ = groups_.empty() ? std::nullopt : std::optional<std::size_t>(0);
-  Notify(GridChange::Rows);
-}
-
-void GridView::FullExpand() {
-  for (GridGroup& group : groups_) group.expanded = true;
-  collapsed_.clear();
-  BuildDisplayRows();
   Notify(GridChange::Rows);
 }
 

@@ -106,6 +106,7 @@ class GridView {
   GridView& operator=(const GridView&) = delete;
   ~GridView();
 
+  // The view's component name, e.g. "cxGrid1DBTableView1"; its grid widget is named after it.
   const std::string& Name() const { return name_; }
 
   // ---- Columns, in display order. The added column may be adjusted through the returned
@@ -162,7 +163,6 @@ class GridView {
 
   // ---- Sorting by one column.
   void SortBy(std::string_view columnName, bool ascending);
-  void ClearSorting();
   const std::string& SortColumn() const { return sortColumn_; }
   bool SortAscending() const { return sortAscending_; }
 
@@ -173,7 +173,6 @@ class GridView {
   const GridGroup& Group(std::size_t index) const { return groups_.at(index); }
   void SetGroupExpanded(std::size_t index, bool expanded);
   void FullCollapse();
-  void FullExpand();
 
   // ---- Footers.
   std::vector<SummaryItem>& FooterSummaries() { return footerSummaries_; }

@@ -19,8 +19,8 @@ class Tformistekyeni : public FormState {
   // "Kapat".
   void Button1Click();
 
-  WebBrowserState sitem;
-  ButtonState Button1;
+  WebBrowserState sitem{"sitem"};
+  ButtonState Button1{"Button1"};
 };
 
 }  // namespace zorvat

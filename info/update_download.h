@@ -43,9 +43,9 @@ class Tdosyaindir : public FormState {
   // A failed request: the error, then the end of the program.
   void NetHTTPClient1RequestError(const std::string& AError);
 
-  LabelState sLabel1;
-  LabelState bilgi;
-  ProgressBarState ProgressBar1;
+  LabelState sLabel1{"sLabel1"};
+  LabelState bilgi{"bilgi"};
+  ProgressBarState ProgressBar1{"ProgressBar1"};
   bool basladi = false;
 
  private:

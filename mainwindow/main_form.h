@@ -53,24 +53,24 @@ class TForm1 : public FormState {
   int _acilisadet = 0;
 
   // Header.
-  LabelState kullanicilbl;
-  LabelState cariadilbl;
-  LabelState saticilbl;
-  PopupMenuState Genelmenu;
+  LabelState kullanicilbl{"kullanicilbl"};
+  LabelState cariadilbl{"cariadilbl"};
+  LabelState saticilbl{"saticilbl"};
+  PopupMenuState Genelmenu{"Genelmenu"};
   // Search bar.
-  EditState araedit;
-  ButtonState SpeedButton2;
-  ButtonState SpeedButton1;
-  ButtonState musteritus;
-  BusyAnimationState gifstokara;
-  BusyAnimationState gifyeniler;
-  BusyAnimationState gifkampanyali;
-  BusyAnimationState gifduyuru;
-  BusyAnimationState gifoncekiler;
-  BusyAnimationState gifsepet;
-  BusyAnimationState gifekstre;
+  EditState araedit{"araedit"};
+  ButtonState SpeedButton2{"SpeedButton2"};
+  ButtonState SpeedButton1{"SpeedButton1"};
+  ButtonState musteritus{"musteritus"};
+  BusyAnimationState gifstokara{"gifstokara"};
+  BusyAnimationState gifyeniler{"gifyeniler"};
+  BusyAnimationState gifkampanyali{"gifkampanyali"};
+  BusyAnimationState gifduyuru{"gifduyuru"};
+  BusyAnimationState gifoncekiler{"gifoncekiler"};
+  BusyAnimationState gifsepet{"gifsepet"};
+  BusyAnimationState gifekstre{"gifekstre"};
   // Pages and the lists whose columns depend on the kind of user.
-  PageControlState sPageControl1;
+  PageControlState sPageControl1{"sPageControl1"};
   StokListesi stokListesi{{bagc, sbilgi, araedit, gifstokara, sPageControl1}};
   Sepet sepetSayfasi{{bagc, sbilgi, araedit, gifsepet, sPageControl1}};
   GridView cxGridDBTableView5{"cxGridDBTableView5"};

@@ -38,15 +38,15 @@ class Tgirisform : public FormState {
 
   const std::string& idsi() const { return idsi_; }
 
-  LabelState RxLabel1;
-  CheckBoxState benihatirla;
-  LabelState Label1;
-  LabelState Label2;
-  EditState adi;
-  EditState sifre;
-  ButtonState Button1;
-  ButtonState Button2;
-  BusyAnimationState RxGIFAnimator1;
+  LabelState RxLabel1{"RxLabel1"};
+  CheckBoxState benihatirla{"benihatirla"};
+  LabelState Label1{"Label1"};
+  LabelState Label2{"Label2"};
+  EditState adi{"adi"};
+  EditState sifre{"sifre"};
+  ButtonState Button1{"Button1"};
+  ButtonState Button2{"Button2"};
+  BusyAnimationState RxGIFAnimator1{"RxGIFAnimator1"};
 
  private:
   void FormCreate();

@@ -30,23 +30,23 @@ class Tkullanicikayit : public FormState {
   void Button2Click();
   void Button1Click();
 
-  LabelState lblid;
-  EditState firmaadi;
-  EditState adres1;
-  EditState adres2;
-  EditState ilce;
-  EditState sehir;
-  EditState telefon;
-  EditState fax;
-  EditState vd;
-  EditState vn;
-  EditState yetkili;
-  EditState kullaniciadi;
-  EditState sifre;
-  EditState mail;
-  EditState kargoambar;
-  ButtonState Button2;
-  ButtonState Button1;
+  LabelState lblid{"lblid"};
+  EditState firmaadi{"firmaadi"};
+  EditState adres1{"adres1"};
+  EditState adres2{"adres2"};
+  EditState ilce{"ilce"};
+  EditState sehir{"sehir"};
+  EditState telefon{"telefon"};
+  EditState fax{"fax"};
+  EditState vd{"vd"};
+  EditState vn{"vn"};
+  EditState yetkili{"yetkili"};
+  EditState kullaniciadi{"kullaniciadi"};
+  EditState sifre{"sifre"};
+  EditState mail{"mail"};
+  EditState kargoambar{"kargoambar"};
+  ButtonState Button2{"Button2"};
+  ButtonState Button1{"Button1"};
 
  private:
   std::unique_ptr<Connection> con_;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -20,12 +21,15 @@
 #include "base/formats.h"
 #include "ui/animations.h"
 #include "ui/async_picture.h"
+#include "ui/qt_text.h"
 
 namespace zorvat {
 
-namespace {
+void NameAfter(QObject* object, const std::string& componentName) {
+  if (!componentName.empty()) object->setObjectName(Q(componentName));
+}
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+namespace {
 
 // The common part of every binding: enabled, visible, hint and focus, both ways. The
 // widget-kind part shows the state's own properties in `goster`.
@@ -33,6 +37,7 @@ class Baglanti : public QObject {
  public:
   Baglanti(QWidget* widget, ControlState& state, std::function<void()> goster)
       : QObject(widget), widget_(widget), state_(&state), goster_(std::move(goster)) {
+    NameAfter(widget, state.Name());
     degisti_ = state.Changed.Connect([this] { Yansit(); });
     odak_ = state.FocusRequested.Connect([this] { widget_->setFocus(Qt::OtherFocusReason); });
     gidiyor_ = state.Destroying.Connect([this] { Birak(); });
@@ -457,6 +462,7 @@ void RadyoGrubu::Secili(int index) {
 // ---- Popup menu
 
 void MenuyuDoldur(QMenu& qmenu, const PopupMenuState& menu) {
+  NameAfter(&qmenu, menu.Name());
   qmenu.clear();
   for (const MenuItemState& oge : menu.Items()) {
     if (!oge.visible) continue;
@@ -467,7 +473,17 @@ void MenuyuDoldur(QMenu& qmenu, const PopupMenuState& menu) {
     QAction* eylem = qmenu.addAction(Q(oge.caption));
     eylem->setEnabled(oge.enabled);
     eylem->setData(Q(oge.name));
+    NameAfter(eylem, oge.name);
   }
+}
+
+void Bagla(QMenu* widget, PopupMenuState& state) {
+  NameAfter(widget, state.Name());
+  QObject::connect(widget, &QMenu::aboutToShow, widget, [widget, &state] { MenuyuDoldur(*widget, state); });
+  QObject::connect(widget, &QMenu::triggered, widget, [widget, &state](QAction* action) {
+    const std::string item = action->data().toString().toStdString();
+    QTimer::singleShot(0, widget, [&state, item] { state.Choose(item); });
+  });
 }
 
 void PopupMenuGoster(PopupMenuState& menu, const QPoint& nerede, QWidget* sahip) {

@@ -1,7 +1,8 @@
 // Binds Qt widgets to the logic's state objects both ways: a changed state repaints its
-// widget; a user's edit or click updates the state and runs its handler. A binding lives
-// as long as its widget and lets go of a state that dies first. Bind a widget once it has
-// its parent. User-interface thread only.
+// widget; a user's edit or click updates the state and runs its handler. A bound widget
+// takes its state's component name as its object name. A binding lives as long as its
+// widget and lets go of a state that dies first. Bind a widget once it has its parent.
+// User-interface thread only.
 #pragma once
 
 #include <QDateTimeEdit>
@@ -54,6 +55,10 @@ class SayiKutusu : public QDoubleSpinBox {
   std::string bicim_;
 };
 
+// Gives the object the component name of the state it shows; a state without a name leaves
+// the object's own name.
+void NameAfter(QObject* object, const std::string& componentName);
+
 void Bagla(QLabel* widget, LabelState& state);
 void Bagla(QAbstractButton* widget, ButtonState& state);
 void Bagla(QLineEdit* widget, EditState& state);
@@ -78,8 +83,13 @@ void Bagla(QLabel* widget, PictureState& state);
 // The picture's address follows the state's.
 void Bagla(TAsyncResim* widget, UrlPictureState& state);
 
-// Fills the menu with the state's visible items, each action carrying its item's name.
+// Fills the menu with the state's visible items, each action carrying its item's name as
+// its data and its object name.
 void MenuyuDoldur(QMenu& qmenu, const PopupMenuState& menu);
+
+// A menu that shows the state's items each time it opens; a chosen item runs once the menu
+// has closed, since it may open a window of its own.
+void Bagla(QMenu* widget, PopupMenuState& state);
 
 // Shows the popup menu at the point (global coordinates) and runs the chosen item.
 void PopupMenuGoster(PopupMenuState& menu, const QPoint& nerede, QWidget* sahip = nullptr);

@@ -17,6 +17,7 @@
 #include "ui/bindings.h"
 #include "ui/icons.h"
 #include "ui/look.h"
+#include "ui/qt_text.h"
 
 namespace zorvat {
 
@@ -32,8 +33,6 @@ const QColor kAltBilgiZemini(236, 238, 241);
 const QColor kIzgaraCizgisi(214, 217, 222);
 const QString kBosDeger = QStringLiteral("(Boş)");
 const QString kTumu = QStringLiteral("(Tümü)");
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QFont BaslikYazisi() { return gorunum::Arial(13, true); }
 
@@ -463,6 +462,7 @@ class IzgaraTablosu : public QTableView {
 // ---------------------------------------------------------------- the grid
 
 Izgara::Izgara(GridView& view, QWidget* parent) : QWidget(parent), view_(view) {
+  NameAfter(this, view_.Name());
   model_ = new IzgaraModeli(view_, this);
   tablo_ = new IzgaraTablosu(*model_, this);
   baslik_ = new IzgaraBasligi(*model_, tablo_);

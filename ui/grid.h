@@ -2,7 +2,8 @@
 // cells with filter buttons, a column chooser on the header's context menu, sorting by a
 // header click, fixed row heights, alternating row colours, the focused row in light blue,
 // icon, tick, multi-line and custom-drawn cells, group rows that collapse, group footers
-// and a footer under the columns. Typing in the grid searches the focused column.
+// and a footer under the columns. Typing in the grid searches the focused column. The grid
+// is named after its view (`cxGrid1DBTableView1`).
 #pragma once
 
 #include <QWidget>

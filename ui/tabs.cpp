@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/tab_caption.h"
+#include "ui/bindings.h"
 #include "ui/icons.h"
 #include "ui/look.h"
 
@@ -177,10 +178,14 @@ SayfaKontrolu::SayfaKontrolu(PageControlState& state, QWidget* parent)
   duzen->setSpacing(0);
   duzen->addWidget(cubuk_);
   duzen->addWidget(sayfalar_, 1);
+  NameAfter(this, state_.Name());
   abonelik_ = state_.Changed.Connect([this] { Yansit(); });
 }
 
 void SayfaKontrolu::SayfaEkle(QWidget* sayfa) {
+  // The page's contents stand for its tab sheet.
+  const auto index = static_cast<std::size_t>(sayfalar_->count());
+  if (index < state_.PageCount()) NameAfter(sayfa, state_.Page(index).name);
   sayfalar_->addWidget(sayfa);
   Yansit();
 }

@@ -62,7 +62,8 @@ class SekmeCubugu : public QWidget {
   int sicak_ = -1;
 };
 
-// The page control: the tab bar over the pages, bound to its state both ways.
+// The page control: the tab bar over the pages, bound to its state both ways. It is named
+// after its state, each page's contents after the page's tab sheet.
 class SayfaKontrolu : public QWidget {
  public:
   SayfaKontrolu(PageControlState& state, QWidget* parent = nullptr);

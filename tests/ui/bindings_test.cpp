@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,6 +21,9 @@
 #include "base/formats.h"
 #include "tests/ui/keyboard.h"
 #include "ui/animations.h"
+#include "ui/async_picture.h"
+#include "ui/grid.h"
+#include "ui/tabs.h"
 
 namespace zorvat {
 namespace {
@@ -215,6 +220,79 @@ TEST_F(BaglamaTest, BusyAnimationsAndLabelsFollowTheirStateAndAStateMayDieFirst)
   etiket.reset();
   qetiket->setFocus();  // the widget outlives its state without touching it
   EXPECT_EQ(qetiket->text(), "Kullanıcı: ALİ");
+}
+
+// Window tests find a widget by the component name of its state: every kind of binding
+// names its widget so.
+TEST(BindingNames, EveryKindOfBindingNamesItsWidgetAfterItsState) {
+  LabelState label{"lbluyarbakiye"};
+  LabelState groupBox{"GroupBox1"};
+  LabelState unnamed;
+  ButtonState button{"Button1"};
+  EditState edit{"araedit"};
+  MemoState memo{"aciklamagir"};
+  CheckBoxState checkBox{"benihatirla"};
+  ChoiceState comboBox{"kargocombo"};
+  ChoiceState radioGroup{"teslimbox"};
+  NumberEditState numberBox{"adet"};
+  DateEditState dateBox{"tarih"};
+  BusyAnimationState busy{"gifstokara"};
+  ProgressBarState progress{"ProgressBar1"};
+  ControlState panel{"GridPanel2"};
+  PictureState picture{"Image1"};
+  UrlPictureState webPicture{"AsyncResim1"};
+  GridView view{"cxGrid1DBTableView1"};
+  PageControlState pages{"sPageControl1"};
+  pages.AddPage("sstoklistesi", "Stok Listesi", Simge::StokListesi);
+  PopupMenuState menu{"Genelmenu"};
+  menu.Add("G1", "Çıkış");
+
+  // The widgets go before their states.
+  QWidget parent;
+  const auto bound = [&parent](auto* widget, auto& state) -> QObject* {
+    widget->setParent(&parent);
+    Bagla(widget, state);
+    return widget;
+  };
+  auto* pageControl = new SayfaKontrolu(pages, &parent);
+  auto* page = new QWidget;
+  pageControl->SayfaEkle(page);
+  auto* qmenu = new QMenu(&parent);
+  Bagla(qmenu, menu);
+  emit qmenu->aboutToShow();
+  ASSERT_EQ(qmenu->actions().size(), 1);
+
+  const std::pair<QObject*, const char*> cases[] = {
+      {bound(new QLabel, label), "lbluyarbakiye"},
+      {bound(new QGroupBox, groupBox), "GroupBox1"},
+      {bound(new QPushButton, button), "Button1"},
+      {bound(new QLineEdit, edit), "araedit"},
+      {bound(new QPlainTextEdit, memo), "aciklamagir"},
+      {bound(new QCheckBox, checkBox), "benihatirla"},
+      {bound(new QComboBox, comboBox), "kargocombo"},
+      {bound(new RadyoGrubu, radioGroup), "teslimbox"},
+      {bound(new SayiKutusu, numberBox), "adet"},
+      {bound(new QDateTimeEdit, dateBox), "tarih"},
+      {bound(new MesgulAnimasyonu, busy), "gifstokara"},
+      {bound(new QProgressBar, progress), "ProgressBar1"},
+      {bound(new QWidget, panel), "GridPanel2"},
+      {bound(new QLabel, picture), "Image1"},
+      {bound(new TAsyncResim, webPicture), "AsyncResim1"},
+      {new Izgara(view, &parent), "cxGrid1DBTableView1"},
+      {pageControl, "sPageControl1"},
+      {page, "sstoklistesi"},
+      {qmenu, "Genelmenu"},
+      {qmenu->actions().at(0), "G1"},
+  };
+  for (const auto& [object, name] : cases) {
+    EXPECT_EQ(object->objectName().toStdString(), name) << object->metaObject()->className();
+  }
+
+  // A state the program does not name leaves the widget the name the window gave it.
+  auto* styled = new QLabel(&parent);
+  styled->setObjectName("resim");
+  Bagla(styled, unnamed);
+  EXPECT_EQ(styled->objectName().toStdString(), "resim");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <stdexcept>
+#include <string>
 
 #include "services/services.h"
 #include "tests/support/scripted_services.h"
@@ -32,6 +34,25 @@ class QtTestHizmetleri {
   QtDispatcher dispatcher;
   int sonlandirma = 0;
 };
+
+// The one object of the kind under the root that bears the component's name, as the
+// bindings name a widget after its state. A missing or doubled one ends the test with the
+// name in its message.
+template <class W = QWidget>
+W& Named(const QObject& root, const std::string& name) {
+  W* found = nullptr;
+  int count = 0;
+  for (QObject* candidate : root.findChildren<QObject*>(QString::fromStdString(name))) {
+    if (auto* widget = dynamic_cast<W*>(candidate)) {
+      found = widget;
+      ++count;
+    }
+  }
+  if (count == 0) throw std::runtime_error("nothing of the kind asked for is named \"" + name + "\"");
+  if (count > 1)
+    throw std::runtime_error(std::to_string(count) + " objects of the kind asked for are named \"" + name + "\"");
+  return *found;
+}
 
 // The first widget of the kind under the root that shows the text.
 template <class W>

@@ -200,7 +200,7 @@ QWidget* AramaCubugu(SahnePenceresi& pencere) {
   auto* simge = new QLabel;
   simge->setPixmap(SimgeResmi(Simge::Ara, 24));
   duzen->addWidget(simge);
-  auto& araedit = pencere.Durum<EditState>();
+  auto& araedit = pencere.Durum<EditState>("araedit");
   araedit.SetCasing(CharCase::Upper);
   araedit.SetText("FREN");
   auto* kutu = new QLineEdit;
@@ -217,7 +217,7 @@ QWidget* AramaCubugu(SahnePenceresi& pencere) {
   auto* musteritus = new QPushButton("Başka Cari Seç");
   musteritus->setMinimumWidth(130);
   duzen->addWidget(musteritus);
-  auto& gifstokara = pencere.Durum<BusyAnimationState>();
+  auto& gifstokara = pencere.Durum<BusyAnimationState>("gifstokara");
   auto* animasyon = new MesgulAnimasyonu;
   duzen->addWidget(animasyon);
   Bagla(animasyon, gifstokara);
@@ -253,7 +253,7 @@ std::unique_ptr<QWidget> OrnekPencere(int genislik, bool dar) {
   StokSutunlari(view, stok, dar);
   view.SetDataSource(&stok);
   view.SetFocusedRow(2);
-  auto& sayfalar = pencere->Durum<PageControlState>();
+  auto& sayfalar = pencere->Durum<PageControlState>("sPageControl1");
   SayfalariEkle(sayfalar);
 
   auto* duzen = new QVBoxLayout(pencere.get());
@@ -287,7 +287,7 @@ std::unique_ptr<QWidget> Mesaj(const std::string& metin, int tur, MsgDlgButtons 
 
 std::unique_ptr<QWidget> SekmeCubuguSahnesi() {
   auto pencere = std::make_unique<SahnePenceresi>();
-  auto& sayfalar = pencere->Durum<PageControlState>();
+  auto& sayfalar = pencere->Durum<PageControlState>("sPageControl1");
   SayfalariEkle(sayfalar);
   sayfalar.SetActivePage("sayfa4");
   auto* duzen = new QVBoxLayout(pencere.get());

@@ -2,9 +2,12 @@
 
 #include <QPointer>
 
+#include "ui/bindings.h"
+
 namespace zorvat {
 
 void Bagla(QWebEngineView* widget, WebBrowserState& state) {
+  NameAfter(widget, state.Name());
   const auto git = [view = QPointer<QWebEngineView>(widget), &state] {
     if (view && view->url() != QUrl(QString::fromStdString(state.Url()))) {
       view->setUrl(QUrl(QString::fromStdString(state.Url())));

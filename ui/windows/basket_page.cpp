@@ -32,6 +32,7 @@ SepetSayfasi::SepetSayfasi(Sepet& sepet, QWidget* parent) : QWidget(parent), sep
   auto* duzen = new QVBoxLayout(this);
   duzen->setContentsMargins(0, 0, 0, 0);
   duzen->setSpacing(0);
+  // One widget stands for the grid cxGrid2 and its view; it bears the view's name.
   auto* izgara = new Izgara(sepet_.cxGridDBTableView1, this);
   izgara->setEnabled(sepet_.cxGrid2.Enabled());
   izgaraAboneligi_ = sepet_.cxGrid2.Changed.Connect([this, izgara] { izgara->setEnabled(sepet_.cxGrid2.Enabled()); });

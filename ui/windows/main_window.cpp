@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -107,19 +106,14 @@ QWidget* AnaPencere::Baslik() {
   banner->setMaximumWidth(409);
   duzen->addWidget(banner);
 
-  // The split button: its main part does nothing, its arrow opens the general menu. An
-  // item runs once the menu has closed, since it may open a window of its own.
+  // The split button: its main part does nothing, its arrow opens the general menu.
   auto* menuDugmesi = new QToolButton(panel);
   menuDugmesi->setIcon(SimgeIkonu(Simge::Menu));
   menuDugmesi->setIconSize(QSize(48, 48));
   menuDugmesi->setFixedSize(84, 64);
   menuDugmesi->setPopupMode(QToolButton::MenuButtonPopup);
   auto* menu = new QMenu(menuDugmesi);
-  QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { MenuyuDoldur(*menu, form_.Genelmenu); });
-  QObject::connect(menu, &QMenu::triggered, this, [this](QAction* eylem) {
-    const std::string ad = eylem->data().toString().toStdString();
-    QTimer::singleShot(0, this, [this, ad] { form_.Genelmenu.Choose(ad); });
-  });
+  Bagla(menu, form_.Genelmenu);
   menuDugmesi->setMenu(menu);
   duzen->addWidget(menuDugmesi);
   return panel;

@@ -64,11 +64,9 @@ class SaltOkunurGorunumu : public QObject {
   }
 };
 
-// A number box with large figures, named as the logic names its state; money boxes have no
-// arrows, the quantity has.
-SayiKutusu* Kutu(NumberEditState& durum, const char* ad, QWidget* sahip, bool oklu = false) {
+// A number box with large figures; money boxes have no arrows, the quantity has.
+SayiKutusu* Kutu(NumberEditState& durum, QWidget* sahip, bool oklu = false) {
   auto* kutu = new SayiKutusu(sahip);
-  kutu->setObjectName(QString::fromLatin1(ad));
   kutu->setFont(gorunum::Tahoma(kRakamBoyu, true));
   // The box's own hint counts the widest number it could hold; the window decides instead.
   kutu->setMinimumSize(90, 36);
@@ -239,20 +237,16 @@ QWidget* StokAyrintiPenceresi::OranPaneli() {
   izgara->setVerticalSpacing(4);
   struct Oran {
     const char* baslik;
-    const char* ad;
     NumberEditState& durum;
-  } const oranlar[] = {{"İsk", "edindirim1", form_.edindirim1},
-                       {"İsk2", "edindirim2", form_.edindirim2},
-                       {"İsk3", "edindirim3", form_.edindirim3},
-                       {"İsk4", "edindirim4", form_.edindirim4}};
+  } const oranlar[] = {
+      {"İsk", form_.edindirim1}, {"İsk2", form_.edindirim2}, {"İsk3", form_.edindirim3}, {"İsk4", form_.edindirim4}};
   for (int i = 0; i < 4; ++i) {
     auto* baslik = Baslik(QString::fromUtf8(oranlar[i].baslik), panel, 13);
     baslik->setAlignment(Qt::AlignCenter);
     izgara->addWidget(baslik, 0, i);
-    izgara->addWidget(Kutu(oranlar[i].durum, oranlar[i].ad, panel), 1, i);
+    izgara->addWidget(Kutu(oranlar[i].durum, panel), 1, i);
     izgara->setColumnStretch(i, 1);
   }
-  panel->setObjectName("GridPanel2");
   Bagla(static_cast<QWidget*>(panel), form_.GridPanel2);
   return panel;
 }
@@ -277,20 +271,20 @@ QWidget* StokAyrintiPenceresi::TutarPaneli() {
     izgara->addWidget(kutu, satir, 2);
     ++satir;
   };
-  adet_ = Kutu(form_.adet, "adet", panel, true);
+  adet_ = Kutu(form_.adet, panel, true);
   ekle(Baslik(QStringLiteral("Adet:"), panel), adet_);
 
   auto* fiyatBasligi = Baslik({}, panel);
   Bagla(fiyatBasligi, form_.Label2);
-  ekle(fiyatBasligi, Kutu(form_.birimfiyat, "birimfiyat", panel));
+  ekle(fiyatBasligi, Kutu(form_.birimfiyat, panel));
 
   auto* indirimBasligi = Baslik({}, panel);
   Bagla(indirimBasligi, form_.indirimoran);
-  ekle(indirimBasligi, Kutu(form_.indtutar, "indtutar", panel));
+  ekle(indirimBasligi, Kutu(form_.indtutar, panel));
 
-  ekle(Baslik(QStringLiteral("KDV Dahil:"), panel), Kutu(form_.kdvdahiltutar, "kdvdahiltutar", panel));
+  ekle(Baslik(QStringLiteral("KDV Dahil:"), panel), Kutu(form_.kdvdahiltutar, panel));
 
-  auto* tutar = Kutu(form_.geneltutar, "geneltutar", panel);
+  auto* tutar = Kutu(form_.geneltutar, panel);
   tutar->setFont(gorunum::Tahoma(kRakamBoyu + 2, true));
   auto* tutarBasligi = Baslik(QStringLiteral("Tutar:"), panel, 17);
   ekle(tutarBasligi, tutar);

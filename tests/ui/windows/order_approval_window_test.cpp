@@ -70,8 +70,7 @@ TEST_F(SiparisOnayPenceresiTest, ACargoTypeClickedAndACarrierChosenReachTheLogic
   ASSERT_NE(ambar, nullptr);
   QTest::mouseClick(ambar, Qt::LeftButton);
   EXPECT_EQ(onay.boxkargo.ItemIndex(), 1);
-  QComboBox* liste = pencere.findChild<QComboBox*>();
-  ASSERT_NE(liste, nullptr);
+  QComboBox* liste = &test::Named<QComboBox>(pencere, "kargocombo");
   ASSERT_EQ(liste->count(), 3);
   EXPECT_EQ(liste->itemText(1), "Ostim Ambarı");
 
@@ -81,10 +80,12 @@ TEST_F(SiparisOnayPenceresiTest, ACargoTypeClickedAndACarrierChosenReachTheLogic
   EXPECT_EQ(onay.kargocombo.ItemIndex(), 1);
   EXPECT_NE(test::MetniOlan<QLabel>(pencere, "İrsaliye ambardan alınır."), nullptr) << "the carrier's warning shows";
 
-  QTest::keyClicks(pencere.findChild<QPlainTextEdit*>(), "Sabah teslim");
+  QTest::keyClicks(&test::Named<QPlainTextEdit>(pencere, "aciklamagir"), "Sabah teslim");
   EXPECT_EQ(onay.aciklamagir.Text(), "Sabah teslim");
 
-  test::MetniOlan<QPushButton>(pencere, "Evet")->click();
+  QPushButton& evet = test::Named<QPushButton>(pencere, "Button1");
+  EXPECT_EQ(evet.text(), "Evet");
+  evet.click();
   EXPECT_TRUE(dialogs.shownDialogs.empty());
   EXPECT_EQ(onay.ModalResult(), mrOk);
   EXPECT_EQ(onay.td, 2);
@@ -100,17 +101,19 @@ TEST_F(SiparisOnayPenceresiTest, EvetWithoutACarrierWarnsAndPutsTheFocusOnTheLis
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
   pencere.activateWindow();
   QTest::mouseClick(test::MetniOlan<QRadioButton>(pencere, "Kargo"), Qt::LeftButton);
-  QComboBox* liste = pencere.findChild<QComboBox*>();
+  QComboBox* liste = &test::Named<QComboBox>(pencere, "kargocombo");
   EXPECT_EQ(liste->count(), 1) << "only the blank entry";
 
-  test::MetniOlan<QPushButton>(pencere, "Evet")->click();
+  test::Named<QPushButton>(pencere, "Button1").click();
   ASSERT_EQ(dialogs.shownDialogs.size(), 1u);
   EXPECT_EQ(dialogs.shownDialogs[0].metin, "Lütfen Kargo  Seçiniz !");
   EXPECT_TRUE(onay.kargocombo.Focused());
   EXPECT_TRUE(pencere.isVisible());
 
   const std::size_t istekler = sunucu.Requests().size();
-  test::MetniOlan<QPushButton>(pencere, "Hayır")->click();
+  QPushButton& hayir = test::Named<QPushButton>(pencere, "Button2");
+  EXPECT_EQ(hayir.text(), "Hayır");
+  hayir.click();
   EXPECT_EQ(onay.ModalResult(), mrCancel);
   EXPECT_FALSE(pencere.isVisible());
   EXPECT_EQ(sunucu.Requests().size(), istekler) << "\"Hayır\" asks the server nothing";

@@ -40,11 +40,7 @@ class StokAyrintiPenceresiTest : public testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
     return pencere;
   }
-  static SayiKutusu* Kutu(QWidget& pencere, const char* ad) {
-    auto* kutu = pencere.findChild<SayiKutusu*>(ad);
-    EXPECT_NE(kutu, nullptr) << ad;
-    return kutu;
-  }
+  static SayiKutusu* Kutu(QWidget& pencere, const char* ad) { return &test::Named<SayiKutusu>(pencere, ad); }
 
   test::QtTestHizmetleri hizmetler;
   std::unique_ptr<Tstokayarinti> form = Tstokayarinti::Ac(4711);
@@ -61,7 +57,7 @@ TEST_F(StokAyrintiPenceresiTest, OpensWithTheAmountsAndTheQuantityReadyToBeTyped
   EXPECT_EQ(Kutu(*pencere, "kdvdahiltutar")->text(), "102.60");
   EXPECT_TRUE(Kutu(*pencere, "indtutar")->isVisible());
   EXPECT_TRUE(Kutu(*pencere, "birimfiyat")->isReadOnly());
-  EXPECT_FALSE(pencere->findChild<QWidget*>("GridPanel2")->isVisible());
+  EXPECT_FALSE(test::Named(*pencere, "GridPanel2").isVisible());
   QStringList yazilar;
   for (QLabel* etiket : pencere->findChildren<QLabel*>()) yazilar << etiket->text();
   EXPECT_THAT(yazilar,
@@ -94,9 +90,9 @@ TEST_F(StokAyrintiPenceresiTest, F4InAReadOnlyBoxTakesTheVatOutAndEnterInThePric
 
 TEST_F(StokAyrintiPenceresiTest, EnterInTheQuantityConfirmsTheModalShowing) {
   StokAyrintiPenceresi pencere(*form, nullptr);
+  SayiKutusu* adet = Kutu(pencere, "adet");
   QTimer::singleShot(0, &pencere, [&] {
     QApplication::setActiveWindow(&pencere);
-    SayiKutusu* adet = Kutu(pencere, "adet");
     adet->selectAll();
     test::Yaz(adet, "4");
     QTest::keyClick(adet, Qt::Key_Return);
@@ -109,7 +105,7 @@ TEST_F(StokAyrintiPenceresiTest, EnterInTheQuantityConfirmsTheModalShowing) {
 TEST_F(StokAyrintiPenceresiTest, ARepresentativeTypesThePriceAndTheRates) {
   form->FiyatlariAc(true);
   auto pencere = Ac();
-  EXPECT_TRUE(pencere->findChild<QWidget*>("GridPanel2")->isVisible());
+  EXPECT_TRUE(test::Named(*pencere, "GridPanel2").isVisible());
   SayiKutusu* fiyat = Kutu(*pencere, "birimfiyat");
   EXPECT_FALSE(fiyat->isReadOnly());
   fiyat->setFocus();
@@ -125,12 +121,9 @@ TEST_F(StokAyrintiPenceresiTest, ARepresentativeTypesThePriceAndTheRates) {
   EXPECT_EQ(form->edindirim3.Value(), 50);
   EXPECT_EQ(Kutu(*pencere, "kdvdahiltutar")->text(), "102.60");
 
-  QPushButton* vazgec = nullptr;
-  for (QPushButton* dugme : pencere->findChildren<QPushButton*>()) {
-    if (dugme->text() == "Vazgeç") vazgec = dugme;
-  }
-  ASSERT_NE(vazgec, nullptr);
-  vazgec->click();
+  QPushButton& vazgec = test::Named<QPushButton>(*pencere, "ParcaliTus2");
+  EXPECT_EQ(vazgec.text(), "Vazgeç");
+  vazgec.click();
   EXPECT_EQ(form->ModalResult(), mrCancel);
 }
 

@@ -1,0 +1,39 @@
+// The update download window on Qt's offscreen platform: it downloads when it is shown and
+// cannot be closed.
+#include "ui/windows/update_download_window.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "info/update_download.h"
+#include "tests/ui/windows/window_fixture.h"
+
+namespace zorvat {
+namespace {
+
+TEST_F(PencereTest, TheUpdateWindowDownloadsWhenShownAndCannotBeClosed) {
+  IndirmeAyari ayar;
+  ayar.adres = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/exe/ZorvatOtoSetup.exe";
+  ayar.dosya = std::filesystem::temp_directory_path() / "zorvat-pencere-testi-kurulum.exe";
+  Tdosyaindir indir(4, ayar);
+  DosyaIndirPenceresi pencere(indir, nullptr);
+  pencere.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+  QTest::keyClick(&pencere, Qt::Key_Escape);
+  pencere.reject();
+  EXPECT_TRUE(pencere.isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sonlandirma == 1; }, 10000)) << "the failed download ends the program";
+  EXPECT_TRUE(indir.basladi);
+  ASSERT_EQ(dialogs.plainMessages.size(), 1u);
+  EXPECT_THAT(dialogs.plainMessages[0], testing::StartsWith("Hata Oluştu !\r\nHata: "));
+  EXPECT_NE(test::MetniOlan<QLabel>(pencere,
+                                    "Zorvat Oto B2B Programının\nYeni versiyonu indirilecektir\nLütfen "
+                                    "Bekleyiniz...!\nVersion: 4-3"),
+            nullptr)
+      << "CR LF breaks the label's lines";
+}
+
+}  // namespace
+}  // namespace zorvat
