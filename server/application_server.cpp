@@ -61,7 +61,7 @@ Reply ApplicationServer::Handle(std::string_view method, std::string_view body) 
     const MethodHandler* handler = methods_.Find(request.method->name);
     if (handler == nullptr) return {404, ErrorBody("Method TServerMethods1." + std::string(method) + " not found")};
     MethodContext context(*request.method, std::move(request.arguments),
-                          Database::ForThisThread(settings_.databasePath), settings_);
+                          Database::ForThisThread(settings_.databasePath));
     (*handler)(context);
     return {200, context.Answer()};
   } catch (const RequestRejected& rejected) {

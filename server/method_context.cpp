@@ -5,34 +5,45 @@
 
 namespace zorvat::server {
 
-MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db,
-                             const Settings& settings)
-    : method_(method), arguments_(std::move(arguments)), db_(db), settings_(settings) {
+MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db)
+    : method_(method), arguments_(std::move(arguments)), db_(db) {
   writer_.BeginObject();
   writer_.Key("result");
   writer_.BeginArray();
 }
 
+// A method has a handful of parameters: a walk over them is as quick as any index.
+std::size_t MethodContext::ArgumentIndex(std::string_view name) const {
+  std::size_t index = 0;
+  for (const ParamDecl& parameter : method_.params) {
+    if (parameter.output) continue;
+    if (parameter.name == name) return index;
+    ++index;
+  }
+  throw std::logic_error(std::string(method_.name) + ": \"" + std::string(name) + "\" adlı girdi parametresi yok");
+}
+
 template <class T>
-const T& MethodContext::Get(std::size_t ordinal) const {
-  const T* value = ordinal < arguments_.size() ? std::get_if<T>(&arguments_[ordinal]) : nullptr;
+const T& MethodContext::Get(std::string_view name) const {
+  const std::size_t index = ArgumentIndex(name);
+  const T* value = index < arguments_.size() ? std::get_if<T>(&arguments_[index]) : nullptr;
   if (value == nullptr) {
-    throw std::logic_error(std::string(method_.name) + ": parametre " + std::to_string(ordinal) + " bu türde değil");
+    throw std::logic_error(std::string(method_.name) + ": \"" + std::string(name) + "\" parametresi bu türde değil");
   }
   return *value;
 }
 
-const std::string& MethodContext::Text(std::size_t ordinal) const { return Get<std::string>(ordinal); }
-std::int32_t MethodContext::Integer(std::size_t ordinal) const { return Get<std::int32_t>(ordinal); }
-double MethodContext::Double(std::size_t ordinal) const { return Get<double>(ordinal); }
-bool MethodContext::Boolean(std::size_t ordinal) const { return Get<bool>(ordinal); }
+const std::string& MethodContext::Text(std::string_view name) const { return Get<std::string>(name); }
+std::int32_t MethodContext::Integer(std::string_view name) const { return Get<std::int32_t>(name); }
+double MethodContext::Double(std::string_view name) const { return Get<double>(name); }
+bool MethodContext::Boolean(std::string_view name) const { return Get<bool>(name); }
 
-const std::optional<TSonucBilgisi>& MethodContext::RecordOrNull(std::size_t ordinal) const {
-  return Get<std::optional<TSonucBilgisi>>(ordinal);
+const std::optional<TSonucBilgisi>& MethodContext::RecordOrNull(std::string_view name) const {
+  return Get<std::optional<TSonucBilgisi>>(name);
 }
 
-const TSonucBilgisi& MethodContext::Record(std::size_t ordinal) const {
-  const auto& record = RecordOrNull(ordinal);
+const TSonucBilgisi& MethodContext::Record(std::string_view name) const {
+  const auto& record = RecordOrNull(name);
   if (!record) throw MethodError("Oturum bilgisi gönderilmedi");
   return *record;
 }

@@ -27,15 +27,10 @@ struct AcikSatir {
   double kdv = 0;
 };
 
-// The parameters every change carries: the session record, the stock item (0 from the
-// price change), the basket line the order line came from, the order line, the quantity,
-// the balance and the code.
-constexpr std::size_t kOturum = 0, kSepetSirano = 2, kSiparisSirano = 3, kBakiye = 5;
-
 // An unknown user or line is an error, so the window does not report a change that did not
 // happen.
 Kullanici OturumKullanicisi(MethodContext& call) {
-  const std::optional<Kullanici> kullanici = KullaniciBul(call.Db(), call.Record(kOturum).Sirano());
+  const std::optional<Kullanici> kullanici = KullaniciBul(call.Db(), call.Record("k").Sirano());
   if (!kullanici) throw MethodError("Kullanıcı bulunamadı !");
   return *kullanici;
 }
@@ -48,7 +43,7 @@ AcikSatir SatiriBul(MethodContext& call, const Kullanici& kullanici) {
       "SELECT ss.sirano, ss.miktar, ss.teslim_edilen, ss.kalan, ss.birimfiyat, ss.ind1, ss.ind2, ss.ind3, ss.ind4, "
       "ss.kdv, o.carino FROM siparis_satir ss JOIN siparis o ON o.idno = ss.idno "
       "WHERE ss.sirano = ?1 AND ss.sepet_sirano = ?2");
-  sorgu.BindAll(call.Integer(kSiparisSirano), call.Integer(kSepetSirano));
+  sorgu.BindAll(call.Integer("siparissirano"), call.Integer("sepetsirano"));
   if (!sorgu.Step()) {
     sorgu.Reset();
     throw MethodError("Sipariş satırı bulunamadı !");
@@ -98,7 +93,7 @@ void BakiyeDuzenle(MethodContext& call) {
 // balance above what is left of the order means the customer wants more: the ordered
 // quantity grows to what was delivered plus the new balance, and its amounts with it.
 void BakiyeDegistir(MethodContext& call) {
-  const double bakiye = call.Double(kBakiye);
+  const double bakiye = call.Double("Bakiye");
   if (!(bakiye > 0)) throw MethodError("Yeni bakiye 0'dan büyük olmalıdır !");
   if (bakiye > kEnBuyukBakiye) throw MethodError("Yeni bakiye en çok 100.000 olabilir !");
   Database& db = call.Db();
@@ -117,8 +112,8 @@ void BakiyeDegistir(MethodContext& call) {
 // one discount rate of the price dialog, whose net price it then has; its first price
 // stays.
 void BakiyeFiyatDegistir(MethodContext& call) {
-  const double fiyat = call.Double(7);
-  const double oran = call.Double(8);
+  const double fiyat = call.Double("fiyat");
+  const double oran = call.Double("ind");
   if (fiyat < 0 || fiyat > kEnBuyukFiyat) throw MethodError("Fiyat 0 ile 1.000.000.000 arasında olmalıdır !");
   if (oran < 0 || oran > 100) throw MethodError("İndirim oranı 0 ile 100 arasında olmalıdır !");
   Database& db = call.Db();

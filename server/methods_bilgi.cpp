@@ -41,7 +41,7 @@ const SonucSekli kBalonlar{
 // yet (an account that does not exist) has an empty basket and no balance.
 void BalonGetir(MethodContext& call) {
   Database& db = call.Db();
-  const TSonucBilgisi& bilgi = call.Record(0);
+  const TSonucBilgisi& bilgi = call.Record("bil");
   const std::optional<Kullanici> kullanici = KullaniciBul(db, bilgi.Sirano());
   if (!kullanici) throw MethodError("Kullanıcı bulunamadı !");
   if (CariVar(db, bilgi.CARINO())) HesapYetkisiniDogrula(db, *kullanici, bilgi.CARINO());
@@ -92,7 +92,7 @@ void AcilisReklamAdet(MethodContext& call) {
 // range is an error: the advertisement window keeps what it shows, and no empty record
 // passes for an advertisement.
 void AcilisREklamVer(MethodContext& call) {
-  const std::int32_t sira = call.Integer(0);
+  const std::int32_t sira = call.Integer("sira");
   Statement& sorgu =
       call.Db().Prepare("SELECT sirano, resim, baslik, arama FROM acilis_reklam ORDER BY sirano LIMIT 1 OFFSET ?1");
   sorgu.BindAll(sira);

@@ -68,7 +68,7 @@ std::string CariListesiSorgusu(std::string_view kosul) {
 }
 
 Gorunurluk OturumGorunurlugu(MethodContext& call) {
-  return GorunurlukBul(KullaniciBul(call.Db(), call.Record(0).Sirano()));
+  return GorunurlukBul(KullaniciBul(call.Db(), call.Record("bil").Sirano()));
 }
 
 // Every word of the text in the account's code, name, contact, city, district or special
@@ -78,7 +78,7 @@ void CariAra(MethodContext& call) {
       "kelimeler_var(arama_metni(c.carikod || char(10) || c.cariadi || char(10) || c.yetkili || char(10) || c.il || "
       "char(10) || c.ilce || char(10) || c.ozelkod), ?3)");
   std::string kelimeler;
-  for (const std::string& kelime : AranacakKelimeler(call.Text(1)))
+  for (const std::string& kelime : AranacakKelimeler(call.Text("aranan")))
     kelimeler += (kelimeler.empty() ? "" : "\n") + kelime;
   const Gorunurluk gorunurluk = OturumGorunurlugu(call);
   Statement& sorgu = call.Db().Prepare(sql);
@@ -95,7 +95,7 @@ void CariSepetVer(MethodContext& call) {
       "EXISTS (SELECT 1 FROM siparis o WHERE o.carino = c.carino AND o.durum = ?3)");
   const Gorunurluk gorunurluk = OturumGorunurlugu(call);
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, call.Integer(1));
+  sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, call.Integer("n"));
   call.ReturnTable(sorgu, kCariListesi.Kolonlar());
 }
 

@@ -38,7 +38,7 @@ void CariEkstreVer(MethodContext& call) {
       "FROM cari_hareket WHERE carino = ?1) SELECT " +
       kEkstre.SecimListesi() + " FROM h ORDER BY h.tarih, h.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("carino"));
   call.ReturnTable(sorgu, kEkstre.Kolonlar());
 }
 
@@ -46,7 +46,7 @@ void CariEkstreVer(MethodContext& call) {
 // account is an error.
 void CariDurumVer(MethodContext& call) {
   Database& db = call.Db();
-  const std::int32_t carino = call.Integer(0);
+  const std::int32_t carino = call.Integer("carino");
   if (!CariVar(db, carino)) throw MethodError("Cari hesap bulunamadı: " + std::to_string(carino));
   const CariBakiye bakiye = BakiyeBul(db, carino);
   std::string durum = "Bakiye: " + ParaYazisi(std::abs(bakiye.bakiye)) + " TL";

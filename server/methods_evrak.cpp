@@ -98,7 +98,7 @@ void FaturaGetir(MethodContext& call) {
       "LEFT JOIN siparis_satir ss ON ss.sirano = fs.siparis_satir LEFT JOIN siparis o ON o.idno = ss.idno "
       "WHERE f.carino = ?1 AND f.idno = ?2 ORDER BY fs.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0), call.Integer(1));
+  sorgu.BindAll(call.Integer("carino"), call.Integer("idnosu"));
   call.ReturnTable(sorgu, kFaturaSatirlari.Kolonlar());
 }
 
@@ -111,7 +111,7 @@ const SonucSekli kFaturaToplamlari{
 void FaturaAltGetir(MethodContext& call) {
   static const std::string sql = "SELECT " + kFaturaToplamlari.SecimListesi() + " FROM fatura WHERE idno = ?1";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("idnosu"));
   call.ReturnTable(sorgu, kFaturaToplamlari.Kolonlar());
 }
 
@@ -130,14 +130,14 @@ void Tahsilat(MethodContext& call) {
                                  " FROM tahsilat_satir ts JOIN tahsilat t ON t.idno = ts.idno "
                                  "WHERE ts.idno = ?1 ORDER BY ts.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("idnosu"));
   call.ReturnTable(sorgu, kTahsilatSatirlari.Kolonlar());
 }
 
 // The card payment behind a collection; 0 when it was not one.
 void SanalposSiranoVer(MethodContext& call) {
   Statement& sorgu = call.Db().Prepare("SELECT sirano FROM sanal_pos WHERE tahsilat_idno = ?1");
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("idnosu"));
   const auto sirano = static_cast<std::int32_t>(sorgu.Step() ? sorgu.Int(0) : 0);
   sorgu.Reset();
   call.ReturnInteger(sirano);
@@ -151,7 +151,7 @@ void SAnalPosPdfVer(MethodContext& call) {
       "SELECT c.cariadi, c.carikod, p.tarih, p.kart_sahibi, p.kart_no, p.banka, p.taksit, p.tutar, p.onay_kodu, "
       "p.referans_no, t.evrak_no, p.ip FROM sanal_pos p JOIN tahsilat t ON t.idno = p.tahsilat_idno "
       "JOIN cari c ON c.carino = p.carino WHERE p.sirano = ?1");
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("sirano"));
   if (!sorgu.Step()) {
     sorgu.Reset();
     return call.ReturnStream({});

@@ -69,7 +69,7 @@ std::string Ifade(std::string_view kelime) {
 void StokAraGetir(MethodContext& call) {
   std::string eslesme;  // phrases separated by blanks: all of them must match
   std::string kisalar;
-  for (const std::string& kelime : AranacakKelimeler(call.Text(0))) {
+  for (const std::string& kelime : AranacakKelimeler(call.Text("kod"))) {
     if (HarfSayisi(kelime) >= 3) {
       eslesme += (eslesme.empty() ? "" : " ") + Ifade(kelime);
     } else {
@@ -78,7 +78,7 @@ void StokAraGetir(MethodContext& call) {
   }
   const std::string& sql = !eslesme.empty() ? kIndeksliArama : !kisalar.empty() ? kTaramaliArama : kBosArama;
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.Bind(1, call.Record(1).CARINO());
+  sorgu.Bind(1, call.Record("bilgi").CARINO());
   if (!eslesme.empty()) sorgu.Bind(2, eslesme);
   if (!kisalar.empty() || !eslesme.empty()) sorgu.Bind(3, kisalar);
   call.ReturnTable(sorgu, kStokListesi.Kolonlar());
@@ -87,7 +87,7 @@ void StokAraGetir(MethodContext& call) {
 void YenilerVer2(MethodContext& call) {
   static const std::string sql = FiyatliListeSorgusu("SELECT stokno FROM stok WHERE yeni = 1", kYeniStoklar);
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("carino"));
   call.ReturnTable(sorgu, kYeniStoklar.Kolonlar());
 }
 
@@ -96,14 +96,14 @@ void KampanyaliVer2(MethodContext& call) {
   static const std::string sql =
       FiyatliListeSorgusu("SELECT stokno FROM stok WHERE kampanya = 1 AND ?2 <> 4", kKampanyaliStoklar);
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0), call.Integer(1));
+  sorgu.BindAll(call.Integer("cario"), call.Integer("satici"));
   call.ReturnTable(sorgu, kKampanyaliStoklar.Kolonlar());
 }
 
 // The picture's bytes; length 0 when the item has none.
 void ResimVer5(MethodContext& call) {
   Statement& sorgu = call.Db().Prepare("SELECT veri FROM stok_resim WHERE stokno = ?1");
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("stokno"));
   call.ReturnStream(sorgu.Step() ? std::string(sorgu.Blob(0)) : std::string());
   sorgu.Reset();
 }
@@ -147,7 +147,7 @@ void StokHareketVer(MethodContext& call) {
       "JOIN cari c ON c.carino = f.carino LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
       "WHERE f.carino = ?1 AND fs.stokno = ?2 ORDER BY f.tarih, fs.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0), call.Integer(1));
+  sorgu.BindAll(call.Integer("carino"), call.Integer("stokno"));
   call.ReturnTable(sorgu, kStokHareketleri.Kolonlar());
 }
 

@@ -1,5 +1,8 @@
 // Login and registration: the session record of a computer, the account card, and the
 // mail the client sends through the server (kept in the table posta).
+#include <array>
+#include <string_view>
+
 #include "protocol/records.h"
 #include "server/hesap.h"
 #include "server/methods.h"
@@ -25,7 +28,7 @@ std::int32_t Sayi(const Statement& satir, int sutun) { return static_cast<std::i
 // An unknown computer gets a record too, with Varmi false, so the client offers the
 // request form; the offered version comes first, so an outdated client updates first.
 void BuyukGetir(MethodContext& call) {
-  const std::string& idsi = call.Text(0);
+  const std::string& idsi = call.Text("idsi");
   Database& db = call.Db();
   TSonucBilgisi bilgi;
   bilgi.SetBILGISAYARID(idsi);
@@ -57,7 +60,7 @@ void BuyukGetir(MethodContext& call) {
 // of his own: his card carries only his user and his own data). None for an unknown
 // computer.
 void MobilCariBilgisiGetir(MethodContext& call) {
-  const std::string& idsi = call.Text(1);
+  const std::string& idsi = call.Text("_idsi");
   Database& db = call.Db();
   Statement& sorgu = db.Prepare(
       "SELECT k.adi, k.sifre, k.mail, coalesce(c.carino, 0), coalesce(c.carikod, ''), coalesce(c.cariadi, ''), "
@@ -111,10 +114,15 @@ void MobilCariBilgisiGetir(MethodContext& call) {
   call.ReturnRecord(kart);
 }
 
-// Both mail methods keep the mail: the sixteen texts, and the seventeenth (the message)
-// when there is one. The answer 1 says it was kept.
+// The sixteen texts both mail methods carry, in the order of the table's columns.
+constexpr std::array<std::string_view, 16> kPostaAlanlari{
+    "idsi", "baslik", "firmaadi", "adres1",  "adres2",       "ilce",  "sehir", "telefon",
+    "fax",  "vd",     "vn",       "yetkili", "kullaniciadi", "sifre", "mail",  "kargoambar"};
+
+// Both mail methods keep the mail: the sixteen texts, and the message (konu) when there
+// is one. The answer 1 says it was kept.
 void PostaSakla(MethodContext& call) {
-  constexpr int kAlanSayisi = 16;
+  constexpr int kAlanSayisi = static_cast<int>(kPostaAlanlari.size());
   Database& db = call.Db();
   Transaction transaction(db);
   Statement& ekle = db.Prepare(
@@ -122,8 +130,8 @@ void PostaSakla(MethodContext& call) {
       "yetkili, kullaniciadi, sifre, mail, kargoambar, konu) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
   ekle.Bind(1, Simdi(db));
-  for (int i = 0; i < kAlanSayisi; ++i) ekle.Bind(i + 2, call.Text(static_cast<std::size_t>(i)));
-  ekle.Bind(kAlanSayisi + 2, call.Method().InputCount() > kAlanSayisi ? call.Text(kAlanSayisi) : std::string());
+  for (int i = 0; i < kAlanSayisi; ++i) ekle.Bind(i + 2, call.Text(kPostaAlanlari[static_cast<std::size_t>(i)]));
+  ekle.Bind(kAlanSayisi + 2, call.Method().InputCount() > kAlanSayisi ? call.Text("konu") : std::string());
   ekle.Run();
   transaction.Commit();
   call.ReturnInteger(1);

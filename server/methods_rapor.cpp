@@ -19,7 +19,7 @@ using enum FieldType;
 
 // The visible accounts of the session's user; none for an unknown or inactive one.
 Gorunurluk OturumGorunurlugu(MethodContext& call) {
-  return GorunurlukBul(KullaniciBul(call.Db(), call.Record(0).Sirano()));
+  return GorunurlukBul(KullaniciBul(call.Db(), call.Record("bilgi").Sirano()));
 }
 
 // The days of a range as the date pickers send them, the times of day dropped: from the
@@ -60,7 +60,7 @@ void RaporAlinanSiparisler(MethodContext& call) {
                                  " WHERE (c.satici_no = ?1 OR c.carino = ?2) AND o.tarih >= ?3 AND o.tarih < ?4 "
                                  "ORDER BY sa.adi, o.tarih, o.idno";
   const Gorunurluk gorunurluk = OturumGorunurlugu(call);
-  const GunAraligi aralik = Aralik(call.Double(1), call.Double(2));
+  const GunAraligi aralik = Aralik(call.Double("tarih1"), call.Double("tarih2"));
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, aralik.ilk, aralik.sonrasi);
   call.ReturnTable(sorgu, kAlinanSiparisler.Kolonlar());
@@ -87,7 +87,7 @@ void RaporEnCokSatilanStoklar(MethodContext& call) {
       kSatilanStoklar.SecimListesi() +
       " FROM satis JOIN stok s ON s.stokno = satis.stokno ORDER BY satis.miktar DESC, satis.tutar DESC, s.adi";
   const Gorunurluk gorunurluk = OturumGorunurlugu(call);
-  const GunAraligi aralik = Aralik(call.Double(1), call.Double(2));
+  const GunAraligi aralik = Aralik(call.Double("tarih1"), call.Double("tarih2"));
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, aralik.ilk, aralik.sonrasi);
   call.ReturnTable(sorgu, kSatilanStoklar.Kolonlar());
@@ -109,15 +109,15 @@ void CariyiDogrula(Database& db, const Kullanici& kullanici, std::int64_t carino
 // Report 6 of one account is its summary on a day; of account 0, the balances and overdue
 // debits of every account the user may act for. Report 7 is the account's invoices in a
 // range, with totals by representative. The same number comes as the report's part
-// (ordinal 1): each report has one part. The representative's name (ordinal 4) only says
+// (bolum): each report has one part. The representative's name (saticiadi) only says
 // whom the report is for: the documents take names from the server's own data.
 void RaporGetir(MethodContext& call) {
   Database& db = call.Db();
-  const std::int32_t raporNo = call.Integer(0);
-  const Kullanici kullanici = RaporuIsteyen(db, call.Integer(2));
-  const std::int32_t carino = call.Integer(3);
-  const double tarih1 = call.Double(5);
-  const double tarih2 = call.Double(6);
+  const std::int32_t raporNo = call.Integer("raporno");
+  const Kullanici kullanici = RaporuIsteyen(db, call.Integer("idno"));
+  const std::int32_t carino = call.Integer("carino");
+  const double tarih1 = call.Double("tarih1");
+  const double tarih2 = call.Double("tarih2");
   if (raporNo == 6 && carino == 0) return call.ReturnStream(TopluVadeBelgesi(db, kullanici, tarih1));
   if (raporNo != 6 && raporNo != 7) throw MethodError("Bilinmeyen rapor numarası: " + std::to_string(raporNo));
   CariyiDogrula(db, kullanici, carino);

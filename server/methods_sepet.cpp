@@ -75,7 +75,7 @@ void SepetVer2(MethodContext& call) {
                                  " FROM sepet b JOIN stok s ON s.stokno = b.stokno JOIN cari c ON c.carino = b.carino "
                                  "LEFT JOIN kullanici k ON k.sirano = b.veren_id WHERE b.carino = ?1 ORDER BY b.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("carino"));
   call.ReturnTable(sorgu, kSepet.Kolonlar());
 }
 
@@ -83,7 +83,7 @@ void SepetVer2(MethodContext& call) {
 // warning for the account; empty when there is neither.
 void CariVadeGunGecmismiBul(MethodContext& call) {
   Database& db = call.Db();
-  const std::int32_t carino = call.Integer(0);
+  const std::int32_t carino = call.Integer("carino");
   std::string uyari;
   const Gecikme gecikme = GecikmeBul(db, carino, Simdi(db));
   if (gecikme.tutar > 0) {
@@ -129,7 +129,9 @@ struct Istek {
 };
 
 Istek IstekOku(const MethodContext& call) {
-  return {call.Double(5), call.Double(7), {call.Double(8), call.Double(11), call.Double(12), call.Double(13)}};
+  return {call.Double("miktar"),
+          call.Double("fiyat"),
+          {call.Double("ind1"), call.Double("ind2"), call.Double("ind3"), call.Double("ind4")}};
 }
 
 // A quantity is above 0 and at most 100,000; a price a representative gives is not negative
@@ -145,13 +147,13 @@ bool GecerliIstek(const Istek& istek, bool satici) {
   return true;
 }
 
-// The giver of ordinal 9 (verenid), who acts for the account of ordinal 1; nullopt when
+// The giver (verenid), who acts for the account (carino); nullopt when
 // one of them is unknown, MethodError when he may not act for that account.
 std::optional<Kullanici> VereniDogrula(MethodContext& call) {
   Database& db = call.Db();
-  std::optional<Kullanici> veren = KullaniciBul(db, call.Integer(9));
-  if (!veren || !CariVar(db, call.Integer(1))) return std::nullopt;
-  HesapYetkisiniDogrula(db, *veren, call.Integer(1));
+  std::optional<Kullanici> veren = KullaniciBul(db, call.Integer("verenid"));
+  if (!veren || !CariVar(db, call.Integer("carino"))) return std::nullopt;
+  HesapYetkisiniDogrula(db, *veren, call.Integer("carino"));
   return veren;
 }
 
@@ -173,8 +175,8 @@ void SepetEkle2(MethodContext& call) {
   Transaction transaction(db);
   const Istek istek = IstekOku(call);
   const std::optional<Kullanici> veren = VereniDogrula(call);
-  const std::int32_t carino = call.Integer(1);
-  const std::optional<StokFiyati> stok = veren ? StokFiyatiBul(db, call.Integer(2), carino) : std::nullopt;
+  const std::int32_t carino = call.Integer("carino");
+  const std::optional<StokFiyati> stok = veren ? StokFiyatiBul(db, call.Integer("stokno"), carino) : std::nullopt;
   if (!stok || !GecerliIstek(istek, veren->Satici())) return call.ReturnInteger(0);
   const double fiyat = veren->Satici() ? istek.fiyat : stok->birimFiyat;
   const Oranlar oranlar = veren->Satici() ? istek.oranlar : stok->oranlar;
@@ -182,14 +184,14 @@ void SepetEkle2(MethodContext& call) {
       "INSERT INTO sepet(carino, stokno, barkod, stokadi, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, kampanya, "
       "verilis_tarihi, veren_id, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?20, ?21, ?22, ?23, ?24, ?25)");
-  ekle.BindAll(carino, call.Integer(2), stok->barkod, stok->adi, istek.miktar, fiyat, oranlar[0], oranlar[1],
+  ekle.BindAll(carino, call.Integer("stokno"), stok->barkod, stok->adi, istek.miktar, fiyat, oranlar[0], oranlar[1],
                oranlar[2], oranlar[3], stok->kdv, static_cast<int>(stok->kampanya), Simdi(db), veren->sirano);
   SatiriYaz(ekle, SatirHesapla(istek.miktar, fiyat, oranlar, stok->kdv));
   transaction.Commit();
   call.ReturnInteger(1);
 }
 
-// Changes the quantity of a line of the account (ordinal 10 is the line); a
+// Changes the quantity of a line (_sepetsirano) of the account; a
 // representative also sets its price and rates. 1 when changed, 0 when the line, the
 // account or the giver is unknown or the quantity or price is out of bounds.
 void SepetGuncelle2(MethodContext& call) {
@@ -200,7 +202,7 @@ void SepetGuncelle2(MethodContext& call) {
   if (!veren || !GecerliIstek(istek, veren->Satici())) return call.ReturnInteger(0);
   Statement& satir =
       db.Prepare("SELECT birimfiyat, ind1, ind2, ind3, ind4, kdv FROM sepet WHERE sirano = ?1 AND carino = ?2");
-  satir.BindAll(call.Integer(10), call.Integer(1));
+  satir.BindAll(call.Integer("_sepetsirano"), call.Integer("carino"));
   if (!satir.Step()) {
     satir.Reset();
     return call.ReturnInteger(0);
@@ -214,7 +216,7 @@ void SepetGuncelle2(MethodContext& call) {
       "UPDATE sepet SET miktar = ?2, birimfiyat = ?3, ind1 = ?4, ind2 = ?5, ind3 = ?6, ind4 = ?7, tutar = ?20, "
       "indirimtutar = ?21, nettutar = ?22, netbirimfiyat = ?23, vergitutari = ?24, kdvlitutar = ?25 "
       "WHERE sirano = ?1");
-  guncelle.BindAll(call.Integer(10), istek.miktar, fiyat, oranlar[0], oranlar[1], oranlar[2], oranlar[3]);
+  guncelle.BindAll(call.Integer("_sepetsirano"), istek.miktar, fiyat, oranlar[0], oranlar[1], oranlar[2], oranlar[3]);
   SatiriYaz(guncelle, SatirHesapla(istek.miktar, fiyat, oranlar, kdv));
   transaction.Commit();
   call.ReturnInteger(1);
@@ -225,7 +227,7 @@ void SepetSecimGuncelle(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
   db.Prepare("UPDATE sepet SET sec = ?2 WHERE sirano = ?1")
-      .BindAll(call.Integer(0), call.Integer(1) != 0 ? 1 : 0)
+      .BindAll(call.Integer("sirano"), call.Integer("secim") != 0 ? 1 : 0)
       .Run();
   transaction.Commit();
 }
@@ -234,7 +236,7 @@ void SepetSecimGuncelle(MethodContext& call) {
 // unknown.
 bool OturumYetkili(MethodContext& call) {
   Database& db = call.Db();
-  const TSonucBilgisi& bilgi = call.Record(0);
+  const TSonucBilgisi& bilgi = call.Record("bilgi");
   const std::optional<Kullanici> kullanici = KullaniciBul(db, bilgi.Sirano());
   if (!kullanici || !CariVar(db, bilgi.CARINO())) return false;
   HesapYetkisiniDogrula(db, *kullanici, bilgi.CARINO());
@@ -247,7 +249,7 @@ void SepetSatirSil(MethodContext& call) {
   Transaction transaction(db);
   if (!OturumYetkili(call)) return call.ReturnInteger(0);
   db.Prepare("DELETE FROM sepet WHERE sirano = ?1 AND carino = ?2")
-      .BindAll(call.Integer(1), call.Record(0).CARINO())
+      .BindAll(call.Integer("satirno"), call.Record("bilgi").CARINO())
       .Run();
   const int silinen = db.Changes();
   transaction.Commit();
@@ -259,7 +261,7 @@ void SepetHepsiniSil(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
   if (!OturumYetkili(call)) return call.ReturnInteger(0);
-  db.Prepare("DELETE FROM sepet WHERE carino = ?1").BindAll(call.Record(0).CARINO()).Run();
+  db.Prepare("DELETE FROM sepet WHERE carino = ?1").BindAll(call.Record("bilgi").CARINO()).Run();
   const int silinen = db.Changes();
   transaction.Commit();
   call.ReturnInteger(silinen);

@@ -33,7 +33,7 @@ const SonucSekli kKargolar{{"SIRANO", Integer, "sirano"}, {"ADI", String, "adi"}
 void KargolarVer(MethodContext& call) {
   Statement& sorgu =
       call.Db().Prepare("SELECT " + kKargolar.SecimListesi() + " FROM kargo WHERE kargo_turu = ?1 ORDER BY sirano");
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("gn"));
   call.ReturnTable(sorgu, kKargolar.Kolonlar());
 }
 
@@ -56,14 +56,14 @@ bool SecimlerGecerli(Database& db, std::int32_t teslim, std::int32_t kargoTuru, 
 // the basket, all at once. False when nothing is ticked or an account, a user, a delivery
 // state, a cargo type or a carrier is unknown.
 void SiparisKaydet(MethodContext& call) {
-  const std::int32_t carino = call.Integer(1);
-  const std::int32_t teslim = call.Integer(2);
-  const std::int32_t kargoTuru = call.Integer(3);
-  const std::string& aciklama = call.Text(4);
-  const std::int32_t kargo = call.Integer(6);
+  const std::int32_t carino = call.Integer("_carino");
+  const std::int32_t teslim = call.Integer("_teslim");
+  const std::int32_t kargoTuru = call.Integer("_kargo");
+  const std::string& aciklama = call.Text("_aciklama");
+  const std::int32_t kargo = call.Integer("_kargoyeni");
   Database& db = call.Db();
   Transaction transaction(db);
-  const std::optional<Kullanici> veren = KullaniciBul(db, call.Integer(5));
+  const std::optional<Kullanici> veren = KullaniciBul(db, call.Integer("_verenid"));
   if (!veren || !CariVar(db, carino) || !SecimlerGecerli(db, teslim, kargoTuru, kargo))
     return call.ReturnBoolean(false);
   HesapYetkisiniDogrula(db, *veren, carino);

@@ -25,7 +25,7 @@ void OncekiSiparisler(MethodContext& call) {
                                  std::string(siparis::kSiparisKaynagi) +
                                  " WHERE o.carino = ?1 ORDER BY o.tarih DESC, o.idno DESC";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("carino"));
   call.ReturnTable(sorgu, kSiparisler.Kolonlar());
 }
 
@@ -97,7 +97,7 @@ void SiparisAyrintisi2(MethodContext& call) {
   static const std::string sql = "SELECT " + kSiparisSatirlari.SecimListesi() + " FROM " + kSatirKaynagi +
                                  " WHERE o.carino = ?1 AND o.idno = ?2 ORDER BY ss.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0), call.Integer(1));
+  sorgu.BindAll(call.Integer("carino"), call.Integer("idnosu"));
   call.ReturnTable(sorgu, kSiparisSatirlari.Kolonlar());
 }
 
@@ -105,8 +105,8 @@ void SiparisAyrintisi2(MethodContext& call) {
 // another account must be the order's. An unknown order is an error, so the caller never
 // shows the footer of an order that is not there.
 void SiparisAytintisiDip(MethodContext& call) {
-  const std::int32_t carino = call.Integer(0);
-  const std::int32_t idno = call.Integer(1);
+  const std::int32_t carino = call.Integer("carino");
+  const std::int32_t idno = call.Integer("siranosu");
   static const std::string sql =
       "SELECT o.aciklama, coalesce(d.adi, ''), coalesce(k.adi, ''), coalesce(kg.adi, ''), o.alan_notu, "
       "coalesce(t.adi, ''), coalesce(kt.adi, ''), o.satici_notu FROM " +
@@ -154,7 +154,7 @@ void BakiyelerVer2(MethodContext& call) {
   static const std::string sql = "SELECT " + kBakiyeler.secim + " FROM " + kSatirKaynagi +
                                  " WHERE o.carino = ?1 AND ss.kalan > 0 ORDER BY o.tarih, ss.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0));
+  sorgu.BindAll(call.Integer("carino"));
   call.ReturnTable(sorgu, kBakiyeler.kolonlar);
 }
 
@@ -180,7 +180,7 @@ void TumSiparislerVer(MethodContext& call) {
                                  " WHERE o.carino = ?1 AND (?2 = 0 OR ss.stokno = ?2) "
                                  "ORDER BY o.tarih DESC, o.idno DESC, ss.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer(0), call.Integer(1));
+  sorgu.BindAll(call.Integer("carino"), call.Integer("stokno"));
   call.ReturnTable(sorgu, kTumSiparisler.Kolonlar());
 }
 
