@@ -33,11 +33,6 @@ Statement& Statement::Bind(int index, std::string_view value) {
   return *this;
 }
 
-Statement& Statement::BindNull(int index) {
-  Check(sqlite3_bind_null(statement_, index));
-  return *this;
-}
-
 Statement& Statement::BindBlob(int index, const void* data, std::size_t size) {
   Check(sqlite3_bind_blob(statement_, index, data, static_cast<int>(size), SQLITE_TRANSIENT));
   return *this;

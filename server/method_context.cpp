@@ -38,12 +38,8 @@ std::int32_t MethodContext::Integer(std::string_view name) const { return Get<st
 double MethodContext::Double(std::string_view name) const { return Get<double>(name); }
 bool MethodContext::Boolean(std::string_view name) const { return Get<bool>(name); }
 
-const std::optional<TSonucBilgisi>& MethodContext::RecordOrNull(std::string_view name) const {
-  return Get<std::optional<TSonucBilgisi>>(name);
-}
-
 const TSonucBilgisi& MethodContext::Record(std::string_view name) const {
-  const auto& record = RecordOrNull(name);
+  const auto& record = Get<std::optional<TSonucBilgisi>>(name);
   if (!record) throw MethodError("Oturum bilgisi gönderilmedi");
   return *record;
 }

@@ -52,9 +52,9 @@ class MethodContext {
   std::int32_t Integer(std::string_view name) const;
   double Double(std::string_view name) const;
   bool Boolean(std::string_view name) const;
-  // The session record argument; a method that needs it fails when it was sent as null.
+  // The session record argument; fails with a message for the user when it was sent as
+  // null.
   const TSonucBilgisi& Record(std::string_view name) const;
-  const std::optional<TSonucBilgisi>& RecordOrNull(std::string_view name) const;
 
   Database& Db() { return db_; }
 

@@ -95,11 +95,9 @@ TEST_F(MethodContextTest, AParameterReadAsAnotherKindIsAProgrammingFault) {
   EXPECT_THROW(call.Double("gn"), std::logic_error);
 }
 
-// A session record sent as null reaches the handler as none; a method that needs it fails
-// with a message for the user.
-TEST_F(MethodContextTest, ANullSessionRecordFailsOnlyWhereItIsNeeded) {
+// A session record sent as null fails with a message for the user.
+TEST_F(MethodContextTest, ANullSessionRecordFailsWithAMessageForTheUser) {
   server::MethodContext call = Context("SepetHepsiniSil", {std::optional<TSonucBilgisi>()});
-  EXPECT_FALSE(call.RecordOrNull("bilgi").has_value());
   try {
     call.Record("bilgi");
     ADD_FAILURE() << "no error";
