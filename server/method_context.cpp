@@ -1,7 +1,6 @@
 #include "server/method_context.h"
 
 #include "protocol/base64.h"
-#include "protocol/table_codec.h"
 
 namespace zorvat::server {
 
@@ -70,61 +69,34 @@ void MethodContext::ReturnStream(std::string_view bytes) {
   written_ += 2;
 }
 
+namespace {
+
+// The result rows of a query as the table writer reads them.
+class StatementRows final : public TableRowSource {
+ public:
+  explicit StatementRows(Statement& statement) : statement_(statement) {}
+
+  bool Next() override { return statement_.Step(); }
+  bool IsNull(std::size_t column) const override { return statement_.IsNull(Index(column)); }
+  std::int64_t Integer(std::size_t column) const override { return statement_.Int(Index(column)); }
+  double Real(std::size_t column) const override { return statement_.Double(Index(column)); }
+  std::string_view Text(std::size_t column) const override { return statement_.Text(Index(column)); }
+  std::string_view Binary(std::size_t column) const override { return statement_.Blob(Index(column)); }
+
+ private:
+  static int Index(std::size_t column) { return static_cast<int>(column); }
+  Statement& statement_;
+};
+
+}  // namespace
+
 void MethodContext::ReturnTable(Statement& rows, std::span<const TableColumn> columns) {
   if (static_cast<std::size_t>(rows.ColumnCount()) != columns.size()) {
     throw std::logic_error(std::string(method_.name) + ": sorgunun sütun sayısı tanımla uyuşmuyor");
   }
-  writer_.BeginObject();
-  writer_.Key("columns");
-  writer_.BeginArray();
-  for (const TableColumn& column : columns) {
-    writer_.BeginObject();
-    writer_.Key("name");
-    writer_.String(column.name);
-    writer_.Key("type");
-    writer_.String(WireTypeName(column.type));
-    if (column.size > 0) {
-      writer_.Key("size");
-      writer_.Int(column.size);
-    }
-    writer_.EndObject();
-  }
-  writer_.EndArray();
-  writer_.Key("rows");
-  writer_.BeginArray();
-  while (rows.Step()) {
-    writer_.BeginArray();
-    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-      if (rows.IsNull(i)) {
-        writer_.Null();
-        continue;
-      }
-      switch (columns[static_cast<std::size_t>(i)].type) {
-        case FieldType::SmallInt:
-        case FieldType::Integer:
-        case FieldType::LargeInt:
-          writer_.Int(rows.Int(i));
-          break;
-        case FieldType::Boolean:
-          writer_.Bool(rows.Int(i) != 0);
-          break;
-        case FieldType::String:
-          writer_.String(rows.Text(i));
-          break;
-        case FieldType::Blob: {
-          const std::string_view bytes = rows.Blob(i);
-          writer_.String(Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
-          break;
-        }
-        default:
-          writer_.Double(rows.Double(i));
-      }
-    }
-    writer_.EndArray();
-  }
+  StatementRows source(rows);
+  WriteTableObject(writer_, columns, source);
   rows.Reset();
-  writer_.EndArray();
-  writer_.EndObject();
   ++written_;
 }
 

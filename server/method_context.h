@@ -19,6 +19,7 @@
 #include "protocol/method_catalogue.h"
 #include "protocol/record_codec.h"
 #include "protocol/session_record.h"
+#include "protocol/table_codec.h"
 #include "server/database.h"
 
 namespace zorvat::server {
@@ -31,14 +32,6 @@ class MethodError : public std::runtime_error {
 
 // One checked input value. A record parameter sent as null holds no record.
 using Argument = std::variant<std::string, std::int32_t, double, bool, std::optional<TSonucBilgisi>>;
-
-// A column of a table result: its name on the wire and its kind. The handler's query
-// selects the columns in this order.
-struct TableColumn {
-  std::string_view name;
-  FieldType type;
-  int size = 0;
-};
 
 class MethodContext {
  public:
@@ -70,7 +63,8 @@ class MethodContext {
     WriteRecord(writer_, record, nextId);
     ++written_;
   }
-  // Writes every row of the statement as a table object with the given columns.
+  // Writes every row of the statement as a table object with the given columns, which the
+  // query selects in this order.
   void ReturnTable(Statement& rows, std::span<const TableColumn> columns);
   // The length output and the bytes of a stream result; empty bytes announce length 0.
   void ReturnStream(std::string_view bytes);

@@ -106,5 +106,29 @@ TEST_F(MethodContextTest, ANullSessionRecordFailsWithAMessageForTheUser) {
   }
 }
 
+// A query's rows go out in the table object's form: each cell as its column's type is
+// written, null cells as null, and a column's size only when it has one.
+TEST_F(MethodContextTest, AQueryIsAnsweredAsATableObject) {
+  server::Statement& rows =
+      db_.Prepare("SELECT 1, 2.5, 1, 'ÖN \"x\"', x'00ff', NULL, 0.5 UNION ALL SELECT 0, -1, 0, '', x'', 7, 0");
+  const TableColumn columns[] = {{"A", FieldType::SmallInt},   {"F", FieldType::Float}, {"B", FieldType::Boolean},
+                                 {"S", FieldType::String, 20}, {"R", FieldType::Blob},  {"N", FieldType::Integer},
+                                 {"T", FieldType::Time}};
+  server::MethodContext call = Context("TeslimVer", {});
+  call.ReturnTable(rows, columns);
+  EXPECT_EQ(call.Answer(),
+            R"({"result":[{"columns":[{"name":"A","type":"int16"},{"name":"F","type":"float"},)"
+            R"({"name":"B","type":"boolean"},{"name":"S","type":"string","size":20},{"name":"R","type":"blob"},)"
+            R"({"name":"N","type":"int32"},{"name":"T","type":"time"}],)"
+            R"("rows":[[1,2.5,true,"ÖN \"x\"","AP8=",null,0.5],[0,-1,false,"","",7,0]]}]})");
+}
+
+TEST_F(MethodContextTest, AQueryWithOtherColumnsThanDeclaredIsAProgrammingFault) {
+  server::Statement& rows = db_.Prepare("SELECT 1, 2");
+  const TableColumn columns[] = {{"A", FieldType::Integer}};
+  server::MethodContext call = Context("TeslimVer", {});
+  EXPECT_THROW(call.ReturnTable(rows, columns), std::logic_error);
+}
+
 }  // namespace
 }  // namespace zorvat::test
