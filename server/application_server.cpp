@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "server/port_ayari.h"
+#include "server/port_options.h"
 #include "server/request.h"
 
 namespace zorvat::server {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "server/sql_islevleri.h"
+#include "server/sql_functions.h"
 
 namespace zorvat::server {
 

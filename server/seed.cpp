@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "server/schema.h"
-#include "server/seed_ortak.h"
+#include "server/seed_common.h"
 
 namespace zorvat::server {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "server/database.h"
-#include "server/port_ayari.h"
+#include "server/port_options.h"
 
 namespace zorvat::server {
 
