@@ -9,19 +9,19 @@
 
 namespace zorvat::server {
 
-std::optional<Kullanici> KullaniciBul(Database& db, std::int64_t sirano) {
+std::optional<User> FindUser(Database& db, std::int64_t sirano) {
   Statement& sorgu = db.Prepare(
       "SELECT sirano, tur, aktif, coalesce(carino, 0), coalesce(satici_no, 0) FROM kullanici WHERE sirano = ?1");
   sorgu.BindAll(sirano);
-  std::optional<Kullanici> kullanici;
+  std::optional<User> kullanici;
   if (sorgu.Step()) {
-    kullanici = Kullanici{sorgu.Int(0), static_cast<int>(sorgu.Int(1)), sorgu.Int(2) != 0, sorgu.Int(3), sorgu.Int(4)};
+    kullanici = User{sorgu.Int(0), static_cast<int>(sorgu.Int(1)), sorgu.Int(2) != 0, sorgu.Int(3), sorgu.Int(4)};
   }
   sorgu.Reset();
   return kullanici;
 }
 
-bool CariVar(Database& db, std::int64_t carino) {
+bool AccountExists(Database& db, std::int64_t carino) {
   Statement& sorgu = db.Prepare("SELECT 1 FROM cari WHERE carino = ?1");
   sorgu.BindAll(carino);
   const bool var = sorgu.Step();
@@ -29,7 +29,7 @@ bool CariVar(Database& db, std::int64_t carino) {
   return var;
 }
 
-void HesapYetkisiniDogrula(Database& db, const Kullanici& kullanici, std::int64_t carino) {
+void CheckMayActFor(Database& db, const User& kullanici, std::int64_t carino) {
   if (!kullanici.aktif) throw MethodError("Kullanıcı hesabınız aktif değil !");
   bool yetkili = kullanici.carino == carino;
   if (kullanici.Satici()) {
@@ -41,13 +41,13 @@ void HesapYetkisiniDogrula(Database& db, const Kullanici& kullanici, std::int64_
   if (!yetkili) throw MethodError("Bu cari hesapta işlem yetkiniz yok !");
 }
 
-Gorunurluk GorunurlukBul(const std::optional<Kullanici>& kullanici) {
+Visibility VisibilityOf(const std::optional<User>& kullanici) {
   if (!kullanici || !kullanici->aktif) return {};
   if (kullanici->Satici()) return {kullanici->saticiNo, -1};
   return {-1, kullanici->carino};
 }
 
-double Simdi(Database& db) {
+double Now(Database& db) {
   Statement& sorgu = db.Prepare("SELECT julianday('now', 'localtime') - 2415018.5");
   sorgu.Step();
   const double simdi = sorgu.Double(0);
@@ -55,32 +55,32 @@ double Simdi(Database& db) {
   return simdi;
 }
 
-CariBakiye BakiyeBul(Database& db, std::int64_t carino) {
+AccountBalance FindBalance(Database& db, std::int64_t carino) {
   Statement& sorgu = db.Prepare(
       "SELECT yuvarla2(coalesce(sum(borc), 0)), yuvarla2(coalesce(sum(alacak), 0)) FROM cari_hareket "
       "WHERE carino = ?1");
   sorgu.BindAll(carino);
   sorgu.Step();
-  CariBakiye bakiye{sorgu.Double(0), sorgu.Double(1), 0};
+  AccountBalance bakiye{sorgu.Double(0), sorgu.Double(1), 0};
   sorgu.Reset();
   bakiye.bakiye = Yuvarla2(bakiye.borc - bakiye.alacak);
   return bakiye;
 }
 
-Gecikme GecikmeBul(Database& db, std::int64_t carino, double bugun) {
+Overdue FindOverdue(Database& db, std::int64_t carino, double bugun) {
   Statement& sorgu = db.Prepare(
       "SELECT borc, vade_tarihi FROM cari_hareket WHERE carino = ?1 AND borc > 0 ORDER BY vade_tarihi, sirano");
   sorgu.BindAll(carino);
-  std::vector<VadeliBorc> borclar;
+  std::vector<DueDebit> borclar;
   while (sorgu.Step()) borclar.push_back({sorgu.Double(0), sorgu.Double(1)});
   sorgu.Reset();
-  return VadesiGecenler(borclar, BakiyeBul(db, carino).alacak, bugun);
+  return OverdueAfterPayments(borclar, FindBalance(db, carino).alacak, bugun);
 }
 
-Gecikme VadesiGecenler(std::span<const VadeliBorc> borclar, double odenen, double gun) {
+Overdue OverdueAfterPayments(std::span<const DueDebit> borclar, double odenen, double gun) {
   const double bugun = std::floor(gun);
-  Gecikme gecikme;
-  for (const VadeliBorc& borc : borclar) {
+  Overdue gecikme;
+  for (const DueDebit& borc : borclar) {
     const double karsilanan = std::min(borc.tutar, odenen);
     odenen -= karsilanan;
     const double acik = borc.tutar - karsilanan;

@@ -5,9 +5,9 @@
 
 namespace zorvat::server {
 
-std::string ParaYazisi(double tutar) { return FormatFloat(ParaBicimi, tutar, TurkceAyiraclar); }
+std::string MoneyText(double tutar) { return FormatFloat(ParaBicimi, tutar, TurkceAyiraclar); }
 
-std::string TarihYazisi(double gunSeri) {
+std::string DayText(double gunSeri) {
   try {
     return TarihMetni(gunSeri);
   } catch (const std::out_of_range&) {
@@ -15,6 +15,6 @@ std::string TarihYazisi(double gunSeri) {
   }
 }
 
-std::string TarihSaatYazisi(double gunSeri) { return TarihYazisi(gunSeri) + " " + SaatMetni(gunSeri, false); }
+std::string DayTimeText(double gunSeri) { return DayText(gunSeri) + " " + SaatMetni(gunSeri, false); }
 
 }  // namespace zorvat::server

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "base/formats.h"
-#include "server/pricing.h"
 #include "server/accounts.h"
 #include "server/methods.h"
+#include "server/pricing.h"
 #include "server/stock_lists.h"
 
 namespace zorvat::server {
 
 namespace {
 
-using namespace stok;
+using namespace stock;
 
-const SonucSekli kSepet{
+const ResultShape kSepet{
     {"SEC", SmallInt, "b.sec"},
     {"VERILISTARIHI", Date, "floor(b.verilis_tarihi)"},
     {"SIRANO", Integer, "b.sirano"},
@@ -71,12 +71,12 @@ const SonucSekli kSepet{
 };
 
 void SepetVer2(MethodContext& call) {
-  static const std::string sql = "SELECT " + kSepet.SecimListesi() +
+  static const std::string sql = "SELECT " + kSepet.SelectList() +
                                  " FROM sepet b JOIN stok s ON s.stokno = b.stokno JOIN cari c ON c.carino = b.carino "
                                  "LEFT JOIN kullanici k ON k.sirano = b.veren_id WHERE b.carino = ?1 ORDER BY b.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(call.Integer("carino"));
-  call.ReturnTable(sorgu, kSepet.Kolonlar());
+  call.ReturnTable(sorgu, kSepet.Columns());
 }
 
 // The overdue sentence when debits are unpaid past their due date, then the dealer's own
@@ -85,7 +85,7 @@ void CariVadeGunGecmismiBul(MethodContext& call) {
   Database& db = call.Db();
   const std::int32_t carino = call.Integer("carino");
   std::string uyari;
-  const Gecikme gecikme = GecikmeBul(db, carino, Simdi(db));
+  const Overdue gecikme = FindOverdue(db, carino, Now(db));
   if (gecikme.tutar > 0) {
     uyari = "Vadesi geçmiş bakiyeniz " + FormatFloat(ParaBicimi, gecikme.tutar, TurkceAyiraclar) +
             " TL (en eski borç " + std::to_string(gecikme.enEskiGun) + " gün gecikmiş). Lütfen ödemenizi yapınız.";
@@ -103,7 +103,7 @@ struct StokFiyati {
   double kdv = 0;
   bool kampanya = false;
   double birimFiyat = 0;  // the account's price: the campaign price, or the list price
-  Oranlar oranlar{};      // the account's rates; none on campaign items
+  Rates oranlar{};        // the account's rates; none on campaign items
 };
 
 std::optional<StokFiyati> StokFiyatiBul(Database& db, std::int64_t stokno, std::int64_t carino) {
@@ -125,7 +125,7 @@ std::optional<StokFiyati> StokFiyatiBul(Database& db, std::int64_t stokno, std::
 struct Istek {
   double miktar;
   double fiyat;
-  Oranlar oranlar;
+  Rates oranlar;
 };
 
 Istek IstekOku(const MethodContext& call) {
@@ -149,15 +149,15 @@ bool GecerliIstek(const Istek& istek, bool satici) {
 
 // The giver (verenid), who acts for the account (carino); nullopt when
 // one of them is unknown, MethodError when he may not act for that account.
-std::optional<Kullanici> VereniDogrula(MethodContext& call) {
+std::optional<User> VereniDogrula(MethodContext& call) {
   Database& db = call.Db();
-  std::optional<Kullanici> veren = KullaniciBul(db, call.Integer("verenid"));
-  if (!veren || !CariVar(db, call.Integer("carino"))) return std::nullopt;
-  HesapYetkisiniDogrula(db, *veren, call.Integer("carino"));
+  std::optional<User> veren = FindUser(db, call.Integer("verenid"));
+  if (!veren || !AccountExists(db, call.Integer("carino"))) return std::nullopt;
+  CheckMayActFor(db, *veren, call.Integer("carino"));
   return veren;
 }
 
-void SatiriYaz(Statement& komut, const SatirTutarlari& t) {
+void SatiriYaz(Statement& komut, const LineAmounts& t) {
   komut.Bind(20, t.tutar)
       .Bind(21, t.indirimTutar)
       .Bind(22, t.netTutar)
@@ -174,19 +174,19 @@ void SepetEkle2(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
   const Istek istek = IstekOku(call);
-  const std::optional<Kullanici> veren = VereniDogrula(call);
+  const std::optional<User> veren = VereniDogrula(call);
   const std::int32_t carino = call.Integer("carino");
-  const std::optional<StokFiyati> stok = veren ? StokFiyatiBul(db, call.Integer("stokno"), carino) : std::nullopt;
-  if (!stok || !GecerliIstek(istek, veren->Satici())) return call.ReturnInteger(0);
-  const double fiyat = veren->Satici() ? istek.fiyat : stok->birimFiyat;
-  const Oranlar oranlar = veren->Satici() ? istek.oranlar : stok->oranlar;
+  const std::optional<StokFiyati> stock = veren ? StokFiyatiBul(db, call.Integer("stokno"), carino) : std::nullopt;
+  if (!stock || !GecerliIstek(istek, veren->Satici())) return call.ReturnInteger(0);
+  const double fiyat = veren->Satici() ? istek.fiyat : stock->birimFiyat;
+  const Rates oranlar = veren->Satici() ? istek.oranlar : stock->oranlar;
   Statement& ekle = db.Prepare(
       "INSERT INTO sepet(carino, stokno, barkod, stokadi, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, kampanya, "
       "verilis_tarihi, veren_id, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?20, ?21, ?22, ?23, ?24, ?25)");
-  ekle.BindAll(carino, call.Integer("stokno"), stok->barkod, stok->adi, istek.miktar, fiyat, oranlar[0], oranlar[1],
-               oranlar[2], oranlar[3], stok->kdv, static_cast<int>(stok->kampanya), Simdi(db), veren->sirano);
-  SatiriYaz(ekle, SatirHesapla(istek.miktar, fiyat, oranlar, stok->kdv));
+  ekle.BindAll(carino, call.Integer("stokno"), stock->barkod, stock->adi, istek.miktar, fiyat, oranlar[0], oranlar[1],
+               oranlar[2], oranlar[3], stock->kdv, static_cast<int>(stock->kampanya), Now(db), veren->sirano);
+  SatiriYaz(ekle, ComputeLine(istek.miktar, fiyat, oranlar, stock->kdv));
   transaction.Commit();
   call.ReturnInteger(1);
 }
@@ -198,7 +198,7 @@ void SepetGuncelle2(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
   const Istek istek = IstekOku(call);
-  const std::optional<Kullanici> veren = VereniDogrula(call);
+  const std::optional<User> veren = VereniDogrula(call);
   if (!veren || !GecerliIstek(istek, veren->Satici())) return call.ReturnInteger(0);
   Statement& satir =
       db.Prepare("SELECT birimfiyat, ind1, ind2, ind3, ind4, kdv FROM sepet WHERE sirano = ?1 AND carino = ?2");
@@ -208,8 +208,8 @@ void SepetGuncelle2(MethodContext& call) {
     return call.ReturnInteger(0);
   }
   const double fiyat = veren->Satici() ? istek.fiyat : satir.Double(0);
-  const Oranlar oranlar =
-      veren->Satici() ? istek.oranlar : Oranlar{satir.Double(1), satir.Double(2), satir.Double(3), satir.Double(4)};
+  const Rates oranlar =
+      veren->Satici() ? istek.oranlar : Rates{satir.Double(1), satir.Double(2), satir.Double(3), satir.Double(4)};
   const double kdv = satir.Double(5);
   satir.Reset();
   Statement& guncelle = db.Prepare(
@@ -217,7 +217,7 @@ void SepetGuncelle2(MethodContext& call) {
       "indirimtutar = ?21, nettutar = ?22, netbirimfiyat = ?23, vergitutari = ?24, kdvlitutar = ?25 "
       "WHERE sirano = ?1");
   guncelle.BindAll(call.Integer("_sepetsirano"), istek.miktar, fiyat, oranlar[0], oranlar[1], oranlar[2], oranlar[3]);
-  SatiriYaz(guncelle, SatirHesapla(istek.miktar, fiyat, oranlar, kdv));
+  SatiriYaz(guncelle, ComputeLine(istek.miktar, fiyat, oranlar, kdv));
   transaction.Commit();
   call.ReturnInteger(1);
 }
@@ -237,9 +237,9 @@ void SepetSecimGuncelle(MethodContext& call) {
 bool OturumYetkili(MethodContext& call) {
   Database& db = call.Db();
   const TSonucBilgisi& bilgi = call.Record("bilgi");
-  const std::optional<Kullanici> kullanici = KullaniciBul(db, bilgi.Sirano());
-  if (!kullanici || !CariVar(db, bilgi.CARINO())) return false;
-  HesapYetkisiniDogrula(db, *kullanici, bilgi.CARINO());
+  const std::optional<User> kullanici = FindUser(db, bilgi.Sirano());
+  if (!kullanici || !AccountExists(db, bilgi.CARINO())) return false;
+  CheckMayActFor(db, *kullanici, bilgi.CARINO());
   return true;
 }
 
@@ -269,7 +269,7 @@ void SepetHepsiniSil(MethodContext& call) {
 
 }  // namespace
 
-void RegisterSepetMethods(MethodRegistry& registry) {
+void RegisterBasketMethods(MethodRegistry& registry) {
   registry.Add("SepetVer2", SepetVer2);
   registry.Add("CariVadeGunGecmismiBul", CariVadeGunGecmismiBul);
   registry.Add("SepetEkle2", SepetEkle2);

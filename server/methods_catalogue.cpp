@@ -3,35 +3,35 @@
 #include <string>
 #include <string_view>
 
-#include "server/search_text.h"
 #include "server/methods.h"
+#include "server/search_text.h"
 #include "server/stock_lists.h"
 
 namespace zorvat::server {
 
 namespace {
 
-using namespace stok;
+using namespace stock;
 
 // A search lists at most this many rows; a longer search text narrows it.
 constexpr int kEnCokSatir = 1000;
 
-const SonucSekli kStokListesi{DURUM, DEPO2,       OEM1,      OEM2,          OEM3,           BARKOD,          ADI,
-                              OEM4,  STOK_STOKNO, FINISHKOD, URETICIKODU,   RESIM,          BARKOD_BARKODNO, DIGERADI,
-                              DPKOD, OEMNO,       BIRIM,     MARKA,         MODEL,          ANAGRUP,         OZELKOD,
-                              KALAN, PKOD,        KDV,       ALINANSIPARIS, VERILENSIPARIS, LISTEFIYAT1,     KAMPFIYAT,
-                              FIYAT, Y,           K,         INDIRIMYAZI,   NETFIYAT,       KDVDAHIL,        IND1,
-                              IND2,  IND3,        IND4};
+const ResultShape kStokListesi{DURUM, DEPO2,       OEM1,      OEM2,          OEM3,           BARKOD,          ADI,
+                               OEM4,  STOK_STOKNO, FINISHKOD, URETICIKODU,   RESIM,          BARKOD_BARKODNO, DIGERADI,
+                               DPKOD, OEMNO,       BIRIM,     MARKA,         MODEL,          ANAGRUP,         OZELKOD,
+                               KALAN, PKOD,        KDV,       ALINANSIPARIS, VERILENSIPARIS, LISTEFIYAT1,     KAMPFIYAT,
+                               FIYAT, Y,           K,         INDIRIMYAZI,   NETFIYAT,       KDVDAHIL,        IND1,
+                               IND2,  IND3,        IND4};
 
-const SonucSekli kYeniStoklar{OEM1,        OEM2,          OEM3,           BARKOD,      ADI,
-                              OEM4,        STOK_STOKNO,   FINISHKOD,      URETICIKODU, BARKOD_BARKODNO,
-                              DIGERADI,    DPKOD,         OEMNO,          BIRIM,       MARKA,
-                              MODEL,       ANAGRUP,       OZELKOD,        KALAN,       PKOD,
-                              KDV,         ALINANSIPARIS, VERILENSIPARIS, FIYAT,       K,
-                              LISTEFIYAT1, KAMPFIYAT,     INDIRIMYAZI,    INDIRIM,     NETFIYAT,
-                              KDVDAHIL,    IND1,          IND2,           IND3,        IND4};
+const ResultShape kYeniStoklar{OEM1,        OEM2,          OEM3,           BARKOD,      ADI,
+                               OEM4,        STOK_STOKNO,   FINISHKOD,      URETICIKODU, BARKOD_BARKODNO,
+                               DIGERADI,    DPKOD,         OEMNO,          BIRIM,       MARKA,
+                               MODEL,       ANAGRUP,       OZELKOD,        KALAN,       PKOD,
+                               KDV,         ALINANSIPARIS, VERILENSIPARIS, FIYAT,       K,
+                               LISTEFIYAT1, KAMPFIYAT,     INDIRIMYAZI,    INDIRIM,     NETFIYAT,
+                               KDVDAHIL,    IND1,          IND2,           IND3,        IND4};
 
-const SonucSekli kKampanyaliStoklar{
+const ResultShape kKampanyaliStoklar{
     OEM1,    OEM2,          OEM3,           BARKOD,          ADI,      OEM4,  STOK_STOKNO,
     RESIM,   FINISHKOD,     URETICIKODU,    BARKOD_BARKODNO, DIGERADI, DPKOD, OEMNO,
     BIRIM,   MARKA,         MODEL,          ANAGRUP,         OZELKOD,  KALAN, PKOD,
@@ -41,18 +41,18 @@ const SonucSekli kKampanyaliStoklar{
 
 // Search: ?2 the words of three letters or more as a full-text query for the trigram
 // index; ?3 the shorter words, one per line, which the folded text must contain too.
-const std::string kIndeksliArama = FiyatliListeSorgusu(
+const std::string kIndeksliArama = PricedListQuery(
     "SELECT st.stokno FROM stok_ara JOIN stok st ON st.stokno = stok_ara.rowid "
     "WHERE stok_ara MATCH ?2 AND kelimeler_var(st.arama, ?3) ORDER BY st.adi, st.barkod LIMIT " +
         std::to_string(kEnCokSatir),
     kStokListesi);
 // Only short words: no index serves them, so the folded texts are scanned.
-const std::string kTaramaliArama = FiyatliListeSorgusu(
+const std::string kTaramaliArama = PricedListQuery(
     "SELECT st.stokno FROM stok st WHERE kelimeler_var(st.arama, ?3) ORDER BY st.adi, st.barkod LIMIT " +
         std::to_string(kEnCokSatir),
     kStokListesi);
 // A text without any word lists nothing rather than the whole catalogue.
-const std::string kBosArama = FiyatliListeSorgusu("SELECT stokno FROM stok WHERE 0", kStokListesi);
+const std::string kBosArama = PricedListQuery("SELECT stokno FROM stok WHERE 0", kStokListesi);
 
 // A word as one phrase of a full-text query: in double quotes, inner quotes doubled.
 std::string Ifade(std::string_view kelime) {
@@ -69,8 +69,8 @@ std::string Ifade(std::string_view kelime) {
 void StokAraGetir(MethodContext& call) {
   std::string eslesme;  // phrases separated by blanks: all of them must match
   std::string kisalar;
-  for (const std::string& kelime : AranacakKelimeler(call.Text("kod"))) {
-    if (HarfSayisi(kelime) >= 3) {
+  for (const std::string& kelime : WordsToSearch(call.Text("kod"))) {
+    if (LetterCount(kelime) >= 3) {
       eslesme += (eslesme.empty() ? "" : " ") + Ifade(kelime);
     } else {
       kisalar += (kisalar.empty() ? "" : "\n") + kelime;
@@ -81,23 +81,23 @@ void StokAraGetir(MethodContext& call) {
   sorgu.Bind(1, call.Record("bilgi").CARINO());
   if (!eslesme.empty()) sorgu.Bind(2, eslesme);
   if (!kisalar.empty() || !eslesme.empty()) sorgu.Bind(3, kisalar);
-  call.ReturnTable(sorgu, kStokListesi.Kolonlar());
+  call.ReturnTable(sorgu, kStokListesi.Columns());
 }
 
 void YenilerVer2(MethodContext& call) {
-  static const std::string sql = FiyatliListeSorgusu("SELECT stokno FROM stok WHERE yeni = 1", kYeniStoklar);
+  static const std::string sql = PricedListQuery("SELECT stokno FROM stok WHERE yeni = 1", kYeniStoklar);
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(call.Integer("carino"));
-  call.ReturnTable(sorgu, kYeniStoklar.Kolonlar());
+  call.ReturnTable(sorgu, kYeniStoklar.Columns());
 }
 
 // Users of kind 4 work without campaigns: their list is empty.
 void KampanyaliVer2(MethodContext& call) {
   static const std::string sql =
-      FiyatliListeSorgusu("SELECT stokno FROM stok WHERE kampanya = 1 AND ?2 <> 4", kKampanyaliStoklar);
+      PricedListQuery("SELECT stokno FROM stok WHERE kampanya = 1 AND ?2 <> 4", kKampanyaliStoklar);
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(call.Integer("cario"), call.Integer("satici"));
-  call.ReturnTable(sorgu, kKampanyaliStoklar.Kolonlar());
+  call.ReturnTable(sorgu, kKampanyaliStoklar.Columns());
 }
 
 // The picture's bytes; length 0 when the item has none.
@@ -109,7 +109,7 @@ void ResimVer5(MethodContext& call) {
 }
 
 // The invoice lines of the item on the account: sales and returns, oldest first.
-const SonucSekli kStokHareketleri{
+const ResultShape kStokHareketleri{
     {"BARKOD", String, "st.barkod"},
     {"TARIH", Date, "floor(f.tarih)"},
     {"TURU", String, "f.tur"},
@@ -142,18 +142,18 @@ const SonucSekli kStokHareketleri{
 
 void StokHareketVer(MethodContext& call) {
   static const std::string sql =
-      "SELECT " + kStokHareketleri.SecimListesi() +
+      "SELECT " + kStokHareketleri.SelectList() +
       " FROM fatura_satir fs JOIN fatura f ON f.idno = fs.idno JOIN stok st ON st.stokno = fs.stokno "
       "JOIN cari c ON c.carino = f.carino LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
       "WHERE f.carino = ?1 AND fs.stokno = ?2 ORDER BY f.tarih, fs.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(call.Integer("carino"), call.Integer("stokno"));
-  call.ReturnTable(sorgu, kStokHareketleri.Kolonlar());
+  call.ReturnTable(sorgu, kStokHareketleri.Columns());
 }
 
 }  // namespace
 
-void RegisterKatalogMethods(MethodRegistry& registry) {
+void RegisterCatalogueMethods(MethodRegistry& registry) {
   registry.Add("StokAraGetir", StokAraGetir);
   registry.Add("YenilerVer2", YenilerVer2);
   registry.Add("KampanyaliVer2", KampanyaliVer2);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "protocol/records.h"
-#include "server/search_text.h"
 #include "server/accounts.h"
 #include "server/methods.h"
 #include "server/result_shape.h"
+#include "server/search_text.h"
 
 namespace zorvat::server {
 
@@ -18,7 +18,7 @@ using enum FieldType;
 
 // The balance goes as its amount with the side it stands on: "B" owed by the customer,
 // "A" owed to him.
-const SonucSekli kCariListesi{
+const ResultShape kCariListesi{
     {"CARIKOD", String, "g.carikod"},
     {"CARIADI", String, "g.cariadi"},
     {"SATICISI", String, "g.saticisi"},
@@ -58,17 +58,17 @@ const SonucSekli kCariListesi{
     {"PARCALIHAZIRLANDI", Integer, "(SELECT count(*) FROM siparis o WHERE o.carino = g.carino AND o.durum = 5)"},
 };
 
-// The visible customers (?1, ?2 from Gorunurluk) that meet `kosul`, by name.
+// The visible customers (?1, ?2 from Visibility) that meet `kosul`, by name.
 std::string CariListesiSorgusu(std::string_view kosul) {
   return "WITH g AS (SELECT c.*, coalesce(s.adi, '') AS saticisi, "
          "coalesce((SELECT yuvarla2(sum(h.borc) - sum(h.alacak)) FROM cari_hareket h WHERE h.carino = c.carino), 0) "
          "AS bakiye FROM cari c LEFT JOIN satici s ON s.satici_no = c.satici_no "
          "WHERE (c.satici_no = ?1 OR c.carino = ?2) AND (" +
-         std::string(kosul) + ")) SELECT " + kCariListesi.SecimListesi() + " FROM g ORDER BY g.cariadi, g.carino";
+         std::string(kosul) + ")) SELECT " + kCariListesi.SelectList() + " FROM g ORDER BY g.cariadi, g.carino";
 }
 
-Gorunurluk OturumGorunurlugu(MethodContext& call) {
-  return GorunurlukBul(KullaniciBul(call.Db(), call.Record("bil").Sirano()));
+Visibility OturumGorunurlugu(MethodContext& call) {
+  return VisibilityOf(FindUser(call.Db(), call.Record("bil").Sirano()));
 }
 
 // Every word of the text in the account's code, name, contact, city, district or special
@@ -78,12 +78,12 @@ void CariAra(MethodContext& call) {
       "kelimeler_var(arama_metni(c.carikod || char(10) || c.cariadi || char(10) || c.yetkili || char(10) || c.il || "
       "char(10) || c.ilce || char(10) || c.ozelkod), ?3)");
   std::string kelimeler;
-  for (const std::string& kelime : AranacakKelimeler(call.Text("aranan")))
+  for (const std::string& kelime : WordsToSearch(call.Text("aranan")))
     kelimeler += (kelimeler.empty() ? "" : "\n") + kelime;
-  const Gorunurluk gorunurluk = OturumGorunurlugu(call);
+  const Visibility gorunurluk = OturumGorunurlugu(call);
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, kelimeler);
-  call.ReturnTable(sorgu, kCariListesi.Kolonlar());
+  call.ReturnTable(sorgu, kCariListesi.Columns());
 }
 
 // State 1: customers with lines in their basket; 2 to 7: customers with orders in that
@@ -93,15 +93,15 @@ void CariSepetVer(MethodContext& call) {
   static const std::string sql = CariListesiSorgusu(
       "(?3 = 1 AND EXISTS (SELECT 1 FROM sepet b WHERE b.carino = c.carino)) OR "
       "EXISTS (SELECT 1 FROM siparis o WHERE o.carino = c.carino AND o.durum = ?3)");
-  const Gorunurluk gorunurluk = OturumGorunurlugu(call);
+  const Visibility gorunurluk = OturumGorunurlugu(call);
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, call.Integer("n"));
-  call.ReturnTable(sorgu, kCariListesi.Kolonlar());
+  call.ReturnTable(sorgu, kCariListesi.Columns());
 }
 
 // How many visible customers have lines in their basket.
 void SepetSayisi(MethodContext& call) {
-  const Gorunurluk gorunurluk = OturumGorunurlugu(call);
+  const Visibility gorunurluk = OturumGorunurlugu(call);
   Statement& sorgu = call.Db().Prepare(
       "SELECT count(*) FROM cari c WHERE (c.satici_no = ?1 OR c.carino = ?2) "
       "AND EXISTS (SELECT 1 FROM sepet b WHERE b.carino = c.carino)");
@@ -114,7 +114,7 @@ void SepetSayisi(MethodContext& call) {
 
 // The visible customers' orders counted by state.
 void TusSonuclariVer(MethodContext& call) {
-  const Gorunurluk gorunurluk = OturumGorunurlugu(call);
+  const Visibility gorunurluk = OturumGorunurlugu(call);
   Statement& sorgu = call.Db().Prepare(
       "SELECT o.durum, count(*) FROM siparis o JOIN cari c ON c.carino = o.carino "
       "WHERE (c.satici_no = ?1 OR c.carino = ?2) GROUP BY o.durum");
@@ -149,7 +149,7 @@ void TusSonuclariVer(MethodContext& call) {
 
 }  // namespace
 
-void RegisterCariSecimMethods(MethodRegistry& registry) {
+void RegisterCustomerSelectionMethods(MethodRegistry& registry) {
   registry.Add("CariAra", CariAra);
   registry.Add("CariSepetVer", CariSepetVer);
   registry.Add("SepetSayisi", SepetSayisi);

@@ -21,14 +21,14 @@ constexpr std::string_view kEvrakNo = "f.evrak_seri || printf('%06d', f.evrak_si
 // `fs` of the invoice `f`, its item `s`, the account `c`, the invoice's representative
 // `sa` and, when the line was delivered for an order, the order line `ss` and order `o`.
 // Invoices are in Turkish lira, so the foreign-currency amounts are 0.
-const SonucSekli kFaturaSatirlari{
-    stok::OEMNO,
+const ResultShape kFaturaSatirlari{
+    stock::OEMNO,
     {"STOKADI", String, "s.adi"},
-    stok::FINISHKOD,
-    stok::MARKA,
-    stok::MODEL,
-    stok::ANAGRUP,
-    stok::BIRIM,
+    stock::FINISHKOD,
+    stock::MARKA,
+    stock::MODEL,
+    stock::ANAGRUP,
+    stock::BIRIM,
     {"STOKHAR_MIKTAR", Float, "fs.miktar"},
     {"STOKHAR_TLBIRIMFIYATI", Float, "fs.birimfiyat"},
     {"STOKHAR_TLTUTAR", Float, "fs.tutar"},
@@ -39,8 +39,8 @@ const SonucSekli kFaturaSatirlari{
     {"STOKHAR_TOPLAMMASRAF", Float, "fs.toplammasraf"},
     {"STOKHAR_NETTLBIRIMFIYATI", Float, "fs.netbirimfiyat"},
     {"STOKHAR_NETTLTUTAR", Float, "fs.nettutar"},
-    stok::OZELKOD,
-    stok::BARKOD,
+    stock::OZELKOD,
+    stock::BARKOD,
     {"STOKHAR_HAREKETTARIHI", Date, "floor(f.tarih)"},
     {"STOKHAR_HAREKETTIPI2", String, "f.tur"},
     {"EVRAKNO", String, kEvrakNo},
@@ -81,10 +81,10 @@ const SonucSekli kFaturaSatirlari{
     {"STOKHAR_CARINO", Integer, "f.carino"},
     {"KUR_KURSIMGE", String, "'TL'"},
     {"SATICIADI", String, "coalesce(sa.adi, '')"},
-    stok::URETICIKODU,
-    stok::DPKOD,
+    stock::URETICIKODU,
+    stock::DPKOD,
     {"ENADI", String, "s.digeradi"},
-    stok::PKOD,
+    stock::PKOD,
     {"BELGENO", String, kEvrakNo},
     {"IDNO", Integer, "f.idno"},
 };
@@ -92,32 +92,32 @@ const SonucSekli kFaturaSatirlari{
 // Only an invoice of the account; another account's invoice gives no lines.
 void FaturaGetir(MethodContext& call) {
   static const std::string sql =
-      "SELECT " + kFaturaSatirlari.SecimListesi() +
+      "SELECT " + kFaturaSatirlari.SelectList() +
       " FROM fatura_satir fs JOIN fatura f ON f.idno = fs.idno JOIN stok s ON s.stokno = fs.stokno "
       "JOIN cari c ON c.carino = f.carino LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
       "LEFT JOIN siparis_satir ss ON ss.sirano = fs.siparis_satir LEFT JOIN siparis o ON o.idno = ss.idno "
       "WHERE f.carino = ?1 AND f.idno = ?2 ORDER BY fs.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(call.Integer("carino"), call.Integer("idnosu"));
-  call.ReturnTable(sorgu, kFaturaSatirlari.Kolonlar());
+  call.ReturnTable(sorgu, kFaturaSatirlari.Columns());
 }
 
-const SonucSekli kFaturaToplamlari{
+const ResultShape kFaturaToplamlari{
     {"TOPLAM", Float, "toplam"},     {"TOPLAMINDIRIM", Float, "toplamindirim"}, {"MATRAH", Float, "matrah"},
     {"KDVTUTAR", Float, "kdvtutar"}, {"KDVDAHIL", Float, "kdvdahil"},
 };
 
 // One row; none for an unknown invoice.
 void FaturaAltGetir(MethodContext& call) {
-  static const std::string sql = "SELECT " + kFaturaToplamlari.SecimListesi() + " FROM fatura WHERE idno = ?1";
+  static const std::string sql = "SELECT " + kFaturaToplamlari.SelectList() + " FROM fatura WHERE idno = ?1";
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(call.Integer("idnosu"));
-  call.ReturnTable(sorgu, kFaturaToplamlari.Kolonlar());
+  call.ReturnTable(sorgu, kFaturaToplamlari.Columns());
 }
 
 // The collection window shows the field names as headers, Turkish letters and blanks
 // included. Collections are in Turkish lira.
-const SonucSekli kTahsilatSatirlari{
+const ResultShape kTahsilatSatirlari{
     {"Tarih", Date, "floor(t.tarih)"}, {"Türü", String, "t.tur"},    {"Cins", String, "ts.cins"},
     {"Vade", Date, "floor(ts.vade)"},  {"Tutar", Float, "ts.tutar"}, {"Açıklama", String, "ts.aciklama"},
     {"EvrakNo", String, "t.evrak_no"}, {"Ref", String, "ts.ref"},    {"Saat", Time, "t.tarih - floor(t.tarih)"},
@@ -126,12 +126,12 @@ const SonucSekli kTahsilatSatirlari{
 
 // The entries of a collection or of a payment to the customer; none for an unknown one.
 void Tahsilat(MethodContext& call) {
-  static const std::string sql = "SELECT " + kTahsilatSatirlari.SecimListesi() +
+  static const std::string sql = "SELECT " + kTahsilatSatirlari.SelectList() +
                                  " FROM tahsilat_satir ts JOIN tahsilat t ON t.idno = ts.idno "
                                  "WHERE ts.idno = ?1 ORDER BY ts.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(call.Integer("idnosu"));
-  call.ReturnTable(sorgu, kTahsilatSatirlari.Kolonlar());
+  call.ReturnTable(sorgu, kTahsilatSatirlari.Columns());
 }
 
 // The card payment behind a collection; 0 when it was not one.
@@ -160,31 +160,31 @@ void SAnalPosPdfVer(MethodContext& call) {
   const std::string cariAdi = metin(0);
   const std::string cariKod = metin(1);
   const std::vector<std::vector<std::string>> bilgiler = {
-      {"İşlem Tarihi", TarihSaatYazisi(sorgu.Double(2))},
+      {"İşlem Tarihi", DayTimeText(sorgu.Double(2))},
       {"Kart Sahibi", metin(3)},
       {"Kart Numarası", metin(4)},
       {"Banka", metin(5)},
       {"Taksit", TaksitYazisi(sorgu.Int(6))},
-      {"Tutar", ParaYazisi(sorgu.Double(7)) + " TL"},
+      {"Tutar", MoneyText(sorgu.Double(7)) + " TL"},
       {"Onay Kodu", metin(8)},
       {"Referans No", metin(9)},
       {"Tahsilat Evrak No", metin(10)},
       {"IP Adresi", metin(11)},
   };
   sorgu.Reset();
-  PdfBelgesi belge("Sanal POS Ödeme Dekontu");
-  belge.Satir(cariAdi, true);
-  belge.Satir("Cari Kod: " + cariKod);
-  belge.Bosluk();
+  PdfDocument belge("Sanal POS Ödeme Dekontu");
+  belge.Line(cariAdi, true);
+  belge.Line("Cari Kod: " + cariKod);
+  belge.Blank();
   belge.Tablo({{"Bilgi", 150}, {"Değer", 365}}, bilgiler);
-  belge.Bosluk();
-  belge.Satir("Ödemeniz hesabınıza tahsilat olarak işlenmiştir. Teşekkür ederiz.");
-  call.ReturnStream(belge.Bayt());
+  belge.Blank();
+  belge.Line("Ödemeniz hesabınıza tahsilat olarak işlenmiştir. Teşekkür ederiz.");
+  call.ReturnStream(belge.Bytes());
 }
 
 }  // namespace
 
-void RegisterEvrakMethods(MethodRegistry& registry) {
+void RegisterDocumentMethods(MethodRegistry& registry) {
   registry.Add("FaturaGetir", FaturaGetir);
   registry.Add("FaturaAltGetir", FaturaAltGetir);
   registry.Add("Tahsilat", Tahsilat);

@@ -27,7 +27,7 @@ void KayanYaziGetir(MethodContext& call) {
 // campaign items (none for users of kind 4, who work without campaigns), the
 // announcements, and the quantity still to be delivered on the account's orders. Each
 // count is what the page it belongs to lists.
-const SonucSekli kBalonlar{
+const ResultShape kBalonlar{
     {"SEPET", Integer, "(SELECT count(*) FROM sepet WHERE carino = ?1)"},
     {"YENI", Integer, "(SELECT count(*) FROM stok WHERE yeni = 1)"},
     {"KAMPANYA", Integer, "(SELECT count(*) FROM stok WHERE kampanya = 1 AND ?2 <> 4)"},
@@ -42,13 +42,13 @@ const SonucSekli kBalonlar{
 void BalonGetir(MethodContext& call) {
   Database& db = call.Db();
   const TSonucBilgisi& bilgi = call.Record("bil");
-  const std::optional<Kullanici> kullanici = KullaniciBul(db, bilgi.Sirano());
+  const std::optional<User> kullanici = FindUser(db, bilgi.Sirano());
   if (!kullanici) throw MethodError("Kullanıcı bulunamadı !");
-  if (CariVar(db, bilgi.CARINO())) HesapYetkisiniDogrula(db, *kullanici, bilgi.CARINO());
-  static const std::string sql = "SELECT " + kBalonlar.SecimListesi();
+  if (AccountExists(db, bilgi.CARINO())) CheckMayActFor(db, *kullanici, bilgi.CARINO());
+  static const std::string sql = "SELECT " + kBalonlar.SelectList();
   Statement& sorgu = db.Prepare(sql);
   sorgu.BindAll(bilgi.CARINO(), kullanici->tur);
-  call.ReturnTable(sorgu, kBalonlar.Kolonlar());
+  call.ReturnTable(sorgu, kBalonlar.Columns());
 }
 
 TAcilisEkran EkranOku(const Statement& satir) {
@@ -107,7 +107,7 @@ void AcilisREklamVer(MethodContext& call) {
 
 }  // namespace
 
-void RegisterBilgiMethods(MethodRegistry& registry) {
+void RegisterInfoMethods(MethodRegistry& registry) {
   registry.Add("KayanYaziGetir", KayanYaziGetir);
   registry.Add("BalonGetir", BalonGetir);
   registry.Add("AcilisEkranlarVer2", AcilisEkranlarVer2);

@@ -107,7 +107,7 @@ void MobilCariBilgisiGetir(MethodContext& call) {
   kart.SetSATICITELEFON(Metin(sorgu, 24));
   kart.SetSATICIMAIL(Metin(sorgu, 25));
   sorgu.Reset();
-  const CariBakiye bakiye = BakiyeBul(db, kart.CARINO());
+  const AccountBalance bakiye = FindBalance(db, kart.CARINO());
   kart.SetTLBORC(bakiye.borc);
   kart.SetTLALACAK(bakiye.alacak);
   kart.SetTLBAKIYE(bakiye.bakiye);
@@ -129,7 +129,7 @@ void PostaSakla(MethodContext& call) {
       "INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, vn, "
       "yetkili, kullaniciadi, sifre, mail, kargoambar, konu) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
-  ekle.Bind(1, Simdi(db));
+  ekle.Bind(1, Now(db));
   for (int i = 0; i < kAlanSayisi; ++i) ekle.Bind(i + 2, call.Text(kPostaAlanlari[static_cast<std::size_t>(i)]));
   ekle.Bind(kAlanSayisi + 2, call.Method().InputCount() > kAlanSayisi ? call.Text("konu") : std::string());
   ekle.Run();
@@ -139,7 +139,7 @@ void PostaSakla(MethodContext& call) {
 
 }  // namespace
 
-void RegisterOturumMethods(MethodRegistry& registry) {
+void RegisterLoginMethods(MethodRegistry& registry) {
   registry.Add("BuyukGetir", BuyukGetir);
   registry.Add("MobilCariBilgisiGetir", MobilCariBilgisiGetir);
   registry.Add("MailGonserCari", PostaSakla);

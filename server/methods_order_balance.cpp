@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "server/pricing.h"
 #include "server/accounts.h"
 #include "server/methods.h"
+#include "server/pricing.h"
 
 namespace zorvat::server {
 
@@ -23,21 +23,21 @@ struct AcikSatir {
   double teslimEdilen = 0;
   double kalan = 0;
   double birimFiyat = 0;
-  Oranlar oranlar{};
+  Rates oranlar{};
   double kdv = 0;
 };
 
 // An unknown user or line is an error, so the window does not report a change that did not
 // happen.
-Kullanici OturumKullanicisi(MethodContext& call) {
-  const std::optional<Kullanici> kullanici = KullaniciBul(call.Db(), call.Record("k").Sirano());
+User OturumKullanicisi(MethodContext& call) {
+  const std::optional<User> kullanici = FindUser(call.Db(), call.Record("k").Sirano());
   if (!kullanici) throw MethodError("Kullanıcı bulunamadı !");
   return *kullanici;
 }
 
 // The order line named by both of its numbers, after checking that the user may act for
 // its account.
-AcikSatir SatiriBul(MethodContext& call, const Kullanici& kullanici) {
+AcikSatir SatiriBul(MethodContext& call, const User& kullanici) {
   Database& db = call.Db();
   Statement& sorgu = db.Prepare(
       "SELECT ss.sirano, ss.miktar, ss.teslim_edilen, ss.kalan, ss.birimfiyat, ss.ind1, ss.ind2, ss.ind3, ss.ind4, "
@@ -58,7 +58,7 @@ AcikSatir SatiriBul(MethodContext& call, const Kullanici& kullanici) {
   satir.kdv = sorgu.Double(9);
   const std::int64_t carino = sorgu.Int(10);
   sorgu.Reset();
-  HesapYetkisiniDogrula(db, kullanici, carino);
+  CheckMayActFor(db, kullanici, carino);
   return satir;
 }
 
@@ -67,8 +67,8 @@ void AcikOlmali(const AcikSatir& satir) {
 }
 
 // The line's quantity, price, rates and amounts as computed for the basket.
-void SatiriYaz(Database& db, std::int64_t sirano, double miktar, double fiyat, const Oranlar& oranlar, double kdv) {
-  const SatirTutarlari t = SatirHesapla(miktar, fiyat, oranlar, kdv);
+void SatiriYaz(Database& db, std::int64_t sirano, double miktar, double fiyat, const Rates& oranlar, double kdv) {
+  const LineAmounts t = ComputeLine(miktar, fiyat, oranlar, kdv);
   db.Prepare(
         "UPDATE siparis_satir SET miktar = ?2, birimfiyat = ?3, ind1 = ?4, ind2 = ?5, ind3 = ?6, ind4 = ?7, "
         "tutar = ?8, indirimtutar = ?9, nettutar = ?10, netbirimfiyat = ?11, vergitutari = ?12, kdvlitutar = ?13 "
@@ -118,7 +118,7 @@ void BakiyeFiyatDegistir(MethodContext& call) {
   if (oran < 0 || oran > 100) throw MethodError("İndirim oranı 0 ile 100 arasında olmalıdır !");
   Database& db = call.Db();
   Transaction transaction(db);
-  const Kullanici kullanici = OturumKullanicisi(call);
+  const User kullanici = OturumKullanicisi(call);
   if (kullanici.tur != 2) throw MethodError("Fiyat değiştirme yetkiniz yok !");
   const AcikSatir satir = SatiriBul(call, kullanici);
   AcikOlmali(satir);
@@ -129,7 +129,7 @@ void BakiyeFiyatDegistir(MethodContext& call) {
 
 }  // namespace
 
-void RegisterBakiyeMethods(MethodRegistry& registry) {
+void RegisterOrderBalanceMethods(MethodRegistry& registry) {
   registry.Add("BakiyeDuzenle", BakiyeDuzenle);
   registry.Add("BakiyeDegistir", BakiyeDegistir);
   registry.Add("BakiyeFiyatDegistir", BakiyeFiyatDegistir);

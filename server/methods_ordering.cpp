@@ -15,26 +15,26 @@ namespace {
 using enum FieldType;
 
 // Read by position: the key, then the name.
-const SonucSekli kAnahtarAd{{"SIRANO", Integer, "kod"}, {"ADI", String, "adi"}};
+const ResultShape kAnahtarAd{{"SIRANO", Integer, "kod"}, {"ADI", String, "adi"}};
 
 void TeslimVer(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT " + kAnahtarAd.SecimListesi() + " FROM teslim_durumu ORDER BY kod");
-  call.ReturnTable(sorgu, kAnahtarAd.Kolonlar());
+  Statement& sorgu = call.Db().Prepare("SELECT " + kAnahtarAd.SelectList() + " FROM teslim_durumu ORDER BY kod");
+  call.ReturnTable(sorgu, kAnahtarAd.Columns());
 }
 
 void KargoVer(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT " + kAnahtarAd.SecimListesi() + " FROM kargo_turu ORDER BY kod");
-  call.ReturnTable(sorgu, kAnahtarAd.Kolonlar());
+  Statement& sorgu = call.Db().Prepare("SELECT " + kAnahtarAd.SelectList() + " FROM kargo_turu ORDER BY kod");
+  call.ReturnTable(sorgu, kAnahtarAd.Columns());
 }
 
-const SonucSekli kKargolar{{"SIRANO", Integer, "sirano"}, {"ADI", String, "adi"}, {"UYARI", String, "uyari"}};
+const ResultShape kKargolar{{"SIRANO", Integer, "sirano"}, {"ADI", String, "adi"}, {"UYARI", String, "uyari"}};
 
 // The carriers of one cargo type.
 void KargolarVer(MethodContext& call) {
   Statement& sorgu =
-      call.Db().Prepare("SELECT " + kKargolar.SecimListesi() + " FROM kargo WHERE kargo_turu = ?1 ORDER BY sirano");
+      call.Db().Prepare("SELECT " + kKargolar.SelectList() + " FROM kargo WHERE kargo_turu = ?1 ORDER BY sirano");
   sorgu.BindAll(call.Integer("gn"));
-  call.ReturnTable(sorgu, kKargolar.Kolonlar());
+  call.ReturnTable(sorgu, kKargolar.Columns());
 }
 
 template <class... Degerler>
@@ -63,16 +63,16 @@ void SiparisKaydet(MethodContext& call) {
   const std::int32_t kargo = call.Integer("_kargoyeni");
   Database& db = call.Db();
   Transaction transaction(db);
-  const std::optional<Kullanici> veren = KullaniciBul(db, call.Integer("_verenid"));
-  if (!veren || !CariVar(db, carino) || !SecimlerGecerli(db, teslim, kargoTuru, kargo))
+  const std::optional<User> veren = FindUser(db, call.Integer("_verenid"));
+  if (!veren || !AccountExists(db, carino) || !SecimlerGecerli(db, teslim, kargoTuru, kargo))
     return call.ReturnBoolean(false);
-  HesapYetkisiniDogrula(db, *veren, carino);
+  CheckMayActFor(db, *veren, carino);
   if (!Var(db, "SELECT 1 FROM sepet WHERE carino = ?1 AND sec = 1", carino)) return call.ReturnBoolean(false);
 
   db.Prepare(
         "INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama) "
         "VALUES(?1, ?2, 2, ?3, ?4, ?5, ?6, ?7)")
-      .BindAll(carino, Simdi(db), veren->sirano, teslim, kargoTuru, kargo, aciklama)
+      .BindAll(carino, Now(db), veren->sirano, teslim, kargoTuru, kargo, aciklama)
       .Run();
   db.Prepare(
         "INSERT INTO siparis_satir(idno, sepet_sirano, stokno, barkod, stokadi, miktar, birimfiyat, ilk_fiyat, "
@@ -90,7 +90,7 @@ void SiparisKaydet(MethodContext& call) {
 
 }  // namespace
 
-void RegisterSiparisMethods(MethodRegistry& registry) {
+void RegisterOrderingMethods(MethodRegistry& registry) {
   registry.Add("TeslimVer", TeslimVer);
   registry.Add("KargoVer", KargoVer);
   registry.Add("KargolarVer", KargolarVer);

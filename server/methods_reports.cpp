@@ -8,8 +8,8 @@
 
 #include "server/accounts.h"
 #include "server/methods.h"
-#include "server/report_documents.h"
 #include "server/order_columns.h"
+#include "server/report_documents.h"
 
 namespace zorvat::server {
 
@@ -18,8 +18,8 @@ namespace {
 using enum FieldType;
 
 // The visible accounts of the session's user; none for an unknown or inactive one.
-Gorunurluk OturumGorunurlugu(MethodContext& call) {
-  return GorunurlukBul(KullaniciBul(call.Db(), call.Record("bilgi").Sirano()));
+Visibility OturumGorunurlugu(MethodContext& call) {
+  return VisibilityOf(FindUser(call.Db(), call.Record("bilgi").Sirano()));
 }
 
 // The days of a range as the date pickers send them, the times of day dropped: from the
@@ -30,44 +30,44 @@ struct GunAraligi {
   double sonrasi;
 };
 
-GunAraligi Aralik(double tarih1, double tarih2) { return {std::floor(tarih1), std::floor(tarih2) + 1}; }
+GunAraligi Between(double tarih1, double tarih2) { return {std::floor(tarih1), std::floor(tarih2) + 1}; }
 
 // The reports window declares these columns and kinds; the result gives exactly them.
-const SonucSekli kAlinanSiparisler{
-    siparis::SATICIADI,
+const ResultShape kAlinanSiparisler{
+    order::SATICIADI,
     {"IDNO", Float, "CAST(o.idno AS REAL)"},
     {"CARINO", Integer, "o.carino"},
-    siparis::TARIH,
-    siparis::KUR,
-    siparis::KURTL,
-    siparis::VERENIDNO,
-    siparis::KARGO,
-    siparis::TESLIM,
-    siparis::VEREN,
-    siparis::CARIKOD,
-    siparis::CARIADI,
-    siparis::DURUM,
-    siparis::KARGOADI,
-    siparis::VERGI,
-    siparis::NETTUTAR,
-    siparis::TUTAR,
+    order::TARIH,
+    order::KUR,
+    order::KURTL,
+    order::VERENIDNO,
+    order::KARGO,
+    order::TESLIM,
+    order::VEREN,
+    order::CARIKOD,
+    order::CARIADI,
+    order::DURUM,
+    order::KARGOADI,
+    order::VERGI,
+    order::NETTUTAR,
+    order::TUTAR,
 };
 
 // The orders of the visible accounts placed in the range, by representative and date.
 void RaporAlinanSiparisler(MethodContext& call) {
-  static const std::string sql = "SELECT " + kAlinanSiparisler.SecimListesi() + " FROM " +
-                                 std::string(siparis::kSiparisKaynagi) +
+  static const std::string sql = "SELECT " + kAlinanSiparisler.SelectList() + " FROM " +
+                                 std::string(order::kOrderSource) +
                                  " WHERE (c.satici_no = ?1 OR c.carino = ?2) AND o.tarih >= ?3 AND o.tarih < ?4 "
                                  "ORDER BY sa.adi, o.tarih, o.idno";
-  const Gorunurluk gorunurluk = OturumGorunurlugu(call);
-  const GunAraligi aralik = Aralik(call.Double("tarih1"), call.Double("tarih2"));
+  const Visibility gorunurluk = OturumGorunurlugu(call);
+  const GunAraligi aralik = Between(call.Double("tarih1"), call.Double("tarih2"));
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, aralik.ilk, aralik.sonrasi);
-  call.ReturnTable(sorgu, kAlinanSiparisler.Kolonlar());
+  call.ReturnTable(sorgu, kAlinanSiparisler.Columns());
 }
 
 // Per item `s`, what was invoiced in the range (`satis`): returns count against sales.
-const SonucSekli kSatilanStoklar{
+const ResultShape kSatilanStoklar{
     {"BARKOD", String, "s.barkod"},     {"KOD", String, "s.ureticikodu"},  {"ADI", String, "s.adi"},
     {"DEPARTMAN", String, "s.anagrup"}, {"MIKTAR", Float, "satis.miktar"}, {"NETTUTAR", Float, "satis.net"},
     {"TLVERGI", Float, "satis.vergi"},  {"TUTAR", Float, "satis.tutar"},
@@ -84,26 +84,26 @@ void RaporEnCokSatilanStoklar(MethodContext& call) {
       "yuvarla2(sum(isaret * vergitutari)) AS vergi, yuvarla2(sum(isaret * kdvlitutar)) AS tutar "
       "FROM satir GROUP BY stokno HAVING sum(isaret * miktar) > 0) "
       "SELECT " +
-      kSatilanStoklar.SecimListesi() +
+      kSatilanStoklar.SelectList() +
       " FROM satis JOIN stok s ON s.stokno = satis.stokno ORDER BY satis.miktar DESC, satis.tutar DESC, s.adi";
-  const Gorunurluk gorunurluk = OturumGorunurlugu(call);
-  const GunAraligi aralik = Aralik(call.Double("tarih1"), call.Double("tarih2"));
+  const Visibility gorunurluk = OturumGorunurlugu(call);
+  const GunAraligi aralik = Between(call.Double("tarih1"), call.Double("tarih2"));
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, aralik.ilk, aralik.sonrasi);
-  call.ReturnTable(sorgu, kSatilanStoklar.Kolonlar());
+  call.ReturnTable(sorgu, kSatilanStoklar.Columns());
 }
 
 // The user who asks for a report document (the session's Sirano), active.
-Kullanici RaporuIsteyen(Database& db, std::int64_t sirano) {
-  const std::optional<Kullanici> kullanici = KullaniciBul(db, sirano);
+User RaporuIsteyen(Database& db, std::int64_t sirano) {
+  const std::optional<User> kullanici = FindUser(db, sirano);
   if (!kullanici) throw MethodError("Kullanıcı bulunamadı !");
   if (!kullanici->aktif) throw MethodError("Kullanıcı hesabınız aktif değil !");
   return *kullanici;
 }
 
-void CariyiDogrula(Database& db, const Kullanici& kullanici, std::int64_t carino) {
-  if (!CariVar(db, carino)) throw MethodError("Cari hesap bulunamadı: " + std::to_string(carino));
-  HesapYetkisiniDogrula(db, kullanici, carino);
+void CariyiDogrula(Database& db, const User& kullanici, std::int64_t carino) {
+  if (!AccountExists(db, carino)) throw MethodError("Cari hesap bulunamadı: " + std::to_string(carino));
+  CheckMayActFor(db, kullanici, carino);
 }
 
 // Report 6 of one account is its summary on a day; of account 0, the balances and overdue
@@ -114,19 +114,20 @@ void CariyiDogrula(Database& db, const Kullanici& kullanici, std::int64_t carino
 void RaporGetir(MethodContext& call) {
   Database& db = call.Db();
   const std::int32_t raporNo = call.Integer("raporno");
-  const Kullanici kullanici = RaporuIsteyen(db, call.Integer("idno"));
+  const User kullanici = RaporuIsteyen(db, call.Integer("idno"));
   const std::int32_t carino = call.Integer("carino");
   const double tarih1 = call.Double("tarih1");
   const double tarih2 = call.Double("tarih2");
-  if (raporNo == 6 && carino == 0) return call.ReturnStream(TopluVadeBelgesi(db, kullanici, tarih1));
+  if (raporNo == 6 && carino == 0) return call.ReturnStream(OverdueListDocument(db, kullanici, tarih1));
   if (raporNo != 6 && raporNo != 7) throw MethodError("Bilinmeyen rapor numarası: " + std::to_string(raporNo));
   CariyiDogrula(db, kullanici, carino);
-  call.ReturnStream(raporNo == 6 ? CariOzetiBelgesi(db, carino, tarih1) : AlisSatisBelgesi(db, carino, tarih1, tarih2));
+  call.ReturnStream(raporNo == 6 ? AccountSummaryDocument(db, carino, tarih1)
+                                 : SalesByRepresentativeDocument(db, carino, tarih1, tarih2));
 }
 
 }  // namespace
 
-void RegisterRaporMethods(MethodRegistry& registry) {
+void RegisterReportMethods(MethodRegistry& registry) {
   registry.Add("RaporAlinanSiparisler", RaporAlinanSiparisler);
   registry.Add("RaporEnCokSatilanStoklar", RaporEnCokSatilanStoklar);
   registry.Add("RaporGetir", RaporGetir);

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "server/document_format.h"
 #include "server/accounts.h"
+#include "server/document_format.h"
 #include "server/methods.h"
 #include "server/result_shape.h"
 
@@ -16,7 +16,7 @@ using enum FieldType;
 // A movement `h` with the balance after it (bakiye). The client computes the running
 // balance and its side itself; the server sends the same, so any other reader of the
 // statement gets them too. "B": owed by the customer, "A": owed to him.
-const SonucSekli kEkstre{
+const ResultShape kEkstre{
     {"CARINO", Integer, "h.carino"},
     {"TARIH", Date, "floor(h.tarih)"},
     {"TURADI", String, "h.tur"},
@@ -36,10 +36,10 @@ void CariEkstreVer(MethodContext& call) {
   static const std::string sql =
       "WITH h AS (SELECT *, yuvarla2(sum(borc - alacak) OVER (ORDER BY tarih, sirano)) AS bakiye "
       "FROM cari_hareket WHERE carino = ?1) SELECT " +
-      kEkstre.SecimListesi() + " FROM h ORDER BY h.tarih, h.sirano";
+      kEkstre.SelectList() + " FROM h ORDER BY h.tarih, h.sirano";
   Statement& sorgu = call.Db().Prepare(sql);
   sorgu.BindAll(call.Integer("carino"));
-  call.ReturnTable(sorgu, kEkstre.Kolonlar());
+  call.ReturnTable(sorgu, kEkstre.Columns());
 }
 
 // "Bakiye: 1.234,56 TL Borç; vadesi geçmiş: 500,00 TL". The page needs a text: an unknown
@@ -47,19 +47,19 @@ void CariEkstreVer(MethodContext& call) {
 void CariDurumVer(MethodContext& call) {
   Database& db = call.Db();
   const std::int32_t carino = call.Integer("carino");
-  if (!CariVar(db, carino)) throw MethodError("Cari hesap bulunamadı: " + std::to_string(carino));
-  const CariBakiye bakiye = BakiyeBul(db, carino);
-  std::string durum = "Bakiye: " + ParaYazisi(std::abs(bakiye.bakiye)) + " TL";
+  if (!AccountExists(db, carino)) throw MethodError("Cari hesap bulunamadı: " + std::to_string(carino));
+  const AccountBalance bakiye = FindBalance(db, carino);
+  std::string durum = "Bakiye: " + MoneyText(std::abs(bakiye.bakiye)) + " TL";
   if (bakiye.bakiye > 0) durum += " Borç";
   if (bakiye.bakiye < 0) durum += " Alacak";
-  const Gecikme gecikme = GecikmeBul(db, carino, Simdi(db));
-  if (gecikme.tutar > 0) durum += "; vadesi geçmiş: " + ParaYazisi(gecikme.tutar) + " TL";
+  const Overdue gecikme = FindOverdue(db, carino, Now(db));
+  if (gecikme.tutar > 0) durum += "; vadesi geçmiş: " + MoneyText(gecikme.tutar) + " TL";
   call.ReturnText(durum);
 }
 
 }  // namespace
 
-void RegisterEkstreMethods(MethodRegistry& registry) {
+void RegisterStatementMethods(MethodRegistry& registry) {
   registry.Add("CariEkstreVer", CariEkstreVer);
   registry.Add("CariDurumVer", CariDurumVer);
 }

@@ -46,7 +46,7 @@ std::string Sigdir(HPDF_Page sayfa, std::string_view metin, float genislik) {
 
 }  // namespace
 
-struct PdfBelgesi::Durum {
+struct PdfDocument::Durum {
   HPDF_Doc belge = nullptr;
   HPDF_Font yazi = nullptr;
   HPDF_Font kalinYazi = nullptr;
@@ -54,7 +54,7 @@ struct PdfBelgesi::Durum {
   float y = 0;
 };
 
-PdfBelgesi::PdfBelgesi(std::string_view baslik) : d_(std::make_unique<Durum>()) {
+PdfDocument::PdfDocument(std::string_view baslik) : d_(std::make_unique<Durum>()) {
   d_->belge = HPDF_New(nullptr, nullptr);
   if (d_->belge == nullptr) throw std::runtime_error("PDF belgesi oluşturulamadı");
   HPDF_UseUTFEncodings(d_->belge);
@@ -65,7 +65,7 @@ PdfBelgesi::PdfBelgesi(std::string_view baslik) : d_(std::make_unique<Durum>()) 
   if (normal == nullptr || kalin == nullptr) throw std::runtime_error("PDF yazı tipi yüklenemedi");
   d_->yazi = HPDF_GetFont(d_->belge, normal, "UTF-8");
   d_->kalinYazi = HPDF_GetFont(d_->belge, kalin, "UTF-8");
-  YeniSayfa();
+  NewPage();
   HPDF_Page_SetFontAndSize(d_->sayfa, d_->kalinYazi, kBaslikBoyu);
   HPDF_Page_BeginText(d_->sayfa);
   HPDF_Page_TextOut(d_->sayfa, kKenar, d_->y - kBaslikBoyu, std::string(baslik).c_str());
@@ -73,19 +73,19 @@ PdfBelgesi::PdfBelgesi(std::string_view baslik) : d_(std::make_unique<Durum>()) 
   d_->y -= kBaslikBoyu + kSatirYuksekligi;
 }
 
-PdfBelgesi::~PdfBelgesi() { HPDF_Free(d_->belge); }
+PdfDocument::~PdfDocument() { HPDF_Free(d_->belge); }
 
-void PdfBelgesi::YeniSayfa() {
+void PdfDocument::NewPage() {
   d_->sayfa = HPDF_AddPage(d_->belge);
   HPDF_Page_SetSize(d_->sayfa, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
   d_->y = HPDF_Page_GetHeight(d_->sayfa) - kKenar;
 }
 
-void PdfBelgesi::YerAyir(float yukseklik) {
-  if (d_->y - yukseklik < kKenar) YeniSayfa();
+void PdfDocument::MakeRoom(float yukseklik) {
+  if (d_->y - yukseklik < kKenar) NewPage();
 }
 
-void PdfBelgesi::Yaz(float x, std::string_view metin, bool kalin, float genislik, bool sagaYasli) {
+void PdfDocument::Write(float x, std::string_view metin, bool kalin, float genislik, bool sagaYasli) {
   HPDF_Page_SetFontAndSize(d_->sayfa, kalin ? d_->kalinYazi : d_->yazi, kYaziBoyu);
   const std::string sigan = Sigdir(d_->sayfa, metin, genislik);
   const float solx = sagaYasli ? x + genislik - HPDF_Page_TextWidth(d_->sayfa, sigan.c_str()) : x;
@@ -94,18 +94,18 @@ void PdfBelgesi::Yaz(float x, std::string_view metin, bool kalin, float genislik
   HPDF_Page_EndText(d_->sayfa);
 }
 
-void PdfBelgesi::Satir(std::string_view metin, bool kalin) {
-  YerAyir(kSatirYuksekligi);
-  Yaz(kKenar, metin, kalin, HPDF_Page_GetWidth(d_->sayfa) - 2 * kKenar, false);
+void PdfDocument::Line(std::string_view metin, bool kalin) {
+  MakeRoom(kSatirYuksekligi);
+  Write(kKenar, metin, kalin, HPDF_Page_GetWidth(d_->sayfa) - 2 * kKenar, false);
   d_->y -= kSatirYuksekligi;
 }
 
-void PdfBelgesi::Bosluk() { d_->y -= kSatirYuksekligi / 2; }
+void PdfDocument::Blank() { d_->y -= kSatirYuksekligi / 2; }
 
-void PdfBelgesi::BaslikSatiri(const std::vector<PdfSutunu>& sutunlar) {
+void PdfDocument::HeaderRow(const std::vector<PdfColumn>& sutunlar) {
   float x = kKenar;
-  for (const PdfSutunu& sutun : sutunlar) {
-    Yaz(x, sutun.baslik, true, sutun.genislik - 4, sutun.sagaYasli);
+  for (const PdfColumn& sutun : sutunlar) {
+    Write(x, sutun.baslik, true, sutun.genislik - 4, sutun.sagaYasli);
     x += sutun.genislik;
   }
   d_->y -= kSatirYuksekligi;
@@ -115,24 +115,24 @@ void PdfBelgesi::BaslikSatiri(const std::vector<PdfSutunu>& sutunlar) {
   HPDF_Page_Stroke(d_->sayfa);
 }
 
-void PdfBelgesi::Tablo(const std::vector<PdfSutunu>& sutunlar, const std::vector<std::vector<std::string>>& satirlar) {
-  YerAyir(2 * kSatirYuksekligi);
-  BaslikSatiri(sutunlar);
+void PdfDocument::Tablo(const std::vector<PdfColumn>& sutunlar, const std::vector<std::vector<std::string>>& satirlar) {
+  MakeRoom(2 * kSatirYuksekligi);
+  HeaderRow(sutunlar);
   for (const auto& satir : satirlar) {
     if (d_->y - kSatirYuksekligi < kKenar) {
-      YeniSayfa();
-      BaslikSatiri(sutunlar);
+      NewPage();
+      HeaderRow(sutunlar);
     }
     float x = kKenar;
     for (std::size_t i = 0; i < sutunlar.size() && i < satir.size(); ++i) {
-      Yaz(x, satir[i], false, sutunlar[i].genislik - 4, sutunlar[i].sagaYasli);
+      Write(x, satir[i], false, sutunlar[i].genislik - 4, sutunlar[i].sagaYasli);
       x += sutunlar[i].genislik;
     }
     d_->y -= kSatirYuksekligi;
   }
 }
 
-std::string PdfBelgesi::Bayt() {
+std::string PdfDocument::Bytes() {
   if (HPDF_SaveToStream(d_->belge) != HPDF_OK || HPDF_GetError(d_->belge) != HPDF_OK) {
     throw std::runtime_error("PDF belgesi yazılamadı (hata " + std::to_string(HPDF_GetError(d_->belge)) + ")");
   }

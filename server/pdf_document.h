@@ -9,35 +9,35 @@
 
 namespace zorvat::server {
 
-struct PdfSutunu {
+struct PdfColumn {
   std::string baslik;
   float genislik;  // points
   bool sagaYasli = false;
 };
 
-class PdfBelgesi {
+class PdfDocument {
  public:
   // Throws std::runtime_error when the font cannot be found or the document not started.
-  explicit PdfBelgesi(std::string_view baslik);
-  ~PdfBelgesi();
-  PdfBelgesi(const PdfBelgesi&) = delete;
-  PdfBelgesi& operator=(const PdfBelgesi&) = delete;
+  explicit PdfDocument(std::string_view baslik);
+  ~PdfDocument();
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
 
-  void Satir(std::string_view metin, bool kalin = false);
-  void Bosluk();
+  void Line(std::string_view metin, bool kalin = false);
+  void Blank();
   // A table with a header row; it continues on new pages, repeating the header. Cells too
   // wide for their column are shortened with "…".
-  void Tablo(const std::vector<PdfSutunu>& sutunlar, const std::vector<std::vector<std::string>>& satirlar);
+  void Tablo(const std::vector<PdfColumn>& sutunlar, const std::vector<std::vector<std::string>>& satirlar);
 
   // The finished document's bytes.
-  std::string Bayt();
+  std::string Bytes();
 
  private:
   struct Durum;
-  void YeniSayfa();
-  void Yaz(float x, std::string_view metin, bool kalin, float genislik, bool sagaYasli);
-  void BaslikSatiri(const std::vector<PdfSutunu>& sutunlar);
-  void YerAyir(float yukseklik);
+  void NewPage();
+  void Write(float x, std::string_view metin, bool kalin, float genislik, bool sagaYasli);
+  void HeaderRow(const std::vector<PdfColumn>& sutunlar);
+  void MakeRoom(float yukseklik);
 
   std::unique_ptr<Durum> d_;
 };

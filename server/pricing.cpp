@@ -4,7 +4,7 @@
 
 namespace zorvat::server {
 
-double IskontoUygula(double brut, const Oranlar& oranlar) {
+double ApplyDiscounts(double brut, const Rates& oranlar) {
   double net = brut;
   for (double oran : oranlar) {
     if (oran > 0) net -= net * oran / 100;
@@ -12,9 +12,9 @@ double IskontoUygula(double brut, const Oranlar& oranlar) {
   return net;
 }
 
-double KdvDahil(double netBirimFiyat, double kdv) { return Yuvarla2(netBirimFiyat * (kdv / 100 + 1)); }
+double WithVat(double netBirimFiyat, double kdv) { return Yuvarla2(netBirimFiyat * (kdv / 100 + 1)); }
 
-std::string IndirimYazisi(const Oranlar& oranlar) {
+std::string DiscountText(const Rates& oranlar) {
   std::string yazi;
   for (double oran : oranlar) {
     if (oran <= 0) continue;
@@ -24,14 +24,14 @@ std::string IndirimYazisi(const Oranlar& oranlar) {
   return yazi;
 }
 
-SatirTutarlari SatirHesapla(double miktar, double birimFiyat, const Oranlar& oranlar, double kdv) {
+LineAmounts ComputeLine(double miktar, double birimFiyat, const Rates& oranlar, double kdv) {
   const double brut = miktar * birimFiyat;
-  SatirTutarlari t;
+  LineAmounts t;
   t.tutar = Yuvarla2(brut);
-  t.netTutar = Yuvarla2(IskontoUygula(brut, oranlar));
+  t.netTutar = Yuvarla2(ApplyDiscounts(brut, oranlar));
   t.indirimTutar = Yuvarla2(t.tutar - t.netTutar);
   t.netBirimFiyat = miktar == 0 ? 0 : Yuvarla2(t.netTutar / miktar);
-  t.kdvliTutar = Yuvarla2(KdvDahil(t.netBirimFiyat, kdv) * miktar);
+  t.kdvliTutar = Yuvarla2(WithVat(t.netBirimFiyat, kdv) * miktar);
   t.vergiTutari = Yuvarla2(t.kdvliTutar - t.netTutar);
   return t;
 }

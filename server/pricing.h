@@ -8,19 +8,19 @@
 namespace zorvat::server {
 
 // The four chained discount rates of an account or a line, in percent, in their order.
-using Oranlar = std::array<double, 4>;
+using Rates = std::array<double, 4>;
 
 // The gross amount after the chained rates, not rounded; rates of 0 or below are skipped.
-double IskontoUygula(double brut, const Oranlar& oranlar);
+double ApplyDiscounts(double brut, const Rates& oranlar);
 
 // The VAT-inclusive unit price of a net unit price at a VAT rate in percent.
-double KdvDahil(double netBirimFiyat, double kdv);
+double WithVat(double netBirimFiyat, double kdv);
 
 // The rates above 0 joined with "+" in the general number form with a decimal comma
 // ("10+5", "7,5"); empty when there is no discount.
-std::string IndirimYazisi(const Oranlar& oranlar);
+std::string DiscountText(const Rates& oranlar);
 
-struct SatirTutarlari {
+struct LineAmounts {
   double tutar = 0;          // quantity x unit price
   double indirimTutar = 0;   // tutar - netTutar
   double netTutar = 0;       // after the discounts
@@ -32,6 +32,6 @@ struct SatirTutarlari {
 // Every amount rounded to two decimals, halves away from zero. The VAT-inclusive total is
 // the rounded VAT-inclusive unit price times the quantity, and the VAT is what that adds
 // to the net amount, so the basket's totals add up to the sum of the lines' totals.
-SatirTutarlari SatirHesapla(double miktar, double birimFiyat, const Oranlar& oranlar, double kdv);
+LineAmounts ComputeLine(double miktar, double birimFiyat, const Rates& oranlar, double kdv);
 
 }  // namespace zorvat::server

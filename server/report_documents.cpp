@@ -18,7 +18,7 @@ using Satirlar = std::vector<std::vector<std::string>>;
 
 // The balance with the side it stands on: "B" owed by the customer, "A" owed to him.
 std::string BakiyeYazisi(double bakiye) {
-  const std::string tutar = ParaYazisi(std::abs(bakiye));
+  const std::string tutar = MoneyText(std::abs(bakiye));
   return bakiye > 0 ? tutar + " B" : bakiye < 0 ? tutar + " A" : tutar;
 }
 
@@ -42,17 +42,17 @@ CariKarti CariKartiBul(Database& db, std::int64_t carino) {
   return kart;
 }
 
-void KartYaz(PdfBelgesi& belge, const CariKarti& kart) {
-  belge.Satir(kart.adi, true);
-  belge.Satir("Cari Kod: " + kart.kod + "    Satıcı: " + kart.satici);
-  belge.Satir("Adres: " + kart.adres);
-  belge.Satir("Telefon: " + kart.telefon + "    Vade: " + std::to_string(kart.vade) +
-              " gün    İndirim: " + (kart.indirim.empty() ? "yok" : "%" + kart.indirim));
+void KartYaz(PdfDocument& belge, const CariKarti& kart) {
+  belge.Line(kart.adi, true);
+  belge.Line("Cari Kod: " + kart.kod + "    Satıcı: " + kart.satici);
+  belge.Line("Adres: " + kart.adres);
+  belge.Line("Telefon: " + kart.telefon + "    Vade: " + std::to_string(kart.vade) +
+             " gün    İndirim: " + (kart.indirim.empty() ? "yok" : "%" + kart.indirim));
 }
 
 // A movement with what the statement shows of it.
 struct EkstreSatiri {
-  CariHareket hareket;
+  AccountMovement hareket;
   std::string tur, evrak;
 };
 
@@ -75,9 +75,8 @@ Satirlar EkstreSatirlari(const std::vector<EkstreSatiri>& ekstre) {
   double bakiye = 0;
   for (const EkstreSatiri& s : ekstre) {
     bakiye = Yuvarla2(bakiye + s.hareket.borc - s.hareket.alacak);
-    satirlar.push_back({TarihYazisi(s.hareket.tarih), s.tur, s.evrak,
-                        s.hareket.borc > 0 ? TarihYazisi(s.hareket.vade) : "", ParaYazisi(s.hareket.borc),
-                        ParaYazisi(s.hareket.alacak), BakiyeYazisi(bakiye)});
+    satirlar.push_back({DayText(s.hareket.tarih), s.tur, s.evrak, s.hareket.borc > 0 ? DayText(s.hareket.vade) : "",
+                        MoneyText(s.hareket.borc), MoneyText(s.hareket.alacak), BakiyeYazisi(bakiye)});
   }
   return satirlar;
 }
@@ -99,18 +98,18 @@ struct SaticiToplami {
     double& hane = fatura.tur == kIadeFaturasi ? iade : satis;
     hane = Yuvarla2(hane + fatura.toplam);
   }
-  std::vector<std::string> Satir(const std::string& baslik) const {
-    return {baslik, ParaYazisi(satis), ParaYazisi(iade), ParaYazisi(Yuvarla2(satis - iade))};
+  std::vector<std::string> Line(const std::string& baslik) const {
+    return {baslik, MoneyText(satis), MoneyText(iade), MoneyText(Yuvarla2(satis - iade))};
   }
 };
 
 }  // namespace
 
-HesapOzeti HesapOzetiBul(std::span<const CariHareket> hareketler, double gun) {
+AccountSummary SummaryOn(std::span<const AccountMovement> hareketler, double gun) {
   const double bugun = std::floor(gun);
-  HesapOzeti ozet;
-  std::vector<VadeliBorc> borclar;
-  for (const CariHareket& h : hareketler) {
+  AccountSummary ozet;
+  std::vector<DueDebit> borclar;
+  for (const AccountMovement& h : hareketler) {
     if (h.tarih >= bugun + 1) continue;
     ozet.borc += h.borc;
     ozet.alacak += h.alacak;
@@ -120,35 +119,35 @@ HesapOzeti HesapOzetiBul(std::span<const CariHareket> hareketler, double gun) {
   ozet.alacak = Yuvarla2(ozet.alacak);
   ozet.bakiye = Yuvarla2(ozet.borc - ozet.alacak);
   std::stable_sort(borclar.begin(), borclar.end(),
-                   [](const VadeliBorc& a, const VadeliBorc& b) { return a.vade < b.vade; });
-  const Gecikme gecikme = VadesiGecenler(borclar, ozet.alacak, bugun);
+                   [](const DueDebit& a, const DueDebit& b) { return a.vade < b.vade; });
+  const Overdue gecikme = OverdueAfterPayments(borclar, ozet.alacak, bugun);
   ozet.vadesiGecmis = gecikme.tutar;
   ozet.enEskiGun = gecikme.enEskiGun;
   return ozet;
 }
 
-std::string CariOzetiBelgesi(Database& db, std::int64_t carino, double gun) {
-  const std::string tarih = TarihYazisi(gun);
+std::string AccountSummaryDocument(Database& db, std::int64_t carino, double gun) {
+  const std::string tarih = DayText(gun);
   const std::vector<EkstreSatiri> ekstre = EkstreBul(db, carino, std::floor(gun) + 1);
-  std::vector<CariHareket> hareketler;
+  std::vector<AccountMovement> hareketler;
   for (const EkstreSatiri& s : ekstre) hareketler.push_back(s.hareket);
-  const HesapOzeti ozet = HesapOzetiBul(hareketler, gun);
+  const AccountSummary ozet = SummaryOn(hareketler, gun);
 
-  PdfBelgesi belge("Cari Özeti");
+  PdfDocument belge("Cari Özeti");
   KartYaz(belge, CariKartiBul(db, carino));
-  belge.Satir("Rapor Tarihi: " + tarih);
-  belge.Bosluk();
-  belge.Satir("Hesap Durumu (" + tarih + " gün sonu)", true);
-  Satirlar durum = {{"Borç Toplamı", ParaYazisi(ozet.borc)},
-                    {"Alacak Toplamı", ParaYazisi(ozet.alacak)},
+  belge.Line("Rapor Tarihi: " + tarih);
+  belge.Blank();
+  belge.Line("Hesap Durumu (" + tarih + " gün sonu)", true);
+  Satirlar durum = {{"Borç Toplamı", MoneyText(ozet.borc)},
+                    {"Alacak Toplamı", MoneyText(ozet.alacak)},
                     {"Bakiye", BakiyeYazisi(ozet.bakiye)},
-                    {"Vadesi Geçmiş Borç", ParaYazisi(ozet.vadesiGecmis)}};
+                    {"Vadesi Geçmiş Borç", MoneyText(ozet.vadesiGecmis)}};
   if (ozet.vadesiGecmis > 0) durum.push_back({"En Eski Gecikme", std::to_string(ozet.enEskiGun) + " gün"});
   belge.Tablo({{"", 200}, {"Tutar (TL)", 120, true}}, durum);
-  belge.Bosluk();
-  belge.Satir("Hesap Hareketleri", true);
+  belge.Blank();
+  belge.Line("Hesap Hareketleri", true);
   if (ekstre.empty()) {
-    belge.Satir("Bu tarihe kadar hesap hareketi yok.");
+    belge.Line("Bu tarihe kadar hesap hareketi yok.");
   } else {
     belge.Tablo({{"Tarih", 60},
                  {"Tür", 105},
@@ -159,17 +158,17 @@ std::string CariOzetiBelgesi(Database& db, std::int64_t carino, double gun) {
                  {"Bakiye", 75, true}},
                 EkstreSatirlari(ekstre));
   }
-  return belge.Bayt();
+  return belge.Bytes();
 }
 
-std::string TopluVadeBelgesi(Database& db, const Kullanici& kullanici, double gun) {
-  const std::string tarih = TarihYazisi(gun);
-  const Gorunurluk gorunurluk = GorunurlukBul(kullanici);
+std::string OverdueListDocument(Database& db, const User& kullanici, double gun) {
+  const std::string tarih = DayText(gun);
+  const Visibility gorunurluk = VisibilityOf(kullanici);
   Statement& hareketSorgusu = db.Prepare(
       "SELECT h.carino, h.tarih, h.borc, h.alacak, h.vade_tarihi FROM cari_hareket h JOIN cari c ON c.carino = "
       "h.carino WHERE (c.satici_no = ?1 OR c.carino = ?2) AND h.tarih < ?3 ORDER BY h.carino, h.tarih, h.sirano");
   hareketSorgusu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, std::floor(gun) + 1);
-  std::map<std::int64_t, std::vector<CariHareket>> hareketler;
+  std::map<std::int64_t, std::vector<AccountMovement>> hareketler;
   while (hareketSorgusu.Step()) {
     hareketler[hareketSorgusu.Int(0)].push_back(
         {hareketSorgusu.Double(1), hareketSorgusu.Double(2), hareketSorgusu.Double(3), hareketSorgusu.Double(4)});
@@ -181,23 +180,23 @@ std::string TopluVadeBelgesi(Database& db, const Kullanici& kullanici, double gu
       "ORDER BY arama_metni(cariadi), carino");
   cariler.BindAll(gorunurluk.saticiNo, gorunurluk.carino);
   Satirlar satirlar;
-  HesapOzeti toplam;
+  AccountSummary toplam;
   while (cariler.Step()) {
-    const HesapOzeti ozet = HesapOzetiBul(hareketler[cariler.Int(0)], gun);
+    const AccountSummary ozet = SummaryOn(hareketler[cariler.Int(0)], gun);
     if (ozet.bakiye == 0) continue;
     toplam.bakiye = Yuvarla2(toplam.bakiye + ozet.bakiye);
     toplam.vadesiGecmis = Yuvarla2(toplam.vadesiGecmis + ozet.vadesiGecmis);
     satirlar.push_back({Metin(cariler, 1), Metin(cariler, 2), std::to_string(cariler.Int(3)), BakiyeYazisi(ozet.bakiye),
-                        ParaYazisi(ozet.vadesiGecmis), ozet.vadesiGecmis > 0 ? std::to_string(ozet.enEskiGun) : ""});
+                        MoneyText(ozet.vadesiGecmis), ozet.vadesiGecmis > 0 ? std::to_string(ozet.enEskiGun) : ""});
   }
   cariler.Reset();
-  satirlar.push_back({"", "TOPLAM", "", BakiyeYazisi(toplam.bakiye), ParaYazisi(toplam.vadesiGecmis), ""});
+  satirlar.push_back({"", "TOPLAM", "", BakiyeYazisi(toplam.bakiye), MoneyText(toplam.vadesiGecmis), ""});
 
-  PdfBelgesi belge("Cari Toplu Alacak Vadeleri");
-  belge.Satir("Rapor Tarihi: " + tarih + " gün sonu");
-  belge.Bosluk();
-  belge.Satir("Vade ve gecikme gün, tutarlar TL olarak.");
-  belge.Bosluk();
+  PdfDocument belge("Cari Toplu Alacak Vadeleri");
+  belge.Line("Rapor Tarihi: " + tarih + " gün sonu");
+  belge.Blank();
+  belge.Line("Vade ve gecikme gün, tutarlar TL olarak.");
+  belge.Blank();
   belge.Tablo({{"Cari Kod", 65},
                {"Cari Adı", 165},
                {"Vade", 45, true},
@@ -205,12 +204,12 @@ std::string TopluVadeBelgesi(Database& db, const Kullanici& kullanici, double gu
                {"Vadesi Geçmiş", 85, true},
                {"Gecikme", 65, true}},
               satirlar);
-  return belge.Bayt();
+  return belge.Bytes();
 }
 
-std::string AlisSatisBelgesi(Database& db, std::int64_t carino, double ilkGun, double sonGun) {
-  const std::string ilk = TarihYazisi(ilkGun);
-  const std::string son = TarihYazisi(sonGun);
+std::string SalesByRepresentativeDocument(Database& db, std::int64_t carino, double ilkGun, double sonGun) {
+  const std::string ilk = DayText(ilkGun);
+  const std::string son = DayText(sonGun);
   Statement& sorgu = db.Prepare(
       "SELECT f.tarih, f.evrak_seri || printf('%06d', f.evrak_sira), f.tur, coalesce(sa.adi, ''), f.matrah, "
       "f.kdvtutar, f.kdvdahil FROM fatura f LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
@@ -227,22 +226,22 @@ std::string AlisSatisBelgesi(Database& db, std::int64_t carino, double ilkGun, d
   std::map<std::string, SaticiToplami> saticilar;
   SaticiToplami genel;
   for (const Fatura& f : faturalar) {
-    satirlar.push_back({TarihYazisi(f.tarih), f.evrak, f.tur, f.satici, ParaYazisi(f.matrah), ParaYazisi(f.kdv),
-                        ParaYazisi(f.toplam)});
+    satirlar.push_back(
+        {DayText(f.tarih), f.evrak, f.tur, f.satici, MoneyText(f.matrah), MoneyText(f.kdv), MoneyText(f.toplam)});
     saticilar[f.satici].Ekle(f);
     genel.Ekle(f);
   }
   Satirlar toplamlar;
-  for (const auto& [satici, toplam] : saticilar) toplamlar.push_back(toplam.Satir(satici));
-  toplamlar.push_back(genel.Satir("TOPLAM"));
+  for (const auto& [satici, toplam] : saticilar) toplamlar.push_back(toplam.Line(satici));
+  toplamlar.push_back(genel.Line("TOPLAM"));
 
-  PdfBelgesi belge("Cari Alış Satış Tablosu (Satıcılı)");
+  PdfDocument belge("Cari Alış Satış Tablosu (Satıcılı)");
   KartYaz(belge, CariKartiBul(db, carino));
-  belge.Satir("Tarih Aralığı: " + ilk + " - " + son);
-  belge.Bosluk();
+  belge.Line("Tarih Aralığı: " + ilk + " - " + son);
+  belge.Blank();
   if (faturalar.empty()) {
-    belge.Satir("Bu tarih aralığında fatura yok.");
-    return belge.Bayt();
+    belge.Line("Bu tarih aralığında fatura yok.");
+    return belge.Bytes();
   }
   belge.Tablo({{"Tarih", 62},
                {"Evrak No", 63},
@@ -252,10 +251,10 @@ std::string AlisSatisBelgesi(Database& db, std::int64_t carino, double ilkGun, d
                {"KDV", 65, true},
                {"Toplam", 75, true}},
               satirlar);
-  belge.Bosluk();
-  belge.Satir("Satıcıya Göre Toplamlar (KDV dahil, TL)", true);
+  belge.Blank();
+  belge.Line("Satıcıya Göre Toplamlar (KDV dahil, TL)", true);
   belge.Tablo({{"Satıcı", 155}, {"Satış", 120, true}, {"İade", 120, true}, {"Net", 120, true}}, toplamlar);
-  return belge.Bayt();
+  return belge.Bytes();
 }
 
 }  // namespace zorvat::server

@@ -2,8 +2,8 @@
 
 namespace zorvat::server {
 
-SonucSekli::SonucSekli(std::initializer_list<Sutun> sutunlar) {
-  for (const Sutun& sutun : sutunlar) {
+ResultShape::ResultShape(std::initializer_list<ResultColumn> sutunlar) {
+  for (const ResultColumn& sutun : sutunlar) {
     kolonlar_.push_back({sutun.ad, sutun.tur});
     if (!secim_.empty()) secim_ += ", ";
     secim_ += sutun.ifade;

@@ -12,19 +12,19 @@
 
 namespace zorvat::server {
 
-struct Sutun {
+struct ResultColumn {
   std::string_view ad;
   FieldType tur;
   std::string_view ifade;  // the SQL expression of the value
 };
 
-class SonucSekli {
+class ResultShape {
  public:
-  SonucSekli(std::initializer_list<Sutun> sutunlar);
+  ResultShape(std::initializer_list<ResultColumn> sutunlar);
 
-  std::span<const TableColumn> Kolonlar() const { return kolonlar_; }
+  std::span<const TableColumn> Columns() const { return kolonlar_; }
   // The expressions separated by commas, in column order: the list after SELECT.
-  const std::string& SecimListesi() const { return secim_; }
+  const std::string& SelectList() const { return secim_; }
 
  private:
   std::vector<TableColumn> kolonlar_;

@@ -34,11 +34,11 @@ char DuzHarf(unsigned char ilk, unsigned char ikinci) {
   return 0;
 }
 
-bool Bosluk(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 }  // namespace
 
-std::string AramaMetni(std::string_view text) {
+std::string SearchText(std::string_view text) {
   std::string folded;
   folded.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -59,14 +59,14 @@ std::string AramaMetni(std::string_view text) {
   return folded;
 }
 
-std::vector<std::string> AramaKelimeleri(std::string_view text) {
-  const std::string folded = AramaMetni(text);
+std::vector<std::string> SearchWords(std::string_view text) {
+  const std::string folded = SearchText(text);
   std::vector<std::string> words;
   std::size_t i = 0;
   while (i < folded.size()) {
-    while (i < folded.size() && Bosluk(folded[i])) ++i;
+    while (i < folded.size() && Blank(folded[i])) ++i;
     const std::size_t start = i;
-    while (i < folded.size() && !Bosluk(folded[i])) ++i;
+    while (i < folded.size() && !Blank(folded[i])) ++i;
     if (i > start) {
       std::string word = folded.substr(start, i - start);
       if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
@@ -75,15 +75,15 @@ std::vector<std::string> AramaKelimeleri(std::string_view text) {
   return words;
 }
 
-std::size_t HarfSayisi(std::string_view text) {
+std::size_t LetterCount(std::string_view text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::vector<std::string> AranacakKelimeler(std::string_view text) {
+std::vector<std::string> WordsToSearch(std::string_view text) {
   constexpr std::size_t kEnCokHarf = 100;
-  if (HarfSayisi(text) > kEnCokHarf) throw MethodError("Arama metni en fazla 100 harf olabilir !");
-  return AramaKelimeleri(text);
+  if (LetterCount(text) > kEnCokHarf) throw MethodError("Arama metni en fazla 100 harf olabilir !");
+  return SearchWords(text);
 }
 
 }  // namespace zorvat::server

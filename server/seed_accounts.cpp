@@ -72,7 +72,7 @@ constexpr const char* kUyari = "Hesabınız takip listesindedir; sevkiyat için 
 struct SabitCari {
   std::string_view adi;
   int sehir;
-  Oranlar oranlar;
+  Rates oranlar;
   int vade;
   bool vadesiGecmis;
 };
@@ -84,7 +84,7 @@ constexpr SabitCari kSabitCariler[] = {
     {"ANADOLU FREN VE DEBRİYAJ", 4, {12, 0, 0, 0}, 60, false},
 };
 
-struct Kullanici {
+struct User {
   std::int64_t sirano;
   std::string_view adi;
   int tur;
@@ -94,7 +94,7 @@ struct Kullanici {
   std::string_view mail;
 };
 
-constexpr Kullanici kKullanicilar[] = {
+constexpr User kKullanicilar[] = {
     {1, "MURAT", 1, true, 0, 1, "murat.kaya@zorvatoto.com.tr"},
     {2, "OZAN", 2, true, 0, 2, "ozan.sahin@zorvatoto.com.tr"},
     {3, "AHMET", 0, true, 1, 0, "ahmet@yildizoto.com.tr"},
@@ -103,13 +103,13 @@ constexpr Kullanici kKullanicilar[] = {
     {6, "TOLGA", 0, false, 4, 0, "tolga@anadolufren.com.tr"},
 };
 
-std::string Rakamlar(Rastgele& rastgele, int adet) {
+std::string Rakamlar(Random& rastgele, int adet) {
   std::string metin;
-  for (int i = 0; i < adet; ++i) metin.push_back(static_cast<char>('0' + rastgele.Aralik(0, 9)));
+  for (int i = 0; i < adet; ++i) metin.push_back(static_cast<char>('0' + rastgele.Between(0, 9)));
   return metin;
 }
 
-std::string Telefon(Rastgele& rastgele, std::string_view alanKodu) {
+std::string Telefon(Random& rastgele, std::string_view alanKodu) {
   std::string telefon = "0" + std::string(alanKodu);
   for (int adet : {3, 2, 2}) telefon += " " + Rakamlar(rastgele, adet);
   return telefon;
@@ -118,7 +118,7 @@ std::string Telefon(Rastgele& rastgele, std::string_view alanKodu) {
 // The part of a name that can stand in an e-mail address: folded, letters and digits only.
 std::string PostaAdi(std::string_view ad) {
   std::string yalin;
-  for (char c : AramaMetni(ad)) {
+  for (char c : SearchText(ad)) {
     if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) yalin.push_back(c);
   }
   return yalin;
@@ -135,23 +135,23 @@ struct CariKarti {
 };
 
 // Every random choice in its own statement, so the sequence is the same with any compiler.
-CariKarti KartOlustur(Rastgele& r, int sira) {
+CariKarti KartOlustur(Random& r, int sira) {
   const bool sabit = sira < static_cast<int>(std::size(kSabitCariler));
   CariKarti kart;
   const std::string soyad(r.Sec(std::span<const std::string_view>(kSoyadlar)));
-  kart.sehir = &kSehirler[sabit ? kSabitCariler[sira].sehir : r.Aralik(0, static_cast<int>(std::size(kSehirler)) - 1)];
+  kart.sehir = &kSehirler[sabit ? kSabitCariler[sira].sehir : r.Between(0, static_cast<int>(std::size(kSehirler)) - 1)];
   kart.adi = sabit ? std::string(kSabitCariler[sira].adi)
                    : soyad + std::string(r.Sec(std::span<const std::string_view>(kFirmaTurleri)));
-  kart.ozelkod = r.Olasilik(0.7) ? "BAYİ" : "SERVİS";
-  kart.anagrup = r.Olasilik(0.8) ? "OTO YEDEK PARÇA" : "OTO SERVİS";
-  kart.kod1 = r.Olasilik(0.3) ? "A" : "B";
-  kart.kod2 = r.Olasilik(0.5) ? "PERAKENDE" : "TOPTAN";
-  kart.adres1 = "Oto Sanayi Sitesi " + std::to_string(r.Aralik(1, 40));
-  kart.adres1 += ". Blok No: " + std::to_string(r.Aralik(1, 60));
-  kart.adres2 = r.Olasilik(0.5) ? "Küçük Sanayi Bölgesi" : "";
+  kart.ozelkod = r.Chance(0.7) ? "BAYİ" : "SERVİS";
+  kart.anagrup = r.Chance(0.8) ? "OTO YEDEK PARÇA" : "OTO SERVİS";
+  kart.kod1 = r.Chance(0.3) ? "A" : "B";
+  kart.kod2 = r.Chance(0.5) ? "PERAKENDE" : "TOPTAN";
+  kart.adres1 = "Oto Sanayi Sitesi " + std::to_string(r.Between(1, 40));
+  kart.adres1 += ". Blok No: " + std::to_string(r.Between(1, 60));
+  kart.adres2 = r.Chance(0.5) ? "Küçük Sanayi Bölgesi" : "";
   kart.tel1 = Telefon(r, kart.sehir->alanKodu);
-  kart.tel2 = r.Olasilik(0.4) ? Telefon(r, kart.sehir->alanKodu) : "";
-  kart.fax1 = r.Olasilik(0.6) ? Telefon(r, kart.sehir->alanKodu) : "";
+  kart.tel2 = r.Chance(0.4) ? Telefon(r, kart.sehir->alanKodu) : "";
+  kart.fax1 = r.Chance(0.6) ? Telefon(r, kart.sehir->alanKodu) : "";
   kart.gsm = "05" + Rakamlar(r, 2);
   for (int adet : {3, 2, 2}) kart.gsm += " " + Rakamlar(r, adet);
   kart.email = "info@" + PostaAdi(kart.adi.substr(0, kart.adi.find(' '))) + "oto.com.tr";
@@ -160,10 +160,10 @@ CariKarti KartOlustur(Rastgele& r, int sira) {
   return kart;
 }
 
-CariOzet CariYaz(Baglam& baglam, int sira) {
-  Rastgele& r = baglam.rastgele;
+AccountSeed CariYaz(Baglam& baglam, int sira) {
+  Random& r = baglam.rastgele;
   const CariKarti kart = KartOlustur(r, sira);
-  CariOzet cari;
+  AccountSeed cari;
   cari.carino = sira + 1;
   cari.carikod = "120.01." + std::to_string(1000 + sira + 1);
   cari.saticiNo = sira % 2 == 0 ? 1 : 2;
@@ -178,7 +178,7 @@ CariOzet CariYaz(Baglam& baglam, int sira) {
     constexpr int kVadeler[] = {30, 45, 60, 90};
     cari.oranlar[0] = r.Sec(std::span<const double>(kOran1));
     cari.oranlar[1] = r.Sec(std::span<const double>(kOran2));
-    cari.oranlar[2] = r.Olasilik(0.15) ? 2.0 : 0.0;
+    cari.oranlar[2] = r.Chance(0.15) ? 2.0 : 0.0;
     cari.vade = r.Sec(std::span<const int>(kVadeler));
     cari.vadesiGecmis = sira % 9 == 5;
   }
@@ -202,7 +202,7 @@ void KullanicilariYaz(Baglam& baglam) {
   Statement& ekle = baglam.db.Prepare(
       "INSERT INTO kullanici(sirano, bilgisayar_id, adi, sifre, mail, tur, aktif, carino, satici_no) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, nullif(?8, 0), nullif(?9, 0))");
-  for (const Kullanici& k : kKullanicilar) {
+  for (const User& k : kKullanicilar) {
     ekle.BindAll(k.sirano, "DEMO-" + std::string(k.adi), k.adi, kSifre, k.mail, k.tur, static_cast<int>(k.aktif),
                  k.carino, k.saticiNo)
         .Run();
@@ -212,7 +212,7 @@ void KullanicilariYaz(Baglam& baglam) {
 
 }  // namespace
 
-void CarileriYaz(Baglam& baglam) {
+void WriteAccounts(Baglam& baglam) {
   SaticilariYaz(baglam);
   for (int sira = 0; sira < kCariSayisi; ++sira) baglam.cariler.push_back(CariYaz(baglam, sira));
   KullanicilariYaz(baglam);

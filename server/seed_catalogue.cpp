@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/formats.h"
-#include "server/search_text.h"
 #include "server/demo_files.h"
+#include "server/search_text.h"
 #include "server/seed_common.h"
 
 namespace zorvat::server::demo {
@@ -133,9 +133,9 @@ class KodUretici {
     std::string kod;
     for (char c : bicim) {
       if (c == 'N') {
-        kod.push_back(static_cast<char>('0' + rastgele_.Aralik(0, 9)));
+        kod.push_back(static_cast<char>('0' + rastgele_.Between(0, 9)));
       } else if (c == 'X') {
-        kod.push_back(static_cast<char>('A' + rastgele_.Aralik(0, 25)));
+        kod.push_back(static_cast<char>('A' + rastgele_.Between(0, 25)));
       } else {
         kod.push_back(c);
       }
@@ -144,7 +144,7 @@ class KodUretici {
   }
 
  private:
-  Rastgele rastgele_;
+  Random rastgele_;
 };
 
 // An EAN-13 number with the dealer's country prefix and its check digit.
@@ -196,11 +196,11 @@ std::string AramaMetniOlustur(const StokKarti& kart) {
     if (const std::string yalin = Yalin(*kod); yalin != *kod) ekle(yalin);
   }
   for (const std::string* ad : {&kart.adi, &kart.digeradi, &kart.marka, &kart.model, &kart.ozelkod}) ekle(*ad);
-  return AramaMetni(metin);
+  return SearchText(metin);
 }
 
-int Durum(Rastgele& rastgele) {
-  const double r = rastgele.Oran();
+int Durum(Random& rastgele) {
+  const double r = rastgele.Fraction();
   if (r < 0.60) return 1;
   if (r < 0.72) return 0;
   if (r < 0.78) return 2;
@@ -209,7 +209,7 @@ int Durum(Rastgele& rastgele) {
   return 5;
 }
 
-StokKarti KartOlustur(int i, int stokSayisi, Rastgele& rastgele) {
+StokKarti KartOlustur(int i, int stokSayisi, Random& rastgele) {
   constexpr int kTurSayisi = static_cast<int>(std::size(kParcalar));
   const int turNo = i % kTurSayisi;
   const int aracNo = (i / kTurSayisi) % kAracSayisi;
@@ -245,7 +245,7 @@ StokKarti KartOlustur(int i, int stokSayisi, Rastgele& rastgele) {
   kart.dpkod = "D" + kendi.Bicimle("NNNN");
   kart.pkod = "P" + kendi.Bicimle("NNN");
 
-  const double fiyat = parca.enDusuk + (parca.enYuksek - parca.enDusuk) * rastgele.Oran();
+  const double fiyat = parca.enDusuk + (parca.enYuksek - parca.enDusuk) * rastgele.Fraction();
   kart.listeFiyat = Yuvarla2(fiyat * uretici.fiyatCarpani * (1 + 0.05 * nitelikNo));
   // About 150 new and 200 campaign items, whatever the size of the catalogue.
   kart.yeni = i % std::max(20, stokSayisi / 150) == 3;
@@ -255,17 +255,17 @@ StokKarti KartOlustur(int i, int stokSayisi, Rastgele& rastgele) {
     kart.kampFiyat = Yuvarla2(kart.listeFiyat * (1 - rastgele.Sec(std::span<const double>(kIndirimler))));
   }
   kart.durum = Durum(rastgele);
-  kart.kalan = kart.durum == 1 ? rastgele.Aralik(1, 250) : kart.durum == 2 ? rastgele.Aralik(1, 3) : 0;
-  kart.depo2 = rastgele.Olasilik(kart.durum == 0 ? 0.2 : 0.55) ? "VAR" : "YOK";
-  kart.verilenSiparis = kart.durum == 3 ? rastgele.Aralik(5, 100) : 0;
+  kart.kalan = kart.durum == 1 ? rastgele.Between(1, 250) : kart.durum == 2 ? rastgele.Between(1, 3) : 0;
+  kart.depo2 = rastgele.Chance(kart.durum == 0 ? 0.2 : 0.55) ? "VAR" : "YOK";
+  kart.verilenSiparis = kart.durum == 3 ? rastgele.Between(5, 100) : 0;
   if (i % 3 == 0 && i < 6000) kart.resim = parca.resim;
   return kart;
 }
 
 }  // namespace
 
-void KatalogYaz(Baglam& baglam, int stokSayisi) {
-  Statement& stok = baglam.db.Prepare(
+void WriteCatalogue(Baglam& baglam, int stokSayisi) {
+  Statement& stock = baglam.db.Prepare(
       "INSERT INTO stok(stokno, barkod, barkodno, finishkod, ureticikodu, oem1, oem2, oem3, oem4, oemno, dpkod, "
       "pkod, adi, digeradi, birim, marka, model, anagrup, ozelkod, kdv, listefiyat, kampfiyat, yeni, kampanya, "
       "durum, depo2, kalan, verilen_siparis, arama) "
@@ -278,14 +278,14 @@ void KatalogYaz(Baglam& baglam, int stokSayisi) {
     const StokKarti kart = KartOlustur(i, stokSayisi, baglam.rastgele);
     const std::int64_t stokno = i + 1;
     constexpr double kKdv = 20;
-    stok.BindAll(stokno, kart.barkod, kart.barkodno, kart.finishkod, kart.ureticikodu, kart.oem[0], kart.oem[1],
-                 kart.oem[2], kart.oem[3], kart.oem[0], kart.dpkod, kart.pkod, kart.adi, kart.digeradi, kart.birim,
-                 kart.marka, kart.model, kart.anagrup, kart.ozelkod, kKdv, kart.listeFiyat, kart.kampFiyat,
-                 static_cast<int>(kart.yeni), static_cast<int>(kart.kampanya), kart.durum, kart.depo2, kart.kalan,
-                 kart.verilenSiparis, AramaMetniOlustur(kart));
-    stok.Run();
+    stock.BindAll(stokno, kart.barkod, kart.barkodno, kart.finishkod, kart.ureticikodu, kart.oem[0], kart.oem[1],
+                  kart.oem[2], kart.oem[3], kart.oem[0], kart.dpkod, kart.pkod, kart.adi, kart.digeradi, kart.birim,
+                  kart.marka, kart.model, kart.anagrup, kart.ozelkod, kKdv, kart.listeFiyat, kart.kampFiyat,
+                  static_cast<int>(kart.yeni), static_cast<int>(kart.kampanya), kart.durum, kart.depo2, kart.kalan,
+                  kart.verilenSiparis, AramaMetniOlustur(kart));
+    stock.Run();
     if (!kart.resim.empty()) {
-      const std::string_view veri = DemoDosyasi(kart.resim);
+      const std::string_view veri = DemoFile(kart.resim);
       resim.Bind(1, stokno).BindBlob(2, veri.data(), veri.size()).Run();
     }
     if (baglam.siparisStoklari.size() < kSiparisStokSayisi) {

@@ -15,19 +15,19 @@
 namespace zorvat::server::demo {
 
 // SplitMix64: the same numbers on every platform and standard library.
-class Rastgele {
+class Random {
  public:
-  explicit Rastgele(std::uint64_t tohum) : durum_(tohum) {}
+  explicit Random(std::uint64_t tohum) : durum_(tohum) {}
 
-  std::uint64_t Sonraki();
+  std::uint64_t NextNumber();
   // A whole number from alt to ust, both included.
-  int Aralik(int alt, int ust);
+  int Between(int alt, int ust);
   // A number in [0, 1).
-  double Oran();
-  bool Olasilik(double p) { return Oran() < p; }
+  double Fraction();
+  bool Chance(double p) { return Fraction() < p; }
   template <class T>
   const T& Sec(std::span<const T> secenekler) {
-    return secenekler[static_cast<std::size_t>(Aralik(0, static_cast<int>(secenekler.size()) - 1))];
+    return secenekler[static_cast<std::size_t>(Between(0, static_cast<int>(secenekler.size()) - 1))];
   }
 
  private:
@@ -35,7 +35,7 @@ class Rastgele {
 };
 
 // Days from 1 March of year 0 (proleptic Gregorian calendar) to a date.
-constexpr int GunSayisi(int yil, int ay, int gun) {
+constexpr int DayNumber(int yil, int ay, int gun) {
   yil -= ay <= 2;
   const int era = (yil >= 0 ? yil : yil - 399) / 400;
   const int yilIci = yil - era * 400;
@@ -44,14 +44,14 @@ constexpr int GunSayisi(int yil, int ay, int gun) {
 }
 
 // The day serial (days since 30 December 1899) of a calendar date.
-constexpr double GunSeri(int yil, int ay, int gun) { return GunSayisi(yil, ay, gun) - GunSayisi(1899, 12, 30); }
+constexpr double DaySerial(int yil, int ay, int gun) { return DayNumber(yil, ay, gun) - DayNumber(1899, 12, 30); }
 
 // Every demonstration date is counted back from this day (1 December 2026).
-inline constexpr double kBazTarih = GunSeri(2026, 12, 1);
-static_assert(GunSeri(1900, 1, 1) == 2 && GunSeri(2026, 12, 1) == 46357);
+inline constexpr double kBaseDay = DaySerial(2026, 12, 1);
+static_assert(DaySerial(1900, 1, 1) == 2 && DaySerial(2026, 12, 1) == 46357);
 
 // A stock item as orders and baskets need it.
-struct StokOzet {
+struct StockSummary {
   std::int64_t stokno = 0;
   std::string barkod;
   std::string adi;
@@ -62,34 +62,34 @@ struct StokOzet {
 };
 
 // An account as orders, invoices and collections need it.
-struct CariOzet {
+struct AccountSeed {
   std::int64_t carino = 0;
   std::string carikod;
   std::int64_t saticiNo = 0;
   std::int64_t saticiKullanici = 0;  // the representative's user, who gives orders for it
   std::int64_t kullanici = 0;        // the account's own user; 0 when it has none
-  Oranlar oranlar{};
+  Rates oranlar{};
   int vade = 30;
   bool vadesiGecmis = false;  // leaves invoices unpaid long past their due date
 };
 
 // The price a line of this item gets for this account: the campaign price without
 // further discount, or the list price with the account's rates.
-struct SatirFiyati {
+struct LinePrice {
   double birimFiyat = 0;
-  Oranlar oranlar{};
+  Rates oranlar{};
 };
-SatirFiyati FiyatBul(const StokOzet& stok, const CariOzet& cari);
+LinePrice PriceFor(const StockSummary& stock, const AccountSeed& cari);
 
 // The carriers by cargo type; cargo types and delivery states are numbered from 1.
-struct KargoFirmasi {
+struct Carrier {
   std::int64_t sirano;
   int tur;
   std::string_view adi;
   std::string_view uyari;
 };
 
-inline constexpr KargoFirmasi kKargolar[] = {
+inline constexpr Carrier kKargolar[] = {
     {1, 1, "Hızlı Kargo", "Kargo ücreti alıcıya aittir. Cumartesi teslimat yapılmaz."},
     {2, 1, "Anadolu Kargo", "Saat 16:00'dan sonraki siparişler ertesi gün çıkar."},
     {3, 1, "Ekspres Kurye Kargo", "Yalnız şehir içi; aynı gün teslim."},
@@ -105,18 +105,18 @@ inline constexpr int kKargoTuruSayisi = 4;
 
 struct Baglam {
   Database& db;
-  Rastgele rastgele;
-  std::vector<StokOzet> siparisStoklari;  // the items orders and baskets choose from
-  std::vector<CariOzet> cariler;
+  Random rastgele;
+  std::vector<StockSummary> siparisStoklari;  // the items orders and baskets choose from
+  std::vector<AccountSeed> cariler;
   std::int64_t sonSepetSirano = 0;  // basket line numbers, also of lines already ordered
 };
 
 // The parts, in the order they run.
-void SabitleriYaz(Baglam& baglam);  // order states, delivery states, cargo
-void KatalogYaz(Baglam& baglam, int stokSayisi);
-void CarileriYaz(Baglam& baglam);     // representatives, accounts, users
-void HareketleriYaz(Baglam& baglam);  // orders, deliveries, invoices, collections
-void SepetleriYaz(Baglam& baglam);
-void BilgileriYaz(Baglam& baglam);  // announcements, advertisements, banners
+void WriteConstants(Baglam& baglam);  // order states, delivery states, cargo
+void WriteCatalogue(Baglam& baglam, int stokSayisi);
+void WriteAccounts(Baglam& baglam);   // representatives, accounts, users
+void WriteMovements(Baglam& baglam);  // orders, deliveries, invoices, collections
+void WriteBaskets(Baglam& baglam);
+void WriteInfo(Baglam& baglam);  // announcements, advertisements, banners
 
 }  // namespace zorvat::server::demo

@@ -78,24 +78,24 @@ std::string Onaltilik(std::string_view bytes) {
 void EkranlariYaz(Database& db, std::string_view tablo, std::span<const Ekran> ekranlar) {
   Statement& ekle = db.Prepare("INSERT INTO " + std::string(tablo) + "(baslik, arama, resim) VALUES(?1, ?2, ?3)");
   for (const Ekran& ekran : ekranlar) {
-    ekle.BindAll(ekran.baslik, ekran.arama, ekran.resim.empty() ? std::string() : Onaltilik(DemoDosyasi(ekran.resim)))
+    ekle.BindAll(ekran.baslik, ekran.arama, ekran.resim.empty() ? std::string() : Onaltilik(DemoFile(ekran.resim)))
         .Run();
   }
 }
 
-void SepetSatiriYaz(Baglam& baglam, const CariOzet& cari, const StokOzet& stok, double miktar, bool secili,
+void SepetSatiriYaz(Baglam& baglam, const AccountSeed& cari, const StockSummary& stock, double miktar, bool secili,
                     double tarih) {
-  const SatirFiyati fiyat = FiyatBul(stok, cari);
-  const SatirTutarlari t = SatirHesapla(miktar, fiyat.birimFiyat, fiyat.oranlar, stok.kdv);
+  const LinePrice fiyat = PriceFor(stock, cari);
+  const LineAmounts t = ComputeLine(miktar, fiyat.birimFiyat, fiyat.oranlar, stock.kdv);
   baglam.db
       .Prepare(
           "INSERT INTO sepet(sirano, carino, stokno, barkod, stokadi, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, "
           "kampanya, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar, sec, verilis_tarihi, "
           "veren_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, "
           "?21, ?22)")
-      .BindAll(++baglam.sonSepetSirano, cari.carino, stok.stokno, stok.barkod, stok.adi, miktar, fiyat.birimFiyat,
-               fiyat.oranlar[0], fiyat.oranlar[1], fiyat.oranlar[2], fiyat.oranlar[3], stok.kdv,
-               static_cast<int>(stok.kampanya), t.tutar, t.indirimTutar, t.netTutar, t.netBirimFiyat, t.vergiTutari,
+      .BindAll(++baglam.sonSepetSirano, cari.carino, stock.stokno, stock.barkod, stock.adi, miktar, fiyat.birimFiyat,
+               fiyat.oranlar[0], fiyat.oranlar[1], fiyat.oranlar[2], fiyat.oranlar[3], stock.kdv,
+               static_cast<int>(stock.kampanya), t.tutar, t.indirimTutar, t.netTutar, t.netBirimFiyat, t.vergiTutari,
                t.kdvliTutar, static_cast<int>(secili), tarih,
                cari.kullanici != 0 ? cari.kullanici : cari.saticiKullanici)
       .Run();
@@ -103,7 +103,7 @@ void SepetSatiriYaz(Baglam& baglam, const CariOzet& cari, const StokOzet& stok, 
 
 }  // namespace
 
-void SabitleriYaz(Baglam& baglam) {
+void WriteConstants(Baglam& baglam) {
   Database& db = baglam.db;
   for (const SiparisDurumu& d : kSiparisDurumlari) {
     db.Prepare("INSERT INTO siparis_durumu(kod, adi, sira) VALUES(?1, ?2, ?3)").BindAll(d.kod, d.adi, d.sira).Run();
@@ -114,7 +114,7 @@ void SabitleriYaz(Baglam& baglam) {
   for (const Ad& t : kKargoTurleri) {
     db.Prepare("INSERT INTO kargo_turu(kod, adi) VALUES(?1, ?2)").BindAll(t.kod, t.adi).Run();
   }
-  for (const KargoFirmasi& k : kKargolar) {
+  for (const Carrier& k : kKargolar) {
     db.Prepare("INSERT INTO kargo(sirano, kargo_turu, adi, uyari) VALUES(?1, ?2, ?3, ?4)")
         .BindAll(k.sirano, k.tur, k.adi, k.uyari)
         .Run();
@@ -124,30 +124,30 @@ void SabitleriYaz(Baglam& baglam) {
 // A few baskets: three lines for the first demonstration account (one of them not
 // ticked), and some lines for every twelfth account, so the representatives' basket
 // button has customers to list.
-void SepetleriYaz(Baglam& baglam) {
-  Rastgele& r = baglam.rastgele;
+void WriteBaskets(Baglam& baglam) {
+  Random& r = baglam.rastgele;
   const auto& stoklar = baglam.siparisStoklari;
-  const auto stokSec = [&]() -> const StokOzet& {
-    return stoklar[static_cast<std::size_t>(r.Aralik(0, static_cast<int>(stoklar.size()) - 1))];
+  const auto stokSec = [&]() -> const StockSummary& {
+    return stoklar[static_cast<std::size_t>(r.Between(0, static_cast<int>(stoklar.size()) - 1))];
   };
-  for (const CariOzet& cari : baglam.cariler) {
-    const int adet = cari.carino == 1 ? 3 : cari.carino % 12 == 2 ? r.Aralik(1, 4) : 0;
+  for (const AccountSeed& cari : baglam.cariler) {
+    const int adet = cari.carino == 1 ? 3 : cari.carino % 12 == 2 ? r.Between(1, 4) : 0;
     for (int i = 0; i < adet; ++i) {
-      const StokOzet& stok = stokSec();
-      const double miktar = r.Aralik(1, 5);
-      const double gun = kBazTarih - r.Aralik(0, 3);
-      const double tarih = gun + r.Aralik(9 * 60, 17 * 60) / 1440.0;
-      SepetSatiriYaz(baglam, cari, stok, miktar, i != 1, tarih);
+      const StockSummary& stock = stokSec();
+      const double miktar = r.Between(1, 5);
+      const double gun = kBaseDay - r.Between(0, 3);
+      const double tarih = gun + r.Between(9 * 60, 17 * 60) / 1440.0;
+      SepetSatiriYaz(baglam, cari, stock, miktar, i != 1, tarih);
     }
   }
 }
 
-void BilgileriYaz(Baglam& baglam) {
+void WriteInfo(Baglam& baglam) {
   Database& db = baglam.db;
   EkranlariYaz(db, "duyuru", kDuyurular);
   EkranlariYaz(db, "acilis_reklam", kReklamlar);
   for (const Banner& banner : kBannerlar) {
-    const std::string_view veri = DemoDosyasi(banner.dosya);
+    const std::string_view veri = DemoFile(banner.dosya);
     db.Prepare("INSERT INTO banner(yer, icerik_turu, veri) VALUES(?1, ?2, ?3)")
         .Bind(1, banner.yer)
         .Bind(2, banner.icerikTuru)

@@ -48,14 +48,14 @@ struct Hareket {
 
 struct SiparisSatiri {
   std::int64_t sirano = 0;
-  const StokOzet* stok = nullptr;
+  const StockSummary* stock = nullptr;
   double miktar = 0;
   double birimFiyat = 0;
-  Oranlar oranlar{};
+  Rates oranlar{};
   double teslimEdilen = 0;
 };
 
-double SaatEkle(Rastgele& r, double gun) { return gun + r.Aralik(8 * 60, 18 * 60) / 1440.0; }
+double SaatEkle(Random& r, double gun) { return gun + r.Between(8 * 60, 18 * 60) / 1440.0; }
 
 // A document number: the series and six digits.
 std::string Evrak(std::string_view seri, std::int64_t sira) {
@@ -67,13 +67,13 @@ class HareketYazici {
  public:
   explicit HareketYazici(Baglam& baglam) : b_(baglam), r_(baglam.rastgele) {}
 
-  void CariYaz(const CariOzet& cari, int sira) {
+  void CariYaz(const AccountSeed& cari, int sira) {
     hareketler_.clear();
     AcilisYaz(cari);
     for (const SiparisPlani& plan : Planla(sira)) SiparisYaz(cari, plan);
-    if (sira == 0 || r_.Olasilik(0.1)) IadeYaz(cari);
+    if (sira == 0 || r_.Chance(0.1)) IadeYaz(cari);
     TahsilatlariYaz(cari, sira == 0);
-    if (sira == 0 || r_.Olasilik(0.05)) TediyeYaz(cari);
+    if (sira == 0 || r_.Chance(0.05)) TediyeYaz(cari);
     EkstreYaz(cari);
   }
 
@@ -81,8 +81,8 @@ class HareketYazici {
   std::vector<SiparisPlani> Planla(int sira) {
     if (sira < kGosterimCariSayisi) return {std::begin(kGosterimSiparisleri), std::end(kGosterimSiparisleri)};
     std::vector<SiparisPlani> planlar;
-    const int adet = r_.Aralik(0, 6);
-    for (int i = 0; i < adet; ++i) planlar.push_back({r_.Aralik(1, 300), 0});
+    const int adet = r_.Between(0, 6);
+    for (int i = 0; i < adet; ++i) planlar.push_back({r_.Between(1, 300), 0});
     std::sort(planlar.begin(), planlar.end(),
               [](const SiparisPlani& a, const SiparisPlani& c) { return a.yas > c.yas; });
     for (SiparisPlani& plan : planlar) plan.durum = DurumSec(plan.yas);
@@ -99,27 +99,27 @@ class HareketYazici {
     return r_.Sec(std::span<const int>(kYeni));
   }
 
-  void AcilisYaz(const CariOzet& cari) {
-    const double tarih = GunSeri(2026, 1, 2);
-    const int tutar = r_.Aralik(0, 4) == 0 ? 0 : r_.Aralik(5, 250) * 100;
-    const bool borc = r_.Olasilik(0.85);
+  void AcilisYaz(const AccountSeed& cari) {
+    const double tarih = DaySerial(2026, 1, 2);
+    const int tutar = r_.Between(0, 4) == 0 ? 0 : r_.Between(5, 250) * 100;
+    const bool borc = r_.Chance(0.85);
     hareketler_.push_back({tarih, "Açılış", "ACL" + std::to_string(cari.carino), borc ? tutar : 0.0, borc ? 0.0 : tutar,
                            tarih, "Devir bakiyesi", 0, 0});
   }
 
-  std::int64_t VerenSec(const CariOzet& cari) {
-    return cari.kullanici != 0 && r_.Olasilik(0.6) ? cari.kullanici : cari.saticiKullanici;
+  std::int64_t VerenSec(const AccountSeed& cari) {
+    return cari.kullanici != 0 && r_.Chance(0.6) ? cari.kullanici : cari.saticiKullanici;
   }
 
-  void SiparisYaz(const CariOzet& cari, const SiparisPlani& plan) {
-    const double tarih = SaatEkle(r_, kBazTarih - plan.yas);
+  void SiparisYaz(const AccountSeed& cari, const SiparisPlani& plan) {
+    const double tarih = SaatEkle(r_, kBaseDay - plan.yas);
     const std::int64_t veren = VerenSec(cari);
-    const int teslim = r_.Aralik(1, kTeslimDurumuSayisi);
-    const KargoFirmasi& kargo =
-        kKargolar[static_cast<std::size_t>(r_.Aralik(0, static_cast<int>(std::size(kKargolar)) - 1))];
+    const int teslim = r_.Between(1, kTeslimDurumuSayisi);
+    const Carrier& kargo =
+        kKargolar[static_cast<std::size_t>(r_.Between(0, static_cast<int>(std::size(kKargolar)) - 1))];
     const std::string_view not1 = r_.Sec(std::span<const std::string_view>(kSiparisNotlari));
     const std::string_view not2 = plan.durum == kAlindi ? "" : r_.Sec(std::span<const std::string_view>(kAlanNotlari));
-    const bool saticiNotu = r_.Olasilik(0.2);
+    const bool saticiNotu = r_.Chance(0.2);
     b_.db
         .Prepare(
             "INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama, alan_notu, "
@@ -129,27 +129,27 @@ class HareketYazici {
         .Run();
     const std::int64_t idno = b_.db.LastInsertId();
     std::vector<SiparisSatiri> satirlar = SatirlariYaz(cari, idno, tarih, veren, plan.durum == kSevkEdildi);
-    if (plan.durum == kSevkEdildi) FaturaYaz(cari, idno, tarih + r_.Aralik(1, 3), satirlar);
+    if (plan.durum == kSevkEdildi) FaturaYaz(cari, idno, tarih + r_.Between(1, 3), satirlar);
   }
 
-  std::vector<SiparisSatiri> SatirlariYaz(const CariOzet& cari, std::int64_t idno, double tarih, std::int64_t veren,
+  std::vector<SiparisSatiri> SatirlariYaz(const AccountSeed& cari, std::int64_t idno, double tarih, std::int64_t veren,
                                           bool sevkEdildi) {
     std::vector<SiparisSatiri> satirlar;
-    const int adet = r_.Aralik(1, 6);
+    const int adet = r_.Between(1, 6);
     const int stokSayisi = static_cast<int>(b_.siparisStoklari.size());
     for (int i = 0; i < adet; ++i) {
       SiparisSatiri satir;
-      satir.stok = &b_.siparisStoklari[static_cast<std::size_t>(r_.Aralik(0, stokSayisi - 1))];
-      satir.miktar = r_.Aralik(1, 10);
-      const SatirFiyati fiyat = FiyatBul(*satir.stok, cari);
+      satir.stock = &b_.siparisStoklari[static_cast<std::size_t>(r_.Between(0, stokSayisi - 1))];
+      satir.miktar = r_.Between(1, 10);
+      const LinePrice fiyat = PriceFor(*satir.stock, cari);
       // The representative with price rights lowered some prices after the order came.
-      const bool fiyatDegisti = veren == kFiyatYetkiliSatici && r_.Olasilik(0.3);
+      const bool fiyatDegisti = veren == kFiyatYetkiliSatici && r_.Chance(0.3);
       satir.birimFiyat = fiyatDegisti ? Yuvarla2(fiyat.birimFiyat * 0.95) : fiyat.birimFiyat;
       satir.oranlar = fiyat.oranlar;
       satir.teslimEdilen = sevkEdildi ? TeslimMiktari(satir.miktar) : 0;
-      const bool bakiyeKapandi = satir.teslimEdilen < satir.miktar && r_.Olasilik(0.3);
+      const bool bakiyeKapandi = satir.teslimEdilen < satir.miktar && r_.Chance(0.3);
       const double kalan = sevkEdildi && bakiyeKapandi ? 0 : satir.miktar - satir.teslimEdilen;
-      const SatirTutarlari t = SatirHesapla(satir.miktar, satir.birimFiyat, satir.oranlar, satir.stok->kdv);
+      const LineAmounts t = ComputeLine(satir.miktar, satir.birimFiyat, satir.oranlar, satir.stock->kdv);
       b_.db
           .Prepare(
               "INSERT INTO siparis_satir(idno, sepet_sirano, stokno, barkod, stokadi, miktar, birimfiyat, ilk_fiyat, "
@@ -157,9 +157,9 @@ class HareketYazici {
               "kdvlitutar, verilis_tarihi, veren_id, teslim_edilen, kalan) "
               "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, "
               "?22, ?23, ?24)")
-          .BindAll(idno, ++b_.sonSepetSirano, satir.stok->stokno, satir.stok->barkod, satir.stok->adi, satir.miktar,
+          .BindAll(idno, ++b_.sonSepetSirano, satir.stock->stokno, satir.stock->barkod, satir.stock->adi, satir.miktar,
                    satir.birimFiyat, fiyat.birimFiyat, satir.oranlar[0], satir.oranlar[1], satir.oranlar[2],
-                   satir.oranlar[3], satir.stok->kdv, static_cast<int>(satir.stok->kampanya), t.tutar, t.indirimTutar,
+                   satir.oranlar[3], satir.stock->kdv, static_cast<int>(satir.stock->kampanya), t.tutar, t.indirimTutar,
                    t.netTutar, t.netBirimFiyat, t.vergiTutari, t.kdvliTutar, tarih - 0.02, veren, satir.teslimEdilen,
                    kalan)
           .Run();
@@ -171,11 +171,11 @@ class HareketYazici {
 
   // Most shipped lines go out in full; some only in part.
   double TeslimMiktari(double miktar) {
-    if (miktar < 2 || !r_.Olasilik(0.2)) return miktar;
-    return miktar - r_.Aralik(1, static_cast<int>(miktar) - 1);
+    if (miktar < 2 || !r_.Chance(0.2)) return miktar;
+    return miktar - r_.Between(1, static_cast<int>(miktar) - 1);
   }
 
-  std::int64_t FaturaBasligiYaz(const CariOzet& cari, double tarih, std::string_view tur, std::string_view seri) {
+  std::int64_t FaturaBasligiYaz(const AccountSeed& cari, double tarih, std::string_view tur, std::string_view seri) {
     const std::int64_t sira = ++evrakSirasi_;
     b_.db
         .Prepare(
@@ -188,15 +188,15 @@ class HareketYazici {
   }
 
   // Writes one invoice line and returns its amounts.
-  SatirTutarlari FaturaSatiriYaz(std::int64_t faturaIdno, const SiparisSatiri& satir, double miktar) {
-    const SatirTutarlari t = SatirHesapla(miktar, satir.birimFiyat, satir.oranlar, satir.stok->kdv);
+  LineAmounts FaturaSatiriYaz(std::int64_t faturaIdno, const SiparisSatiri& satir, double miktar) {
+    const LineAmounts t = ComputeLine(miktar, satir.birimFiyat, satir.oranlar, satir.stock->kdv);
     b_.db
         .Prepare(
             "INSERT INTO fatura_satir(idno, stokno, siparis_satir, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, "
             "tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar) "
             "VALUES(?1, ?2, nullif(?3, 0), ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)")
-        .BindAll(faturaIdno, satir.stok->stokno, satir.sirano, miktar, satir.birimFiyat, satir.oranlar[0],
-                 satir.oranlar[1], satir.oranlar[2], satir.oranlar[3], satir.stok->kdv, t.tutar, t.indirimTutar,
+        .BindAll(faturaIdno, satir.stock->stokno, satir.sirano, miktar, satir.birimFiyat, satir.oranlar[0],
+                 satir.oranlar[1], satir.oranlar[2], satir.oranlar[3], satir.stock->kdv, t.tutar, t.indirimTutar,
                  t.netTutar, t.netBirimFiyat, t.vergiTutari, t.kdvliTutar)
         .Run();
     return t;
@@ -216,7 +216,7 @@ class HareketYazici {
     return kdvDahil;
   }
 
-  void FaturaYaz(const CariOzet& cari, std::int64_t siparisIdno, double tarih,
+  void FaturaYaz(const AccountSeed& cari, std::int64_t siparisIdno, double tarih,
                  const std::vector<SiparisSatiri>& satirlar) {
     const std::int64_t idno = FaturaBasligiYaz(cari, tarih, "Satış Faturası", "ZVA");
     for (const SiparisSatiri& satir : satirlar) {
@@ -233,11 +233,11 @@ class HareketYazici {
   }
 
   // One unit of a delivered line comes back.
-  void IadeYaz(const CariOzet& cari) {
+  void IadeYaz(const AccountSeed& cari) {
     if (faturaSatirlari_.empty()) return;
     const SiparisSatiri& satir =
-        faturaSatirlari_[static_cast<std::size_t>(r_.Aralik(0, static_cast<int>(faturaSatirlari_.size()) - 1))];
-    const double tarih = SaatEkle(r_, kBazTarih - r_.Aralik(3, 20));
+        faturaSatirlari_[static_cast<std::size_t>(r_.Between(0, static_cast<int>(faturaSatirlari_.size()) - 1))];
+    const double tarih = SaatEkle(r_, kBaseDay - r_.Between(3, 20));
     const std::int64_t idno = FaturaBasligiYaz(cari, tarih, "Satış İade Faturası", "ZVI");
     SiparisSatiri iade = satir;
     iade.sirano = 0;
@@ -247,7 +247,7 @@ class HareketYazici {
         {tarih, "Satış İade Faturası", Evrak("ZVI", evrakSirasi_), 0, tutar, tarih, "Hasarlı ürün iadesi", idno, 0});
   }
 
-  std::int64_t TahsilatBasligiYaz(const CariOzet& cari, double tarih, std::string_view tur, const std::string& evrak,
+  std::int64_t TahsilatBasligiYaz(const AccountSeed& cari, double tarih, std::string_view tur, const std::string& evrak,
                                   std::string_view aciklama) {
     b_.db.Prepare("INSERT INTO tahsilat(carino, tarih, tur, evrak_no, aciklama) VALUES(?1, ?2, ?3, ?4, ?5)")
         .BindAll(cari.carino, tarih, tur, evrak, aciklama)
@@ -262,11 +262,11 @@ class HareketYazici {
         .Run();
   }
 
-  void SanalPosYaz(const CariOzet& cari, std::int64_t tahsilatIdno, double tarih, double tutar) {
-    std::string kartNo = "5400 " + std::to_string(r_.Aralik(10, 99));
-    kartNo += "** **** " + std::to_string(r_.Aralik(1000, 9999));
+  void SanalPosYaz(const AccountSeed& cari, std::int64_t tahsilatIdno, double tarih, double tutar) {
+    std::string kartNo = "5400 " + std::to_string(r_.Between(10, 99));
+    kartNo += "** **** " + std::to_string(r_.Between(1000, 9999));
     const int taksit = r_.Sec(std::span<const int>(kTaksitler));
-    const std::string onay = std::to_string(r_.Aralik(100000, 999999));
+    const std::string onay = std::to_string(r_.Between(100000, 999999));
     const std::string referans = "ZV" + std::to_string(static_cast<std::int64_t>(tarih) * 1000 + tahsilatIdno % 1000);
     b_.db
         .Prepare(
@@ -276,7 +276,7 @@ class HareketYazici {
         .Run();
   }
 
-  std::string KartSahibi(const CariOzet& cari) {
+  std::string KartSahibi(const AccountSeed& cari) {
     Statement& yetkili = b_.db.Prepare("SELECT yetkili FROM cari WHERE carino = ?1");
     yetkili.BindAll(cari.carino);
     yetkili.Step();
@@ -287,7 +287,7 @@ class HareketYazici {
 
   // Each debit is paid some time before it falls due, unless that is after the base date;
   // an overdue account stopped paying what fell due in the last five months.
-  void TahsilatlariYaz(const CariOzet& cari, bool kartIleBasla) {
+  void TahsilatlariYaz(const AccountSeed& cari, bool kartIleBasla) {
     std::vector<Hareket> borclar;
     for (const Hareket& h : hareketler_) {
       if (h.borc > 0) borclar.push_back(h);
@@ -295,22 +295,22 @@ class HareketYazici {
     std::sort(borclar.begin(), borclar.end(), [](const Hareket& a, const Hareket& c) { return a.tarih < c.tarih; });
     for (const Hareket& borc : borclar) {
       const double tarih =
-          SaatEkle(r_, std::floor(borc.tarih + (borc.vadeTarihi - borc.tarih) * (0.3 + 0.6 * r_.Oran())));
-      if (tarih >= kBazTarih) continue;
-      if (cari.vadesiGecmis && borc.vadeTarihi > kBazTarih - 150) continue;
+          SaatEkle(r_, std::floor(borc.tarih + (borc.vadeTarihi - borc.tarih) * (0.3 + 0.6 * r_.Fraction())));
+      if (tarih >= kBaseDay) continue;
+      if (cari.vadesiGecmis && borc.vadeTarihi > kBaseDay - 150) continue;
       const std::string_view cins = kartIleBasla ? "Kredi Kartı" : r_.Sec(std::span<const std::string_view>(kCinsler));
       kartIleBasla = false;
       TahsilatYaz(cari, tarih, cins, borc);
     }
   }
 
-  void TahsilatYaz(const CariOzet& cari, double tarih, std::string_view cins, const Hareket& borc) {
+  void TahsilatYaz(const AccountSeed& cari, double tarih, std::string_view cins, const Hareket& borc) {
     const std::string evrak = Evrak("TAH", ++tahsilatSirasi_);
     const std::string aciklama = borc.evrakNo + " ödemesi";
     const std::int64_t idno = TahsilatBasligiYaz(cari, tarih, "Tahsilat", evrak, aciklama);
     const bool cek = cins == "Çek";
-    const double vade = cek ? std::floor(tarih) + r_.Aralik(30, 90) : std::floor(tarih);
-    const std::string ref = cek ? "ÇEK-" + std::to_string(r_.Aralik(100000, 999999)) : "";
+    const double vade = cek ? std::floor(tarih) + r_.Between(30, 90) : std::floor(tarih);
+    const std::string ref = cek ? "ÇEK-" + std::to_string(r_.Between(100000, 999999)) : "";
     TahsilatSatiriYaz(idno, cins, vade, borc.borc, ref, aciklama);
     if (cins == "Kredi Kartı") SanalPosYaz(cari, idno, tarih, borc.borc);
     hareketler_.push_back(
@@ -318,16 +318,16 @@ class HareketYazici {
   }
 
   // A payment to the customer: an overpayment sent back by bank transfer.
-  void TediyeYaz(const CariOzet& cari) {
-    const double tarih = SaatEkle(r_, kBazTarih - r_.Aralik(10, 60));
-    const double tutar = r_.Aralik(5, 50) * 10;
+  void TediyeYaz(const AccountSeed& cari) {
+    const double tarih = SaatEkle(r_, kBaseDay - r_.Between(10, 60));
+    const double tutar = r_.Between(5, 50) * 10;
     const std::string evrak = Evrak("TED", ++tahsilatSirasi_);
     const std::int64_t idno = TahsilatBasligiYaz(cari, tarih, "Tediye", evrak, "Fazla ödeme iadesi");
     TahsilatSatiriYaz(idno, "Havale/EFT", std::floor(tarih), tutar, "", "Fazla ödeme iadesi");
     hareketler_.push_back({tarih, "Tediye", evrak, tutar, 0, tarih, "Fazla ödeme iadesi", 0, idno});
   }
 
-  void EkstreYaz(const CariOzet& cari) {
+  void EkstreYaz(const AccountSeed& cari) {
     std::stable_sort(hareketler_.begin(), hareketler_.end(),
                      [](const Hareket& a, const Hareket& c) { return a.tarih < c.tarih; });
     Statement& ekle = b_.db.Prepare(
@@ -345,7 +345,7 @@ class HareketYazici {
   static constexpr int kTaksitler[] = {1, 1, 3, 6};
 
   Baglam& b_;
-  Rastgele& r_;
+  Random& r_;
   std::vector<Hareket> hareketler_;
   std::vector<SiparisSatiri> faturaSatirlari_;
   std::int64_t evrakSirasi_ = 0;
@@ -354,7 +354,7 @@ class HareketYazici {
 
 }  // namespace
 
-void HareketleriYaz(Baglam& baglam) {
+void WriteMovements(Baglam& baglam) {
   HareketYazici yazici(baglam);
   for (std::size_t i = 0; i < baglam.cariler.size(); ++i) yazici.CariYaz(baglam.cariler[i], static_cast<int>(i));
 }

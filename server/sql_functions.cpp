@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "base/formats.h"
-#include "server/search_text.h"
 #include "server/database.h"
 #include "server/pricing.h"
+#include "server/search_text.h"
 
 namespace zorvat::server {
 
@@ -24,7 +24,7 @@ std::string_view Metin(sqlite3_value* value) {
   return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))) : std::string_view();
 }
 
-Oranlar OranlarDen(sqlite3_value** argv) {
+Rates OranlarDen(sqlite3_value** argv) {
   return {sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1]), sqlite3_value_double(argv[2]),
           sqlite3_value_double(argv[3])};
 }
@@ -40,22 +40,22 @@ void Yuvarla2Islevi(sqlite3_context* context, int argc, sqlite3_value** argv) {
 
 void IskontoluIslevi(sqlite3_context* context, int argc, sqlite3_value** argv) {
   if (NullVar(argc, argv)) return sqlite3_result_null(context);
-  sqlite3_result_double(context, IskontoUygula(sqlite3_value_double(argv[0]), OranlarDen(argv + 1)));
+  sqlite3_result_double(context, ApplyDiscounts(sqlite3_value_double(argv[0]), OranlarDen(argv + 1)));
 }
 
 void KdvDahilIslevi(sqlite3_context* context, int argc, sqlite3_value** argv) {
   if (NullVar(argc, argv)) return sqlite3_result_null(context);
-  sqlite3_result_double(context, KdvDahil(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1])));
+  sqlite3_result_double(context, WithVat(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1])));
 }
 
 void IndirimYaziIslevi(sqlite3_context* context, int argc, sqlite3_value** argv) {
   if (NullVar(argc, argv)) return sqlite3_result_null(context);
-  MetinDondur(context, IndirimYazisi(OranlarDen(argv)));
+  MetinDondur(context, DiscountText(OranlarDen(argv)));
 }
 
 void AramaMetniIslevi(sqlite3_context* context, int argc, sqlite3_value** argv) {
   if (NullVar(argc, argv)) return sqlite3_result_null(context);
-  MetinDondur(context, AramaMetni(Metin(argv[0])));
+  MetinDondur(context, SearchText(Metin(argv[0])));
 }
 
 void KelimelerVarIslevi(sqlite3_context* context, int argc, sqlite3_value** argv) {
@@ -81,7 +81,7 @@ void Kaydet(sqlite3* db, const char* name, int argc, void (*function)(sqlite3_co
 
 }  // namespace
 
-void SqlIslevleriniKaydet(sqlite3* db) {
+void RegisterSqlFunctions(sqlite3* db) {
   Kaydet(db, "yuvarla2", 1, Yuvarla2Islevi);
   Kaydet(db, "iskontolu", 5, IskontoluIslevi);
   Kaydet(db, "kdv_dahil", 2, KdvDahilIslevi);

@@ -12,6 +12,6 @@
 
 namespace zorvat::server {
 
-void SqlIslevleriniKaydet(sqlite3* db);
+void RegisterSqlFunctions(sqlite3* db);
 
 }  // namespace zorvat::server

@@ -1,8 +1,8 @@
 #include "server/stock_lists.h"
 
-namespace zorvat::server::stok {
+namespace zorvat::server::stock {
 
-std::string FiyatliListeSorgusu(std::string_view secilen, const SonucSekli& sekil) {
+std::string PricedListQuery(std::string_view secilen, const ResultShape& sekil) {
   return "WITH secilen(stokno) AS (" + std::string(secilen) +
          "), fiyatli AS (SELECT st.*, "
          "CASE WHEN st.kampanya = 1 THEN st.kampfiyat ELSE st.listefiyat END AS fiyat, "
@@ -13,7 +13,7 @@ std::string FiyatliListeSorgusu(std::string_view secilen, const SonucSekli& seki
          "FROM secilen JOIN stok st ON st.stokno = secilen.stokno LEFT JOIN cari c ON c.carino = ?1), "
          "s AS (SELECT fiyatli.*, yuvarla2(iskontolu(fiyat, i1, i2, i3, i4)) AS netfiyat FROM fiyatli) "
          "SELECT " +
-         sekil.SecimListesi() + " FROM s ORDER BY s.adi, s.barkod";
+         sekil.SelectList() + " FROM s ORDER BY s.adi, s.barkod";
 }
 
-}  // namespace zorvat::server::stok
+}  // namespace zorvat::server::stock

@@ -1,6 +1,6 @@
 # Writes a C++ source that holds the given files as byte arrays, so the server carries its
 # demonstration pictures inside and needs no data files beside it. The source defines
-# zorvat::server::DemoDosyasi (server/demo_files.h). It is rewritten only when its
+# zorvat::server::DemoFile (server/demo_files.h). It is rewritten only when its
 # content changes, and CMake runs again when one of the files changes.
 function(zorvat_embed_demo_files output)
   set(arrays "")
@@ -32,7 +32,7 @@ std::string_view Bayt(const unsigned char* data, std::size_t size) {
 
 }  // namespace
 
-std::string_view DemoDosyasi(std::string_view ad) {
+std::string_view DemoFile(std::string_view ad) {
   static const std::map<std::string_view, std::string_view> dosyalar = {
 ${entries}  };
   const auto found = dosyalar.find(ad);

@@ -103,12 +103,12 @@ class Eszamanli : public testing::Test {
       return;
     }
     if (!gonderildi) return;
-    const std::string siparis = "(SELECT max(idno) FROM siparis WHERE carino = " + std::to_string(carino) + ")";
+    const std::string order = "(SELECT max(idno) FROM siparis WHERE carino = " + std::to_string(carino) + ")";
     std::string liste;
     for (std::int64_t satir : isaretli) liste += (liste.empty() ? "" : ",") + std::to_string(satir);
-    const std::int64_t hepsi = sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + siparis);
+    const std::int64_t hepsi = sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + order);
     const std::int64_t bekleneni = sunucu_.VeritabanindanSayi(
-        "SELECT count(*) FROM siparis_satir WHERE idno = " + siparis + " AND sepet_sirano IN (" + liste + ")");
+        "SELECT count(*) FROM siparis_satir WHERE idno = " + order + " AND sepet_sirano IN (" + liste + ")");
     if (hepsi != static_cast<std::int64_t>(isaretli.size()) || bekleneni != hepsi) {
       gunluk.hatalar.push_back("cari " + std::to_string(carino) + ": sipariş " + std::to_string(hepsi) + " satır, " +
                                std::to_string(isaretli.size()) + " işaretliydi");

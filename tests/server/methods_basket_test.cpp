@@ -219,19 +219,18 @@ TEST_F(Sepet, OrderTakesExactlyTheTickedLines) {
   EXPECT_EQ(kalan[0].sirano, satirlar[0].sirano);
   EXPECT_EQ(kalan[1].sirano, satirlar[1].sirano);
   EXPECT_EQ(sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis"), siparisOnce + 1);
-  const std::string siparis = "(SELECT max(idno) FROM siparis)";
+  const std::string order = "(SELECT max(idno) FROM siparis)";
   EXPECT_EQ(sunucu_.VeritabanindanSayi("SELECT durum * 1000 + carino * 100 + teslim * 10 + kargo FROM siparis "
                                        "WHERE idno = " +
-                                       siparis),
+                                       order),
             2000 + 100 + 20 + 2);
-  EXPECT_EQ(sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + siparis), 2);
+  EXPECT_EQ(sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + order), 2);
   const std::string tasinan = std::to_string(satirlar[2].sirano) + ", " + std::to_string(satirlar[3].sirano);
-  EXPECT_EQ(sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + siparis +
+  EXPECT_EQ(sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + order +
                                        " AND sepet_sirano IN (" + tasinan + ") AND kalan = miktar"),
             2);
-  EXPECT_EQ(
-      sunucu_.VeritabanindanSayi("SELECT round(sum(kdvlitutar) * 100) FROM siparis_satir WHERE idno = " + siparis),
-      std::llround((satirlar[2].kdvliTutar + satirlar[3].kdvliTutar) * 100));
+  EXPECT_EQ(sunucu_.VeritabanindanSayi("SELECT round(sum(kdvlitutar) * 100) FROM siparis_satir WHERE idno = " + order),
+            std::llround((satirlar[2].kdvliTutar + satirlar[3].kdvliTutar) * 100));
 
   // Nothing ticked any more: nothing to send.
   EXPECT_FALSE(sunucu_.Cagir("SiparisKaydet", Parametreler(kAhmet, 1, 2, 1, "", 3, 2)).Mantiksal(0));

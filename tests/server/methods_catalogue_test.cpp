@@ -40,7 +40,7 @@ class Katalog : public testing::Test {
       std::erase_if(deger, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '/'; });
       metin += deger + "\n";
     }
-    return server::AramaMetni(metin);
+    return server::SearchText(metin);
   }
 
   SunucuFiksturu sunucu_;
@@ -55,7 +55,7 @@ TEST_F(Katalog, EveryWordMatchesCodesOemNumbersOrNames) {
     ASSERT_GT(tablo->RecordCount(), 0u);
     for (std::size_t i = 0; i < tablo->RecordCount(); ++i) {
       const std::string metinleri = Metinleri(*tablo, i);
-      for (const std::string& kelime : server::AramaKelimeleri(metin)) {
+      for (const std::string& kelime : server::SearchWords(metin)) {
         EXPECT_NE(metinleri.find(kelime), std::string::npos) << kelime << " satır " << i;
       }
     }

@@ -21,7 +21,7 @@ const TSonucBilgisi kOzan = Oturum(2, 2, 2);
 const TSonucBilgisi kTolga = Oturum(6, 4, 0);
 
 // A line of the balances list, with the keys the window sends.
-struct Satir {
+struct Line {
   std::int64_t stokno = 0, sepetSirano = 0, siparisSirano = 0;
   double miktar = 0, teslimEdilen = 0, kalan = 0, birimFiyat = 0, ilkFiyat = 0, ind1 = 0, ind2 = 0;
   double tutar = 0, netTutar = 0, netBirimFiyat = 0;
@@ -30,9 +30,9 @@ struct Satir {
 
 class BakiyeDegisiklikleri : public testing::Test {
  protected:
-  std::vector<Satir> Bakiyeler(std::int32_t carino) {
+  std::vector<Line> Bakiyeler(std::int32_t carino) {
     const auto tablo = BasariliTablo(sunucu_, "BakiyelerVer2", Parametreler(carino));
-    std::vector<Satir> satirlar;
+    std::vector<Line> satirlar;
     for (std::size_t i = 0; i < tablo->RecordCount(); ++i) {
       const auto n = [&](const char* ad) { return tablo->FieldByName(ad).LargeIntAt(i); };
       const auto f = [&](const char* ad) { return tablo->FieldByName(ad).FloatAt(i); };
@@ -43,16 +43,16 @@ class BakiyeDegisiklikleri : public testing::Test {
     return satirlar;
   }
 
-  std::optional<Satir> Bul(std::int32_t carino, std::int64_t siparisSirano) {
-    for (const Satir& satir : Bakiyeler(carino)) {
+  std::optional<Line> Bul(std::int32_t carino, std::int64_t siparisSirano) {
+    for (const Line& satir : Bakiyeler(carino)) {
       if (satir.siparisSirano == siparisSirano) return satir;
     }
     return std::nullopt;
   }
 
   // An open line of the account; with `kismen`, one delivered in part.
-  Satir AcikSatir(std::int32_t carino, bool kismen = false) {
-    for (const Satir& satir : Bakiyeler(carino)) {
+  Line AcikSatir(std::int32_t carino, bool kismen = false) {
+    for (const Line& satir : Bakiyeler(carino)) {
       if (!kismen || satir.teslimEdilen > 0) return satir;
     }
     ADD_FAILURE() << "hesap " << carino << " için uygun bakiye satırı yok";
@@ -60,13 +60,13 @@ class BakiyeDegisiklikleri : public testing::Test {
   }
 
   // BakiyeDuzenle or BakiyeDegistir with the seven parameters as the window sends them.
-  Sonuc Gonder(const char* metot, const TSonucBilgisi& oturum, const Satir& satir, double bakiye) {
+  Sonuc Gonder(const char* metot, const TSonucBilgisi& oturum, const Line& satir, double bakiye) {
     return sunucu_.Cagir(metot, Parametreler(oturum, satir.stokno, satir.sepetSirano, satir.siparisSirano, bakiye,
                                              bakiye, satir.barkod));
   }
 
   // BakiyeFiyatDegistir: stock 0, the ordered quantity as quantity and balance.
-  Sonuc FiyatGonder(const TSonucBilgisi& oturum, const Satir& satir, double fiyat, double oran) {
+  Sonuc FiyatGonder(const TSonucBilgisi& oturum, const Line& satir, double fiyat, double oran) {
     return sunucu_.Cagir("BakiyeFiyatDegistir", Parametreler(oturum, 0, satir.sepetSirano, satir.siparisSirano,
                                                              satir.miktar, satir.miktar, satir.barkod, fiyat, oran));
   }
@@ -82,9 +82,9 @@ class BakiyeDegisiklikleri : public testing::Test {
 };
 
 TEST_F(BakiyeDegisiklikleri, ClosingABalanceTakesTheLineOffTheList) {
-  const std::vector<Satir> once = Bakiyeler(1);
+  const std::vector<Line> once = Bakiyeler(1);
   ASSERT_GT(once.size(), 1u);
-  const Satir& satir = once.front();
+  const Line& satir = once.front();
 
   const Sonuc sonuc = Gonder("BakiyeDuzenle", kAhmet, satir, satir.kalan);
   ASSERT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
@@ -101,7 +101,7 @@ TEST_F(BakiyeDegisiklikleri, ClosingABalanceTakesTheLineOffTheList) {
 // A balance below what is left keeps the ordered quantity; one above it means the customer
 // wants more, and the ordered quantity and its amounts grow with it.
 TEST_F(BakiyeDegisiklikleri, SettingABalance) {
-  const Satir satir = AcikSatir(1, /*kismen=*/true);
+  const Line satir = AcikSatir(1, /*kismen=*/true);
   struct Ornek {
     double bakiye;
     double miktar;
@@ -115,7 +115,7 @@ TEST_F(BakiyeDegisiklikleri, SettingABalance) {
     const Sonuc sonuc = Gonder("BakiyeDegistir", kMurat, satir, o.bakiye);
     ASSERT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
     EXPECT_EQ(sonuc.Tamsayi(0), 1);
-    const std::optional<Satir> sonra = Bul(1, satir.siparisSirano);
+    const std::optional<Line> sonra = Bul(1, satir.siparisSirano);
     ASSERT_TRUE(sonra);
     EXPECT_DOUBLE_EQ(sonra->kalan, o.bakiye);
     EXPECT_DOUBLE_EQ(sonra->miktar, o.miktar);
@@ -130,15 +130,15 @@ TEST_F(BakiyeDegisiklikleri, RepricingGivesTheDialogsNetPrice) {
   const auto carino = static_cast<std::int32_t>(sunucu_.VeritabanindanSayi(
       "SELECT o.carino FROM siparis_satir ss JOIN siparis o USING (idno) JOIN cari c USING (carino) "
       "WHERE c.satici_no = 2 AND ss.kalan > 0 AND ss.ind2 > 0 LIMIT 1"));
-  Satir satir;
-  for (const Satir& aday : Bakiyeler(carino)) {
+  Line satir;
+  for (const Line& aday : Bakiyeler(carino)) {
     if (aday.ind2 > 0) satir = aday;
   }
   ASSERT_GT(satir.ind2, 0);
   const Sonuc sonuc = FiyatGonder(kOzan, satir, 100, 10);
   ASSERT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
   EXPECT_EQ(sonuc.Tamsayi(0), 1);
-  const std::optional<Satir> sonra = Bul(carino, satir.siparisSirano);
+  const std::optional<Line> sonra = Bul(carino, satir.siparisSirano);
   ASSERT_TRUE(sonra);
   EXPECT_DOUBLE_EQ(sonra->birimFiyat, 100);
   EXPECT_DOUBLE_EQ(sonra->ind1, 10);
@@ -153,14 +153,14 @@ TEST_F(BakiyeDegisiklikleri, RepricingGivesTheDialogsNetPrice) {
 // Every refusal answers an error the window shows (it ignores the number it gets back, so
 // an answer of 0 would pass for success) and changes nothing.
 TEST_F(BakiyeDegisiklikleri, RefusalsAreErrorsAndChangeNothing) {
-  const Satir birinin = AcikSatir(1);
-  const Satir ikininin = AcikSatir(2);
-  const Satir pasifin = AcikSatir(4);
-  Satir uyusmayan = birinin;
+  const Line birinin = AcikSatir(1);
+  const Line ikininin = AcikSatir(2);
+  const Line pasifin = AcikSatir(4);
+  Line uyusmayan = birinin;
   ++uyusmayan.sepetSirano;
-  Satir olmayan = birinin;
+  Line olmayan = birinin;
   olmayan.siparisSirano = 999999;
-  Satir kapali = birinin;
+  Line kapali = birinin;
   kapali.siparisSirano = sunucu_.VeritabanindanSayi(
       "SELECT ss.sirano FROM siparis_satir ss JOIN siparis o USING (idno) WHERE o.carino = 1 AND ss.kalan = 0 "
       "LIMIT 1");
@@ -172,14 +172,14 @@ TEST_F(BakiyeDegisiklikleri, RefusalsAreErrorsAndChangeNothing) {
   const char* const kFiyatYetkisiYok = "Fiyat değiştirme yetkiniz yok !";
   struct Ornek {
     const char* ad;
-    const Satir& satir;
+    const Line& satir;
     std::function<Sonuc()> gonder;
     std::string hata;
   };
-  const auto bakiye = [this](const TSonucBilgisi& oturum, const Satir& satir, double yeni) {
+  const auto bakiye = [this](const TSonucBilgisi& oturum, const Line& satir, double yeni) {
     return [this, oturum, satir, yeni] { return Gonder("BakiyeDegistir", oturum, satir, yeni); };
   };
-  const auto fiyat = [this](const TSonucBilgisi& oturum, const Satir& satir, double f, double oran) {
+  const auto fiyat = [this](const TSonucBilgisi& oturum, const Line& satir, double f, double oran) {
     return [this, oturum, satir, f, oran] { return FiyatGonder(oturum, satir, f, oran); };
   };
   const Ornek ornekler[] = {

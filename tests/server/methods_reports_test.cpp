@@ -217,7 +217,7 @@ TEST_F(Raporlar, DocumentRefusals) {
 
 // A small history: debits of 100 (due day 10) and 50 (due day 20), a credit of 120 on day 5
 // and one of 30 on day 25.
-const std::vector<server::CariHareket> kGecmis = {
+const std::vector<server::AccountMovement> kGecmis = {
     {1, 100, 0, 10},
     {2, 50, 0, 20},
     {5, 0, 120, 5},
@@ -226,7 +226,7 @@ const std::vector<server::CariHareket> kGecmis = {
 
 // Credits pay the debits in the order they fall due; what is still unpaid after its due
 // day is overdue on the day asked for, and nothing after that day counts.
-TEST(HesapOzeti, OverdueOnADayFromTheMovementsUpToIt) {
+TEST(AccountSummary, OverdueOnADayFromTheMovementsUpToIt) {
   struct Ornek {
     double gun;
     double bakiye, vadesiGecmis;
@@ -241,7 +241,7 @@ TEST(HesapOzeti, OverdueOnADayFromTheMovementsUpToIt) {
   };
   for (const Ornek& o : ornekler) {
     SCOPED_TRACE(o.gun);
-    const server::HesapOzeti ozet = server::HesapOzetiBul(kGecmis, o.gun);
+    const server::AccountSummary ozet = server::SummaryOn(kGecmis, o.gun);
     EXPECT_DOUBLE_EQ(ozet.bakiye, o.bakiye);
     EXPECT_DOUBLE_EQ(ozet.vadesiGecmis, o.vadesiGecmis);
     EXPECT_EQ(ozet.enEskiGun, o.enEskiGun);

@@ -8,15 +8,15 @@ namespace zorvat::server {
 namespace {
 
 TEST(PdfBelgesiTest, TurkishLettersAndTablesAcrossPages) {
-  PdfBelgesi belge("Cari Özeti — ÖZ GÜNEŞ OTO");
-  belge.Satir("Tarih: 09.12.2025   Satıcı: Gökhan Çelik", true);
-  belge.Bosluk();
+  PdfDocument belge("Cari Özeti — ÖZ GÜNEŞ OTO");
+  belge.Line("Tarih: 09.12.2025   Satıcı: Gökhan Çelik", true);
+  belge.Blank();
   std::vector<std::vector<std::string>> satirlar;
   for (int i = 1; i <= 120; ++i) {
     satirlar.push_back({"FT-" + std::to_string(i), "Satış Faturası ığüşöçİĞÜŞÖÇ", std::to_string(i) + ",50"});
   }
   belge.Tablo({{"Evrak No", 80}, {"Açıklama", 300}, {"Tutar", 90, true}}, satirlar);
-  const std::string pdf = belge.Bayt();
+  const std::string pdf = belge.Bytes();
 
   ASSERT_TRUE(pdf.starts_with("%PDF-"));
   const std::string text = test::PdfMetni(pdf);
@@ -27,9 +27,9 @@ TEST(PdfBelgesiTest, TurkishLettersAndTablesAcrossPages) {
 }
 
 TEST(PdfBelgesiTest, CellsWiderThanTheirColumnAreShortened) {
-  PdfBelgesi belge("Kısaltma");
+  PdfDocument belge("Kısaltma");
   belge.Tablo({{"Açıklama", 60}}, {{"ÇOK UZUN BİR PARÇA AÇIKLAMASI ŞİŞLİ"}});
-  const std::string text = test::PdfMetni(belge.Bayt());
+  const std::string text = test::PdfMetni(belge.Bytes());
   EXPECT_EQ(text.find("ŞİŞLİ"), std::string::npos);
   EXPECT_NE(text.find("…"), std::string::npos) << text;
 }

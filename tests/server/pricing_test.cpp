@@ -8,14 +8,14 @@ namespace {
 
 struct SatirOrnegi {
   double miktar, fiyat;
-  Oranlar oranlar;
+  Rates oranlar;
   double kdv;
-  SatirTutarlari beklenen;
+  LineAmounts beklenen;
 };
 
 // The add dialog's examples and what a basket line must hold for them: the dialog's
 // VAT-inclusive total, and the VAT that makes net + VAT equal to it.
-TEST(SatirHesapla, MatchesTheAddDialog) {
+TEST(ComputeLine, MatchesTheAddDialog) {
   const SatirOrnegi ornekler[] = {
       {3, 100, {10, 5, 0, 0}, 20, {300, 43.5, 256.5, 85.5, 307.8, 51.3}},
       {3, 9.99, {0, 0, 0, 0}, 20, {29.97, 0, 29.97, 9.99, 35.97, 6}},
@@ -26,7 +26,7 @@ TEST(SatirHesapla, MatchesTheAddDialog) {
       {2, 45.55, {12.5, 2.5, 0, 0}, 10, {91.1, 13.38, 77.72, 38.86, 85.5, 7.78}},
   };
   for (const SatirOrnegi& o : ornekler) {
-    const SatirTutarlari t = SatirHesapla(o.miktar, o.fiyat, o.oranlar, o.kdv);
+    const LineAmounts t = ComputeLine(o.miktar, o.fiyat, o.oranlar, o.kdv);
     SCOPED_TRACE(testing::Message() << o.miktar << " x " << o.fiyat);
     EXPECT_DOUBLE_EQ(t.tutar, o.beklenen.tutar);
     EXPECT_DOUBLE_EQ(t.indirimTutar, o.beklenen.indirimTutar);
@@ -37,10 +37,10 @@ TEST(SatirHesapla, MatchesTheAddDialog) {
   }
 }
 
-TEST(IndirimYazisi, JoinsTheRatesAboveZero) {
-  EXPECT_EQ(IndirimYazisi({10, 5, 0, 0}), "10+5");
-  EXPECT_EQ(IndirimYazisi({7.5, 0, 2, 0}), "7,5+2");
-  EXPECT_EQ(IndirimYazisi({0, -5, 0, 0}), "");
+TEST(DiscountText, JoinsTheRatesAboveZero) {
+  EXPECT_EQ(DiscountText({10, 5, 0, 0}), "10+5");
+  EXPECT_EQ(DiscountText({7.5, 0, 2, 0}), "7,5+2");
+  EXPECT_EQ(DiscountText({0, -5, 0, 0}), "");
 }
 
 }  // namespace

@@ -9,20 +9,20 @@
 namespace zorvat::server {
 namespace {
 
-TEST(AramaMetni, FoldsTurkishLettersAndCase) {
+TEST(SearchText, FoldsTurkishLettersAndCase) {
   const std::pair<const char*, const char*> ornekler[] = {
       {"ŞANZIMAN", "sanziman"},         {"şanzıman", "sanziman"},       {"SANZIMAN", "sanziman"},
       {"İSTANBUL ısı", "istanbul isi"}, {"ĞÜŞÖÇ ğüşöç", "gusoc gusoc"}, {"Âlâ Îmâ Ûmran", "ala ima umran"},
       {"1K0 698-151", "1k0 698-151"},   {"Zürich 5€", "zurich 5€"},
   };
-  for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(AramaMetni(metin), beklenen) << metin;
+  for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(SearchText(metin), beklenen) << metin;
 }
 
-TEST(AramaMetni, SplitsWordsWithoutRepeats) {
-  EXPECT_EQ(AramaKelimeleri("  ön\tFREN ÖN  fren\n"), (std::vector<std::string>{"on", "fren"}));
-  EXPECT_TRUE(AramaKelimeleri(" \t ").empty());
-  EXPECT_EQ(HarfSayisi("ğü"), 2u);
-  EXPECT_EQ(HarfSayisi("5€x"), 3u);
+TEST(SearchText, SplitsWordsWithoutRepeats) {
+  EXPECT_EQ(SearchWords("  ön\tFREN ÖN  fren\n"), (std::vector<std::string>{"on", "fren"}));
+  EXPECT_TRUE(SearchWords(" \t ").empty());
+  EXPECT_EQ(LetterCount("ğü"), 2u);
+  EXPECT_EQ(LetterCount("5€x"), 3u);
 }
 
 }  // namespace
