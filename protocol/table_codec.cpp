@@ -165,6 +165,29 @@ void ReadRows(dom::array rows, MemTable& table, std::size_t wireColumns) {
   table.EndRows();
 }
 
+// The rows of an in-memory table, first to last, without moving its current row.
+class MemTableRows final : public TableRowSource {
+ public:
+  explicit MemTableRows(const MemTable& table) : table_(table) {}
+
+  bool Next() override {
+    row_ = started_ ? row_ + 1 : 0;
+    started_ = true;
+    return row_ < table_.RecordCount();
+  }
+  bool IsNull(std::size_t column) const override { return table_.Fields(column).IsNullAt(row_); }
+  std::int64_t Integer(std::size_t column) const override { return table_.Fields(column).LargeIntAt(row_); }
+  double Real(std::size_t column) const override { return table_.Fields(column).FloatAt(row_); }
+  // Text and binary columns keep their bytes as they are.
+  std::string_view Text(std::size_t column) const override { return table_.Fields(column).TextAt(row_); }
+  std::string_view Binary(std::size_t column) const override { return table_.Fields(column).TextAt(row_); }
+
+ private:
+  const MemTable& table_;
+  std::size_t row_ = 0;
+  bool started_ = false;
+};
+
 }  // namespace
 
 std::string_view WireTypeName(FieldType type) {
@@ -206,49 +229,50 @@ void LoadTableObject(const TableObject& object, MemTable& table, ColumnRule rule
   }
 }
 
-void WriteTableObject(JsonWriter& writer, const MemTable& table) {
+void WriteTableObject(JsonWriter& writer, std::span<const TableColumn> columns, TableRowSource& rows) {
   writer.BeginObject();
   writer.Key("columns");
   writer.BeginArray();
-  for (std::size_t i = 0; i < table.FieldCount(); ++i) {
-    const FieldDef& def = table.Fields(i).Definition();
+  std::vector<CellKind> kinds;
+  kinds.reserve(columns.size());
+  for (const TableColumn& column : columns) {
     writer.BeginObject();
     writer.Key("name");
-    writer.String(def.name);
+    writer.String(column.name);
     writer.Key("type");
-    writer.String(WireTypeName(def.type));
-    if (def.size > 0) {
+    writer.String(WireTypeName(column.type));
+    if (column.size > 0) {
       writer.Key("size");
-      writer.Int(def.size);
+      writer.Int(column.size);
     }
     writer.EndObject();
+    kinds.push_back(CellKindOf(column.type));
   }
   writer.EndArray();
   writer.Key("rows");
   writer.BeginArray();
-  for (std::size_t row = 0; row < table.RecordCount(); ++row) {
+  while (rows.Next()) {
     writer.BeginArray();
-    for (std::size_t i = 0; i < table.FieldCount(); ++i) {
-      const Field& field = table.Fields(i);
-      if (field.IsNullAt(row)) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      if (rows.IsNull(i)) {
         writer.Null();
         continue;
       }
-      switch (CellKindOf(field.DataType())) {
+      switch (kinds[i]) {
         case CellKind::Integer:
-          writer.Int(field.LargeIntAt(row));
+          writer.Int(rows.Integer(i));
           break;
         case CellKind::Real:
-          writer.Double(field.FloatAt(row));
+          writer.Double(rows.Real(i));
           break;
         case CellKind::Boolean:
-          writer.Bool(field.LargeIntAt(row) != 0);
+          writer.Bool(rows.Integer(i) != 0);
           break;
         case CellKind::Text:
-          writer.String(field.StringAt(row));
+          writer.String(rows.Text(i));
           break;
         case CellKind::Binary: {
-          const std::string bytes = field.StringAt(row);
+          const std::string_view bytes = rows.Binary(i);
           writer.String(Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
           break;
         }
@@ -258,6 +282,17 @@ void WriteTableObject(JsonWriter& writer, const MemTable& table) {
   }
   writer.EndArray();
   writer.EndObject();
+}
+
+void WriteTableObject(JsonWriter& writer, const MemTable& table) {
+  std::vector<TableColumn> columns;
+  columns.reserve(table.FieldCount());
+  for (std::size_t i = 0; i < table.FieldCount(); ++i) {
+    const FieldDef& def = table.Fields(i).Definition();
+    columns.push_back({def.name, def.type, def.size});
+  }
+  MemTableRows rows(table);
+  WriteTableObject(writer, columns, rows);
 }
 
 void TableReader::Decode() {

@@ -1,11 +1,14 @@
 // Tables on the wire: the table object {"columns":[...],"rows":[[...],...]}, the table
 // reader that a table result arrives as, and the data packet that a packet result arrives
 // as. Both keep the parsed answer and are decoded from the parser's document straight into
-// the in-memory table's typed storage when they are loaded.
+// the in-memory table's typed storage when they are loaded. One writer gives the object's
+// text, for the client's tables and for the server's query results alike.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <simdjson.h>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +54,32 @@ enum class ColumnRule {
 // when a result renames a prescribed column.
 void LoadTableObject(const TableObject& object, MemTable& table, ColumnRule rule);
 
+// A column as a table object declares it; a size of 0 is not written.
+struct TableColumn {
+  std::string_view name;
+  FieldType type;
+  int size = 0;
+};
+
+// The rows a table object is written from, one after the other. Each cell is asked for
+// in the form its column's type is written in: integers (also booleans), reals (also
+// dates and times), text, or binary bytes.
+class TableRowSource {
+ public:
+  virtual ~TableRowSource() = default;
+  // Moves to the next row, the first one on the first call; false after the last.
+  virtual bool Next() = 0;
+  virtual bool IsNull(std::size_t column) const = 0;
+  virtual std::int64_t Integer(std::size_t column) const = 0;
+  virtual double Real(std::size_t column) const = 0;
+  // Text and binary cells stay valid until the next row.
+  virtual std::string_view Text(std::size_t column) const = 0;
+  virtual std::string_view Binary(std::size_t column) const = 0;
+};
+
+// Writes the columns and every row of the source as one table object; each row has a cell
+// per column.
+void WriteTableObject(JsonWriter& writer, std::span<const TableColumn> columns, TableRowSource& rows);
 // Writes the table's columns and all its rows as one table object.
 void WriteTableObject(JsonWriter& writer, const MemTable& table);
 

@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "server/port_ayari.h"
+#include "server/port_options.h"
 #include "server/request.h"
 
 namespace zorvat::server {
@@ -25,7 +25,7 @@ std::string ErrorBody(std::string_view message) {
 ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegistry& methods)
     : settings_(settings), methods_(methods), http_(std::make_unique<httplib::Server>()) {
   http_->set_tcp_nodelay(true);
-  PortuPaylasma(*http_);
+  RefusePortSharing(*http_);
   http_->set_keep_alive_max_count(100000);
   http_->set_payload_max_length(kMaxRequestBytes);
   http_->Post(R"(/datasnap/rest/TServerMethods1/([^/]*))",
@@ -61,7 +61,7 @@ Reply ApplicationServer::Handle(std::string_view method, std::string_view body) 
     const MethodHandler* handler = methods_.Find(request.method->name);
     if (handler == nullptr) return {404, ErrorBody("Method TServerMethods1." + std::string(method) + " not found")};
     MethodContext context(*request.method, std::move(request.arguments),
-                          Database::ForThisThread(settings_.databasePath), settings_);
+                          Database::ForThisThread(settings_.databasePath));
     (*handler)(context);
     return {200, context.Answer()};
   } catch (const RequestRejected& rejected) {

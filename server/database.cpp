@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "server/sql_islevleri.h"
+#include "server/sql_functions.h"
 
 namespace zorvat::server {
 
@@ -30,11 +30,6 @@ Statement& Statement::Bind(int index, double value) {
 
 Statement& Statement::Bind(int index, std::string_view value) {
   Check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
-  return *this;
-}
-
-Statement& Statement::BindNull(int index) {
-  Check(sqlite3_bind_null(statement_, index));
   return *this;
 }
 
@@ -83,7 +78,7 @@ Database::Database(const std::string& path, bool create) {
   }
   // Writers of other threads wait for each other instead of failing at once.
   sqlite3_busy_timeout(db_, 10000);
-  SqlIslevleriniKaydet(db_);
+  RegisterSqlFunctions(db_);
   Execute("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;");
 }
 

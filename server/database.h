@@ -33,7 +33,6 @@ class Statement {
   Statement& Bind(int index, std::string_view value);
   Statement& Bind(int index, const char* value) { return Bind(index, std::string_view(value)); }
   Statement& Bind(int index, const std::string& value) { return Bind(index, std::string_view(value)); }
-  Statement& BindNull(int index);
   Statement& BindBlob(int index, const void* data, std::size_t size);
 
   // Binds the values to parameters 1, 2, ... in order.
@@ -50,7 +49,6 @@ class Statement {
   void Run();
 
   int ColumnCount() const { return sqlite3_column_count(statement_); }
-  std::string_view ColumnName(int column) const { return sqlite3_column_name(statement_, column); }
   bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
   std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
   double Double(int column) const { return sqlite3_column_double(statement_, column); }
@@ -58,7 +56,6 @@ class Statement {
   std::string_view Blob(int column) const;
 
   void Reset();
-  sqlite3_stmt* Handle() const { return statement_; }
 
  private:
   void Check(int code) const;
@@ -79,7 +76,6 @@ class Database {
   void Execute(std::string_view sql);
   std::int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
   int Changes() const { return sqlite3_changes(db_); }
-  sqlite3* Handle() const { return db_; }
 
   // The connection of this worker thread for the given file.
   static Database& ForThisThread(const std::string& path);

@@ -1,38 +1,44 @@
 #include "server/method_context.h"
 
 #include "protocol/base64.h"
-#include "protocol/table_codec.h"
 
 namespace zorvat::server {
 
-MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db,
-                             const Settings& settings)
-    : method_(method), arguments_(std::move(arguments)), db_(db), settings_(settings) {
+MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db)
+    : method_(method), arguments_(std::move(arguments)), db_(db) {
   writer_.BeginObject();
   writer_.Key("result");
   writer_.BeginArray();
 }
 
+// A method has a handful of parameters: a walk over them is as quick as any index.
+std::size_t MethodContext::ArgumentIndex(std::string_view name) const {
+  std::size_t index = 0;
+  for (const ParamDecl& parameter : method_.params) {
+    if (parameter.output) continue;
+    if (parameter.name == name) return index;
+    ++index;
+  }
+  throw std::logic_error(std::string(method_.name) + ": \"" + std::string(name) + "\" adlı girdi parametresi yok");
+}
+
 template <class T>
-const T& MethodContext::Get(std::size_t ordinal) const {
-  const T* value = ordinal < arguments_.size() ? std::get_if<T>(&arguments_[ordinal]) : nullptr;
+const T& MethodContext::Get(std::string_view name) const {
+  const std::size_t index = ArgumentIndex(name);
+  const T* value = index < arguments_.size() ? std::get_if<T>(&arguments_[index]) : nullptr;
   if (value == nullptr) {
-    throw std::logic_error(std::string(method_.name) + ": parametre " + std::to_string(ordinal) + " bu türde değil");
+    throw std::logic_error(std::string(method_.name) + ": \"" + std::string(name) + "\" parametresi bu türde değil");
   }
   return *value;
 }
 
-const std::string& MethodContext::Text(std::size_t ordinal) const { return Get<std::string>(ordinal); }
-std::int32_t MethodContext::Integer(std::size_t ordinal) const { return Get<std::int32_t>(ordinal); }
-double MethodContext::Double(std::size_t ordinal) const { return Get<double>(ordinal); }
-bool MethodContext::Boolean(std::size_t ordinal) const { return Get<bool>(ordinal); }
+const std::string& MethodContext::Text(std::string_view name) const { return Get<std::string>(name); }
+std::int32_t MethodContext::Integer(std::string_view name) const { return Get<std::int32_t>(name); }
+double MethodContext::Double(std::string_view name) const { return Get<double>(name); }
+bool MethodContext::Boolean(std::string_view name) const { return Get<bool>(name); }
 
-const std::optional<TSonucBilgisi>& MethodContext::RecordOrNull(std::size_t ordinal) const {
-  return Get<std::optional<TSonucBilgisi>>(ordinal);
-}
-
-const TSonucBilgisi& MethodContext::Record(std::size_t ordinal) const {
-  const auto& record = RecordOrNull(ordinal);
+const TSonucBilgisi& MethodContext::Record(std::string_view name) const {
+  const auto& record = Get<std::optional<TSonucBilgisi>>(name);
   if (!record) throw MethodError("Oturum bilgisi gönderilmedi");
   return *record;
 }
@@ -63,61 +69,34 @@ void MethodContext::ReturnStream(std::string_view bytes) {
   written_ += 2;
 }
 
+namespace {
+
+// The result rows of a query as the table writer reads them.
+class StatementRows final : public TableRowSource {
+ public:
+  explicit StatementRows(Statement& statement) : statement_(statement) {}
+
+  bool Next() override { return statement_.Step(); }
+  bool IsNull(std::size_t column) const override { return statement_.IsNull(Index(column)); }
+  std::int64_t Integer(std::size_t column) const override { return statement_.Int(Index(column)); }
+  double Real(std::size_t column) const override { return statement_.Double(Index(column)); }
+  std::string_view Text(std::size_t column) const override { return statement_.Text(Index(column)); }
+  std::string_view Binary(std::size_t column) const override { return statement_.Blob(Index(column)); }
+
+ private:
+  static int Index(std::size_t column) { return static_cast<int>(column); }
+  Statement& statement_;
+};
+
+}  // namespace
+
 void MethodContext::ReturnTable(Statement& rows, std::span<const TableColumn> columns) {
   if (static_cast<std::size_t>(rows.ColumnCount()) != columns.size()) {
     throw std::logic_error(std::string(method_.name) + ": sorgunun sütun sayısı tanımla uyuşmuyor");
   }
-  writer_.BeginObject();
-  writer_.Key("columns");
-  writer_.BeginArray();
-  for (const TableColumn& column : columns) {
-    writer_.BeginObject();
-    writer_.Key("name");
-    writer_.String(column.name);
-    writer_.Key("type");
-    writer_.String(WireTypeName(column.type));
-    if (column.size > 0) {
-      writer_.Key("size");
-      writer_.Int(column.size);
-    }
-    writer_.EndObject();
-  }
-  writer_.EndArray();
-  writer_.Key("rows");
-  writer_.BeginArray();
-  while (rows.Step()) {
-    writer_.BeginArray();
-    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-      if (rows.IsNull(i)) {
-        writer_.Null();
-        continue;
-      }
-      switch (columns[static_cast<std::size_t>(i)].type) {
-        case FieldType::SmallInt:
-        case FieldType::Integer:
-        case FieldType::LargeInt:
-          writer_.Int(rows.Int(i));
-          break;
-        case FieldType::Boolean:
-          writer_.Bool(rows.Int(i) != 0);
-          break;
-        case FieldType::String:
-          writer_.String(rows.Text(i));
-          break;
-        case FieldType::Blob: {
-          const std::string_view bytes = rows.Blob(i);
-          writer_.String(Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
-          break;
-        }
-        default:
-          writer_.Double(rows.Double(i));
-      }
-    }
-    writer_.EndArray();
-  }
+  StatementRows source(rows);
+  WriteTableObject(writer_, columns, source);
   rows.Reset();
-  writer_.EndArray();
-  writer_.EndObject();
   ++written_;
 }
 

@@ -1,5 +1,6 @@
-// What a remote method's handler gets: its checked input parameters by ordinal, this
-// worker's database connection, the server's settings, and the writer of its answer.
+// What a remote method's handler gets: its checked input parameters by the names the
+// method catalogue gives them, this worker's database connection, and the writer of its
+// answer.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,8 @@
 #include "protocol/method_catalogue.h"
 #include "protocol/record_codec.h"
 #include "protocol/session_record.h"
+#include "protocol/table_codec.h"
 #include "server/database.h"
-#include "server/settings.h"
 
 namespace zorvat::server {
 
@@ -32,29 +33,23 @@ class MethodError : public std::runtime_error {
 // One checked input value. A record parameter sent as null holds no record.
 using Argument = std::variant<std::string, std::int32_t, double, bool, std::optional<TSonucBilgisi>>;
 
-// A column of a table result: its name on the wire and its kind. The handler's query
-// selects the columns in this order.
-struct TableColumn {
-  std::string_view name;
-  FieldType type;
-  int size = 0;
-};
-
 class MethodContext {
  public:
-  MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, const Settings& settings);
+  // The arguments are those of the method's input parameters, in the catalogue's order.
+  MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db);
 
   const MethodDecl& Method() const { return method_; }
-  const std::string& Text(std::size_t ordinal) const;
-  std::int32_t Integer(std::size_t ordinal) const;
-  double Double(std::size_t ordinal) const;
-  bool Boolean(std::size_t ordinal) const;
-  // The session record argument; a method that needs it fails when it was sent as null.
-  const TSonucBilgisi& Record(std::size_t ordinal) const;
-  const std::optional<TSonucBilgisi>& RecordOrNull(std::size_t ordinal) const;
+  // An input parameter by its name in the catalogue. A name the method does not have as
+  // an input, or a parameter of another kind, is a fault of the handler: std::logic_error.
+  const std::string& Text(std::string_view name) const;
+  std::int32_t Integer(std::string_view name) const;
+  double Double(std::string_view name) const;
+  bool Boolean(std::string_view name) const;
+  // The session record argument; fails with a message for the user when it was sent as
+  // null.
+  const TSonucBilgisi& Record(std::string_view name) const;
 
   Database& Db() { return db_; }
-  const Settings& ServerSettings() const { return settings_; }
 
   // The answer: exactly one of these per output, in order (the stream helpers write the
   // length output and the stream together).
@@ -68,7 +63,8 @@ class MethodContext {
     WriteRecord(writer_, record, nextId);
     ++written_;
   }
-  // Writes every row of the statement as a table object with the given columns.
+  // Writes every row of the statement as a table object with the given columns, which the
+  // query selects in this order.
   void ReturnTable(Statement& rows, std::span<const TableColumn> columns);
   // The length output and the bytes of a stream result; empty bytes announce length 0.
   void ReturnStream(std::string_view bytes);
@@ -77,13 +73,14 @@ class MethodContext {
   std::string Answer();
 
  private:
+  // The position among the arguments of the input parameter of that name.
+  std::size_t ArgumentIndex(std::string_view name) const;
   template <class T>
-  const T& Get(std::size_t ordinal) const;
+  const T& Get(std::string_view name) const;
 
   const MethodDecl& method_;
   std::vector<Argument> arguments_;
   Database& db_;
-  const Settings& settings_;
   JsonWriter writer_;
   std::size_t written_ = 0;
 };

@@ -5,17 +5,17 @@ namespace zorvat::server {
 MethodRegistry AllMethods() {
   MethodRegistry registry;
   RegisterSystemMethods(registry);
-  RegisterOturumMethods(registry);
-  RegisterKatalogMethods(registry);
-  RegisterSepetMethods(registry);
-  RegisterSiparisMethods(registry);
-  RegisterCariSecimMethods(registry);
-  RegisterSiparisGecmisiMethods(registry);
-  RegisterBakiyeMethods(registry);
-  RegisterEvrakMethods(registry);
-  RegisterEkstreMethods(registry);
-  RegisterRaporMethods(registry);
-  RegisterBilgiMethods(registry);
+  RegisterLoginMethods(registry);
+  RegisterCatalogueMethods(registry);
+  RegisterBasketMethods(registry);
+  RegisterOrderingMethods(registry);
+  RegisterCustomerSelectionMethods(registry);
+  RegisterOrderHistoryMethods(registry);
+  RegisterOrderBalanceMethods(registry);
+  RegisterDocumentMethods(registry);
+  RegisterStatementMethods(registry);
+  RegisterReportMethods(registry);
+  RegisterInfoMethods(registry);
   return registry;
 }
 

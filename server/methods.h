@@ -6,28 +6,28 @@
 namespace zorvat::server {
 
 void RegisterSystemMethods(MethodRegistry& registry);
-// Login, the account card and mail (methods_oturum.cpp).
-void RegisterOturumMethods(MethodRegistry& registry);
-// Stock search, new and campaign items, pictures, stock movements (methods_katalog.cpp).
-void RegisterKatalogMethods(MethodRegistry& registry);
-// The basket and the overdue warning (methods_sepet.cpp).
-void RegisterSepetMethods(MethodRegistry& registry);
-// Delivery, cargo and sending an order (methods_siparis.cpp).
-void RegisterSiparisMethods(MethodRegistry& registry);
-// The representatives' customer selection (methods_cari_secim.cpp).
-void RegisterCariSecimMethods(MethodRegistry& registry);
-// Previous orders, their lines and footers, open balances, all order lines (methods_siparis_gecmisi.cpp).
-void RegisterSiparisGecmisiMethods(MethodRegistry& registry);
-// Closing, setting and repricing an open balance (methods_bakiye.cpp).
-void RegisterBakiyeMethods(MethodRegistry& registry);
-// Invoices, collections and the card payment receipt (methods_evrak.cpp).
-void RegisterEvrakMethods(MethodRegistry& registry);
-// The account statement and the account status for the payment page (methods_ekstre.cpp).
-void RegisterEkstreMethods(MethodRegistry& registry);
-// The representatives' reports and report documents (methods_rapor.cpp).
-void RegisterRaporMethods(MethodRegistry& registry);
-// Scrolling text, page counters, announcements, banners, opening advertisements (methods_bilgi.cpp).
-void RegisterBilgiMethods(MethodRegistry& registry);
+// Login, the account card and mail (methods_login.cpp).
+void RegisterLoginMethods(MethodRegistry& registry);
+// Stock search, new and campaign items, pictures, stock movements (methods_catalogue.cpp).
+void RegisterCatalogueMethods(MethodRegistry& registry);
+// The basket and the overdue warning (methods_basket.cpp).
+void RegisterBasketMethods(MethodRegistry& registry);
+// Delivery, cargo and sending an order (methods_ordering.cpp).
+void RegisterOrderingMethods(MethodRegistry& registry);
+// The representatives' customer selection (methods_customer_selection.cpp).
+void RegisterCustomerSelectionMethods(MethodRegistry& registry);
+// Previous orders, their lines and footers, open balances, all order lines (methods_order_history.cpp).
+void RegisterOrderHistoryMethods(MethodRegistry& registry);
+// Closing, setting and repricing an open balance (methods_order_balance.cpp).
+void RegisterOrderBalanceMethods(MethodRegistry& registry);
+// Invoices, collections and the card payment receipt (methods_documents.cpp).
+void RegisterDocumentMethods(MethodRegistry& registry);
+// The account statement and the account status for the payment page (methods_statement.cpp).
+void RegisterStatementMethods(MethodRegistry& registry);
+// The representatives' reports and report documents (methods_reports.cpp).
+void RegisterReportMethods(MethodRegistry& registry);
+// Scrolling text, page counters, announcements, banners, opening advertisements (methods_info.cpp).
+void RegisterInfoMethods(MethodRegistry& registry);
 
 // All of them.
 MethodRegistry AllMethods();

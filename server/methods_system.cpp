@@ -6,9 +6,9 @@
 namespace zorvat::server {
 
 void RegisterSystemMethods(MethodRegistry& registry) {
-  registry.Add("EchoString", [](MethodContext& call) { call.ReturnText(call.Text(0)); });
+  registry.Add("EchoString", [](MethodContext& call) { call.ReturnText(call.Text("Value")); });
   registry.Add("ReverseString", [](MethodContext& call) {
-    std::string text = call.Text(0);
+    std::string text = call.Text("Value");
     std::reverse(text.begin(), text.end());
     call.ReturnText(text);
   });

@@ -4,29 +4,29 @@
 #include <vector>
 
 #include "server/schema.h"
-#include "server/seed_ortak.h"
+#include "server/seed_common.h"
 
 namespace zorvat::server {
 
 namespace demo {
 
-std::uint64_t Rastgele::Sonraki() {
+std::uint64_t Random::NextNumber() {
   std::uint64_t z = (durum_ += 0x9E3779B97F4A7C15ULL);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
 
-int Rastgele::Aralik(int alt, int ust) {
+int Random::Between(int alt, int ust) {
   const auto genislik = static_cast<std::uint64_t>(ust - alt) + 1;
-  return alt + static_cast<int>(Sonraki() % genislik);
+  return alt + static_cast<int>(NextNumber() % genislik);
 }
 
-double Rastgele::Oran() { return static_cast<double>(Sonraki() >> 11) / 9007199254740992.0; }
+double Random::Fraction() { return static_cast<double>(NextNumber() >> 11) / 9007199254740992.0; }
 
-SatirFiyati FiyatBul(const StokOzet& stok, const CariOzet& cari) {
-  if (stok.kampanya) return {stok.kampFiyat, {}};
-  return {stok.listeFiyat, cari.oranlar};
+LinePrice PriceFor(const StockSummary& stock, const AccountSeed& cari) {
+  if (stock.kampanya) return {stock.kampFiyat, {}};
+  return {stock.listeFiyat, cari.oranlar};
 }
 
 }  // namespace demo
@@ -53,13 +53,13 @@ void SeedDemo(Database& db, int stockCount) {
   TablolariKaldir(db);
   CreateSchema(db);
   Transaction transaction(db);
-  demo::Baglam baglam{db, demo::Rastgele(20261201), {}, {}};
-  demo::SabitleriYaz(baglam);
-  demo::KatalogYaz(baglam, stockCount);
-  demo::CarileriYaz(baglam);
-  demo::HareketleriYaz(baglam);
-  demo::SepetleriYaz(baglam);
-  demo::BilgileriYaz(baglam);
+  demo::Baglam baglam{db, demo::Random(20261201), {}, {}};
+  demo::WriteConstants(baglam);
+  demo::WriteCatalogue(baglam, stockCount);
+  demo::WriteAccounts(baglam);
+  demo::WriteMovements(baglam);
+  demo::WriteBaskets(baglam);
+  demo::WriteInfo(baglam);
   db.Execute("INSERT INTO stok_ara(stok_ara) VALUES('rebuild')");
   transaction.Commit();
 }

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "server/database.h"
-#include "server/port_ayari.h"
+#include "server/port_options.h"
 
 namespace zorvat::server {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kHtml = "text/html; charset=utf-8";
 
 std::string Page(std::string_view title, std::string_view body) {
-  return "<!DOCTYPE html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>" + HtmlKacis(title) +
+  return "<!DOCTYPE html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
          "</title><style>body{font-family:Tahoma,Verdana,sans-serif;margin:2em;color:#222}"
          "h1{color:#b71c1c}table{border-collapse:collapse}td,th{border:1px solid #ccc;padding:4px 10px}"
          "th{background:#b71c1c;color:#fff;text-align:left}</style></head><body>" +
@@ -24,7 +24,7 @@ std::string Page(std::string_view title, std::string_view body) {
 
 void NotFound(httplib::Response& response, std::string_view what) {
   response.status = 404;
-  response.set_content(Page("Bulunamadı", "<h1>Bulunamadı</h1><p>" + HtmlKacis(what) + "</p>"), kHtml);
+  response.set_content(Page("Bulunamadı", "<h1>Bulunamadı</h1><p>" + HtmlEscape(what) + "</p>"), kHtml);
 }
 
 std::string ContactPage() {
@@ -44,7 +44,7 @@ std::string RequestForm(const httplib::Request& request) {
               "satış temsilciniz sizinle iletişime geçsin.</p>"
               "<form method=\"post\" action=\"formmailgonder.aspx\">"
               "<input type=\"hidden\" name=\"id\" value=\"" +
-                  HtmlKacis(id) +
+                  HtmlEscape(id) +
                   "\">"
                   "<table><tr><th>Firma Adı</th><td><input name=\"firma\" size=\"40\"></td></tr>"
                   "<tr><th>Yetkili</th><td><input name=\"yetkili\" size=\"40\"></td></tr>"
@@ -52,7 +52,7 @@ std::string RequestForm(const httplib::Request& request) {
                   "<tr><th>E-posta</th><td><input name=\"eposta\" size=\"40\"></td></tr>"
                   "<tr><th>Not</th><td><textarea name=\"not\" rows=\"4\" cols=\"40\"></textarea></td></tr></table>"
                   "<p>Bilgisayar kimliği: <b>" +
-                  HtmlKacis(id) +
+                  HtmlEscape(id) +
                   "</b></p>"
                   "<p><button type=\"submit\">Gönder</button></p></form>");
 }
@@ -75,7 +75,7 @@ std::string StoreRequest(const Settings& settings, const httplib::Request& reque
 std::string PaymentPage(const httplib::Request& request) {
   std::string rows;
   for (const char* key : {"carino", "sube", "firmasi", "bakiye"}) {
-    rows += "<tr><th>" + std::string(key) + "</th><td>" + HtmlKacis(request.get_param_value(key)) + "</td></tr>";
+    rows += "<tr><th>" + std::string(key) + "</th><td>" + HtmlEscape(request.get_param_value(key)) + "</td></tr>";
   }
   return Page(
       "Kredi Kartı ile Ödeme",
@@ -116,7 +116,7 @@ void ServeSetup(const Settings& settings, httplib::Response& response) {
 
 }  // namespace
 
-std::string HtmlKacis(std::string_view text) {
+std::string HtmlEscape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -145,7 +145,7 @@ std::string HtmlKacis(std::string_view text) {
 
 WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std::make_unique<httplib::Server>()) {
   http_->set_tcp_nodelay(true);
-  PortuPaylasma(*http_);
+  RefusePortSharing(*http_);
   http_->set_payload_max_length(64 * 1024);
   // Only these paths exist: no request ever reaches a file of its own choosing.
   http_->Get("/resimgoster.ashx", [this](const httplib::Request& request, httplib::Response& response) {
@@ -179,7 +179,7 @@ WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std:
     } catch (...) {
     }
     response.status = 500;
-    response.set_content(Page("Hata", "<h1>Hata</h1><p>" + HtmlKacis(message) + "</p>"), kHtml);
+    response.set_content(Page("Hata", "<h1>Hata</h1><p>" + HtmlEscape(message) + "</p>"), kHtml);
   });
 }
 

@@ -28,6 +28,6 @@ class WebServer {
 };
 
 // Text made safe inside HTML.
-std::string HtmlKacis(std::string_view text);
+std::string HtmlEscape(std::string_view text);
 
 }  // namespace zorvat::server

@@ -7,7 +7,7 @@
 
 #include "protocol/base64.h"
 #include "protocol/records.h"
-#include "server_fixture.h"
+#include "tests/server/server_fixture.h"
 
 namespace zorvat::test {
 namespace {

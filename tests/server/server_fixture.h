@@ -166,27 +166,25 @@ inline server::MethodRegistry KayitliMetotlar(std::mutex& kilit, std::vector<Kay
   for (std::string_view ad : asil.Names()) {
     kayitli.Add(ad, [isleyici = *asil.Find(ad), &kilit, &cagrilar](server::MethodContext& baglam) {
       KayitliCagri cagri{std::string(baglam.Method().name), {}};
-      std::size_t sira = 0;
       for (const ParamDecl& p : baglam.Method().params) {
         if (p.output) continue;
         switch (p.kind) {
           case ValueKind::Text:
-            cagri.degerler.push_back(baglam.Text(sira));
+            cagri.degerler.push_back(baglam.Text(p.name));
             break;
           case ValueKind::Integer:
-            cagri.degerler.push_back(std::to_string(baglam.Integer(sira)));
+            cagri.degerler.push_back(std::to_string(baglam.Integer(p.name)));
             break;
           case ValueKind::Double:
-            cagri.degerler.push_back(FormatFloat("0.####", baglam.Double(sira)));
+            cagri.degerler.push_back(FormatFloat("0.####", baglam.Double(p.name)));
             break;
           case ValueKind::Boolean:
-            cagri.degerler.push_back(baglam.Boolean(sira) ? "true" : "false");
+            cagri.degerler.push_back(baglam.Boolean(p.name) ? "true" : "false");
             break;
           default:
             cagri.degerler.push_back("kayıt");
             break;
         }
-        ++sira;
       }
       {
         std::lock_guard lock(kilit);

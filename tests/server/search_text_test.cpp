@@ -1,0 +1,29 @@
+// The folded form texts are searched in.
+#include "server/search_text.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorvat::server {
+namespace {
+
+TEST(SearchText, FoldsTurkishLettersAndCase) {
+  const std::pair<const char*, const char*> ornekler[] = {
+      {"ŞANZIMAN", "sanziman"},         {"şanzıman", "sanziman"},       {"SANZIMAN", "sanziman"},
+      {"İSTANBUL ısı", "istanbul isi"}, {"ĞÜŞÖÇ ğüşöç", "gusoc gusoc"}, {"Âlâ Îmâ Ûmran", "ala ima umran"},
+      {"1K0 698-151", "1k0 698-151"},   {"Zürich 5€", "zurich 5€"},
+  };
+  for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(SearchText(metin), beklenen) << metin;
+}
+
+TEST(SearchText, SplitsWordsWithoutRepeats) {
+  EXPECT_EQ(SearchWords("  ön\tFREN ÖN  fren\n"), (std::vector<std::string>{"on", "fren"}));
+  EXPECT_TRUE(SearchWords(" \t ").empty());
+  EXPECT_EQ(LetterCount("ğü"), 2u);
+  EXPECT_EQ(LetterCount("5€x"), 3u);
+}
+
+}  // namespace
+}  // namespace zorvat::server
