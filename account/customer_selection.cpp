@@ -16,59 +16,60 @@ namespace zorvat {
 
 namespace {
 
-constexpr const char* kGorunenSutunlar[] = {"CARIKOD", "CARIADI", "SATICISI", "TLBAKIYE", "DURUM", "SEPET"};
-constexpr const char* kGizliSutunlar[] = {
+constexpr const char* kShownColumns[] = {"CARIKOD", "CARIADI", "SATICISI", "TLBAKIYE", "DURUM", "SEPET"};
+constexpr const char* kHiddenColumns[] = {
     "CARINO",  "OZELKOD", "KOD1",   "KOD2",    "KOD3",    "KOD4", "KOD5",           "TEL1",          "TEL2",
     "ILCE",    "IL",      "GSM",    "YETKILI", "INDIRIM", "VADE", "VADEKONTROLGUN", "VADEKONTROLAY", "VERGIDAIRESI",
     "VERGINO", "ADRES1",  "ADRES2", "ANAGRUP", "ALTGRUP", "FAX1", "FAX2",           "EMAIL"};
-constexpr const char* kDurumSutunlari[] = {"ALINDI", "ONAYLANDI", "GORULDU", "HAZIRLANDI", "PARCALIHAZIRLANDI"};
+constexpr const char* kStatusColumns[] = {"ALINDI", "ONAYLANDI", "GORULDU", "HAZIRLANDI", "PARCALIHAZIRLANDI"};
 
-constexpr const char* kSutunOneki = "cxGrid1DBTableView1";
+constexpr const char* kViewName = "cxGrid1DBTableView1";
 
 // The dotless small i is searched as a plain i.
-std::string NoktasizIDuzelt(std::string metin) {
-  constexpr std::string_view kNoktasizI = "ı";
-  for (auto yer = metin.find(kNoktasizI); yer != std::string::npos; yer = metin.find(kNoktasizI, yer + 1)) {
-    metin.replace(yer, kNoktasizI.size(), "i");
+std::string DotlessIFix(std::string text) {
+  constexpr std::string_view kDotlessI = "ı";
+  for (auto place = text.find(kDotlessI); place != std::string::npos; place = text.find(kDotlessI, place + 1)) {
+    text.replace(place, kDotlessI.size(), "i");
   }
-  return metin;
+  return text;
 }
 
 // A field of a row as text; empty when the server did not send the column.
-std::string Metin(const MemTable& tablo, std::size_t kayit, std::string_view alan) {
-  const Field* field = tablo.FindField(alan);
-  return field ? field->StringAt(kayit) : std::string();
+std::string TextOf(const MemTable& table, std::size_t record, std::string_view alan) {
+  const Field* field = table.FindField(alan);
+  return field ? field->StringAt(record) : std::string();
 }
 
-std::array<std::string, Tseccari::kKartSatirSayisi> KartDegerleri(const MemTable& t, std::size_t k) {
+std::array<std::string, Tseccari::kCardLineCount> CardValues(const MemTable& t, std::size_t k) {
   const Field* bakiye = t.FindField("TLBAKIYE");
-  const std::string bakiyeMetni = bakiye ? FormatFloat(ParaBicimi, bakiye->FloatAt(k)) : std::string();
+  const std::string balanceText = bakiye ? FormatFloat(MoneyFormat, bakiye->FloatAt(k)) : std::string();
   return {
-      Metin(t, k, "CARIKOD"),
-      Metin(t, k, "CARIADI"),
-      Metin(t, k, "YETKILI"),
-      Metin(t, k, "OZELKOD"),
-      Metin(t, k, "ANAGRUP"),
-      Metin(t, k, "ALTGRUP"),
-      Metin(t, k, "ADRES1") + "\r\n" + Metin(t, k, "ADRES2") + "\r\n" + Metin(t, k, "ILCE") + "/" + Metin(t, k, "IL"),
-      Metin(t, k, "VERGIDAIRESI") + "/" + Metin(t, k, "VERGINO"),
-      Metin(t, k, "TEL1") + "\r\n" + Metin(t, k, "TEL2"),
-      Metin(t, k, "FAX1") + "\r\n" + Metin(t, k, "FAX2"),
-      Metin(t, k, "GSM"),
-      Metin(t, k, "EMAIL"),
-      Metin(t, k, "INDIRIM"),
-      Metin(t, k, "VADE"),
-      bakiyeMetni + " " + Metin(t, k, "DURUM"),
+      TextOf(t, k, "CARIKOD"),
+      TextOf(t, k, "CARIADI"),
+      TextOf(t, k, "YETKILI"),
+      TextOf(t, k, "OZELKOD"),
+      TextOf(t, k, "ANAGRUP"),
+      TextOf(t, k, "ALTGRUP"),
+      TextOf(t, k, "ADRES1") + "\r\n" + TextOf(t, k, "ADRES2") + "\r\n" + TextOf(t, k, "ILCE") + "/" +
+          TextOf(t, k, "IL"),
+      TextOf(t, k, "VERGIDAIRESI") + "/" + TextOf(t, k, "VERGINO"),
+      TextOf(t, k, "TEL1") + "\r\n" + TextOf(t, k, "TEL2"),
+      TextOf(t, k, "FAX1") + "\r\n" + TextOf(t, k, "FAX2"),
+      TextOf(t, k, "GSM"),
+      TextOf(t, k, "EMAIL"),
+      TextOf(t, k, "INDIRIM"),
+      TextOf(t, k, "VADE"),
+      balanceText + " " + TextOf(t, k, "DURUM"),
   };
 }
 
-struct DurumDugmesi {
-  ButtonState Tseccari::*dugme;
-  const char* ipucu;
-  int durum;
+struct StateButton {
+  ButtonState Tseccari::*button;
+  const char* hint;
+  int state;
 };
 
-const DurumDugmesi kDurumDugmeleri[] = {
+const StateButton kStateButtons[] = {
     {&Tseccari::sepettus, "Sipariş sepetinde \r\nstok olan carileri listeler.", 1},
     {&Tseccari::alinditus, "Yeni Alınan \r\nSiparişleri Listeler", 2},
     {&Tseccari::onaylanditus, "Onaylanan Siparişler", 3},
@@ -78,68 +79,68 @@ const DurumDugmesi kDurumDugmeleri[] = {
     {&Tseccari::sevktus, "Sevk Edilen Siparişler", 7},
 };
 
-const TableReader& Tablo(const TableReader* okuyucu) {
-  if (okuyucu == nullptr) throw std::runtime_error("Sunucu cari listesini göndermedi");
-  return *okuyucu;
+const TableReader& TableOf(const TableReader* reader) {
+  if (reader == nullptr) throw std::runtime_error("Sunucu cari listesini göndermedi");
+  return *reader;
 }
 
 }  // namespace
 
-const std::array<const char*, Tseccari::kKartSatirSayisi> Tseccari::kKartBasliklari = {
+const std::array<const char*, Tseccari::kCardLineCount> Tseccari::kCardCaptions = {
     "CariKod:", "Cari Adı:", "Yetkili:", "Özel Kod:", "Ana Grup:",  "Alt Grup:",   "Adres:",  "Vergi D.:",
     "Telefon:", "Fax:",      "Gsm:",     "E-mail:",   "İndirim %:", "Vade (Gün):", "Bakiye:",
 };
 
-Tseccari::Tseccari(Connection& bag, TSonucBilgisi& bilgim) : bag_(bag), bilgim_(bilgim) {
+Tseccari::Tseccari(Connection& bag, TSonucBilgisi& bilgim) : bag_(bag), record_(bilgim) {
   SetCaption("Cari Seçimi");
   NEdit1.SetCasing(CharCase::Upper);
   NEdit1.OnKeyPress = [this](char32_t& key) { NEdit1KeyPress(key); };
   GroupBox1.SetCaption("Cari Bilgileri");
   GroupBox1.SetVisible(false);
   Button1.SetCaption("Seç");
-  Button1.OnClick = [this] { OlayCalistir([this] { CariSec(); }); };
+  Button1.OnClick = [this] { RunHandler([this] { CariSec(); }); };
   Button2.SetCaption("Vazgeç");
   Button2.OnClick = [this] { Button2Click(); };
-  SutunlariKur();
-  DugmeleriKur();
+  BuildColumns();
+  BuildButtons();
   NEdit1.SetFocus();
 }
 
-void Tseccari::SutunlariKur() {
+void Tseccari::BuildColumns() {
   GridView& view = cxGrid1DBTableView1;
-  const auto ekle = [&view](const char* alan, bool gorunur) {
-    view.AddColumn(std::string(kSutunOneki) + alan, alan).visible = gorunur;
+  const auto add = [&view](const char* alan, bool visible) {
+    view.AddColumn(std::string(kViewName) + alan, alan).visible = visible;
   };
-  for (const char* alan : kGorunenSutunlar) ekle(alan, true);
-  for (const char* alan : kGizliSutunlar) ekle(alan, false);
-  for (const char* alan : kDurumSutunlari) ekle(alan, true);
-  GridOptions& secenekler = view.Options();
-  secenekler.incSearch = true;
-  secenekler.columnChooser = true;
-  secenekler.showFooter = true;
-  view.FooterSummaries() = {{SummaryKind::Count, "", std::string(kSutunOneki) + "CARIKOD", ""}};
+  for (const char* alan : kShownColumns) add(alan, true);
+  for (const char* alan : kHiddenColumns) add(alan, false);
+  for (const char* alan : kStatusColumns) add(alan, true);
+  GridOptions& options = view.Options();
+  options.incSearch = true;
+  options.columnChooser = true;
+  options.showFooter = true;
+  view.FooterSummaries() = {{SummaryKind::Count, "", std::string(kViewName) + "CARIKOD", ""}};
   view.OnFocusedRecordChanged = [this] { cxGrid1DBTableView1FocusedRecordChanged(); };
-  view.OnDblClick = [this] { OlayCalistir([this] { CariSec(); }); };
+  view.OnDblClick = [this] { RunHandler([this] { CariSec(); }); };
   view.SetDataSource(&CARILER);
 }
 
-void Tseccari::DugmeleriKur() {
+void Tseccari::BuildButtons() {
   sBitBtn2.SetHint("Tüm Carileri Listeler");
   sBitBtn2.OnClick = [this] {
-    OlayCalistir([this] {
+    RunHandler([this] {
       NEdit1.SetText("");
       CariListeAra();
-      AramaKutusunaDon();
+      BackToSearchBox();
     });
   };
-  for (const DurumDugmesi& tanim : kDurumDugmeleri) {
-    ButtonState& dugme = this->*tanim.dugme;
-    dugme.SetHint(tanim.ipucu);
-    const bool aramayaDoner = tanim.dugme == &Tseccari::sepettus;
-    dugme.OnClick = [this, durum = tanim.durum, aramayaDoner] {
-      OlayCalistir([this, durum, aramayaDoner] {
-        CariSepetListele(durum);
-        if (aramayaDoner) AramaKutusunaDon();
+  for (const StateButton& definition : kStateButtons) {
+    ButtonState& button = this->*definition.button;
+    button.SetHint(definition.hint);
+    const bool backToSearch = definition.button == &Tseccari::sepettus;
+    button.OnClick = [this, state = definition.state, backToSearch] {
+      RunHandler([this, state, backToSearch] {
+        CariSepetListele(state);
+        if (backToSearch) BackToSearchBox();
       });
     };
   }
@@ -147,97 +148,97 @@ void Tseccari::DugmeleriKur() {
 
 void Tseccari::NEdit1KeyPress(char32_t& key) {
   if (key != U'\r') return;
-  OlayCalistir([this] {
+  RunHandler([this] {
     CariListeAra();
-    AramaKutusunaDon();
+    BackToSearchBox();
   });
 }
 
-template <class Islem>
-auto Tseccari::Cagir(Islem&& islem) {
+template <class Operation>
+auto Tseccari::Call(Operation&& operation) {
   ServerCall call = ServerCall::OpenedWithoutTest(bag_);
-  return islem(call.Proxy(), FreshCopy(bilgim_));
+  return operation(call.Proxy(), FreshCopy(record_));
 }
 
 void Tseccari::SepetSayisiYaz() {
-  const std::int32_t sayi = Cagir([](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> kopya) {
-    return proxy.SepetSayisi(std::move(kopya));
+  const std::int32_t sayi = Call([](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> copy) {
+    return proxy.SepetSayisi(std::move(copy));
   });
   sepettus.SetCaption(sayi < 1 ? std::string() : std::to_string(sayi));
 }
 
 void Tseccari::TusSonuclari() {
-  TTusSonuclari sonuclar;
-  Cagir([&sonuclar](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> kopya) {
-    const TTusSonuclari* gelen = proxy.TusSonuclariVer(std::move(kopya));
-    if (gelen == nullptr) throw std::runtime_error("Sunucu sipariş durumlarını göndermedi");
-    sonuclar.Kopyala(*gelen);
+  TTusSonuclari results;
+  Call([&results](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> copy) {
+    const TTusSonuclari* incoming = proxy.TusSonuclariVer(std::move(copy));
+    if (incoming == nullptr) throw std::runtime_error("Sunucu sipariş durumlarını göndermedi");
+    results.Kopyala(*incoming);
   });
-  alinditus.SetCaption(std::to_string(sonuclar.Alindi()));
-  onaylanditus.SetCaption(std::to_string(sonuclar.Onaylandi()));
-  goruldutus.SetCaption(std::to_string(sonuclar.Goruldu()));
-  parcalihazirlandi.SetCaption(std::to_string(sonuclar.ParcaliHazirlandi()));
-  hazirlanditus.SetCaption(std::to_string(sonuclar.Hazirlandi()));
-  sevktus.SetCaption(std::to_string(sonuclar.SevkEdildi()));
+  alinditus.SetCaption(std::to_string(results.Alindi()));
+  onaylanditus.SetCaption(std::to_string(results.Onaylandi()));
+  goruldutus.SetCaption(std::to_string(results.Goruldu()));
+  parcalihazirlandi.SetCaption(std::to_string(results.ParcaliHazirlandi()));
+  hazirlanditus.SetCaption(std::to_string(results.Hazirlandi()));
+  sevktus.SetCaption(std::to_string(results.SevkEdildi()));
 }
 
 void Tseccari::CariListeAra() {
-  const std::string aranan(Trim(NoktasizIDuzelt(NEdit1.Text())));
-  Cagir([this, &aranan](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> kopya) {
-    LoadTable(Tablo(proxy.CariAra(std::move(kopya), aranan)), CARILER);
+  const std::string aranan(Trim(DotlessIFix(NEdit1.Text())));
+  Call([this, &aranan](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> copy) {
+    LoadTable(TableOf(proxy.CariAra(std::move(copy), aranan)), CARILER);
   });
-  Yuklendi();
+  Loaded();
 }
 
-void Tseccari::CariSepetListele(int durum) {
-  Cagir([this, durum](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> kopya) {
-    LoadTable(Tablo(proxy.CariSepetVer(std::move(kopya), durum)), CARILER);
+void Tseccari::CariSepetListele(int state) {
+  Call([this, state](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> copy) {
+    LoadTable(TableOf(proxy.CariSepetVer(std::move(copy), state)), CARILER);
   });
-  Yuklendi();
+  Loaded();
 }
 
-void Tseccari::Yuklendi() {
+void Tseccari::Loaded() {
   FloatAlanBicimle(CARILER);
   cxGrid1DBTableView1.ApplyBestFit();
   cxGrid1DBTableView1.SetFocusedRow(cxGrid1DBTableView1.RowCount() > 0 ? std::optional<std::size_t>(0) : std::nullopt);
   cxGrid1DBTableView1FocusedRecordChanged();
 }
 
-void Tseccari::AramaKutusunaDon() {
+void Tseccari::BackToSearchBox() {
   NEdit1.SelectAll();
   NEdit1.SetFocus();
 }
 
 void Tseccari::cxGrid1DBTableView1FocusedRecordChanged() {
-  const std::optional<std::size_t> kayit = cxGrid1DBTableView1.FocusedRecord();
-  if (!kayit) {
+  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
+  if (!record) {
     GroupBox1.SetCaption("Cari Bilgileri");
     GroupBox1.SetVisible(false);
     return;
   }
-  const auto degerler = KartDegerleri(CARILER, *kayit);
-  for (std::size_t i = 0; i < kart.size(); ++i) kart[i].SetCaption(degerler[i]);
+  const auto values = CardValues(CARILER, *record);
+  for (std::size_t i = 0; i < card.size(); ++i) card[i].SetCaption(values[i]);
   GroupBox1.SetVisible(true);
 }
 
 void Tseccari::CariSec() {
-  const std::optional<std::size_t> kayit = cxGrid1DBTableView1.FocusedRecord();
-  if (!kayit) return;
-  const std::int64_t carino = CARILER.FieldByName("CARINO").LargeIntAt(*kayit);
+  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
+  if (!record) return;
+  const std::int64_t carino = CARILER.FieldByName("CARINO").LargeIntAt(*record);
   if (carino <= 0) return;
-  bilgim_.SetCARINO(static_cast<std::int32_t>(carino));
-  bilgim_.Setcarikod(Metin(CARILER, *kayit, "CARIKOD"));
-  bilgim_.SetCariAdi(Metin(CARILER, *kayit, "CARIADI"));
+  record_.SetCARINO(static_cast<std::int32_t>(carino));
+  record_.Setcarikod(TextOf(CARILER, *record, "CARIKOD"));
+  record_.SetCariAdi(TextOf(CARILER, *record, "CARIADI"));
   SetModalResult(mrOk);
 }
 
-void Tseccari::Button2Click() { Sonlandir(); }
+void Tseccari::Button2Click() { Terminate(); }
 
 int CariSecimAc(Connection& bag, TSonucBilgisi& bilgim) {
   Tseccari seccari(bag, bilgim);
   seccari.SepetSayisiYaz();
   seccari.TusSonuclari();
-  return Diyaloglar().PencereGoster(seccari);
+  return TheDialogs().ShowWindow(seccari);
 }
 
 }  // namespace zorvat

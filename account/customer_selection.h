@@ -19,8 +19,8 @@ class TServerMethods1Client;
 class Tseccari : public FormState {
  public:
   // One line of the customer card: its fixed caption and the value of the focused row.
-  static constexpr std::size_t kKartSatirSayisi = 15;
-  static const std::array<const char*, kKartSatirSayisi> kKartBasliklari;
+  static constexpr std::size_t kCardLineCount = 15;
+  static const std::array<const char*, kCardLineCount> kCardCaptions;
 
   // The opener's connection and the session record itself (choosing writes into it).
   Tseccari(Connection& bag, TSonucBilgisi& bilgim);
@@ -30,7 +30,7 @@ class Tseccari : public FormState {
   void TusSonuclari();
 
   void CariListeAra();
-  void CariSepetListele(int durum);
+  void CariSepetListele(int state);
   // Takes the focused customer (a positive CARINO) and closes the window with OK.
   void CariSec();
   // "Vazgeç": the program ends.
@@ -49,22 +49,22 @@ class Tseccari : public FormState {
   MemTable CARILER;  // before its view, which lets go of it first
   GridView cxGrid1DBTableView1{"cxGrid1DBTableView1"};
   LabelState GroupBox1{"GroupBox1"};  // "Cari Bilgileri": the card, hidden while no row is focused
-  std::array<LabelState, kKartSatirSayisi> kart;
+  std::array<LabelState, kCardLineCount> card;
   ButtonState Button1{"Button1"};
   ButtonState Button2{"Button2"};
 
  private:
-  void SutunlariKur();
-  void DugmeleriKur();
+  void BuildColumns();
+  void BuildButtons();
   void NEdit1KeyPress(char32_t& key);
   // Opens the connection, calls through a proxy made for the call, closes again.
-  template <class Islem>
-  auto Cagir(Islem&& islem);
-  void Yuklendi();
-  void AramaKutusunaDon();
+  template <class Operation>
+  auto Call(Operation&& operation);
+  void Loaded();
+  void BackToSearchBox();
 
   Connection& bag_;
-  TSonucBilgisi& bilgim_;
+  TSonucBilgisi& record_;
 };
 
 // Counts the status buttons, shows the window modally and returns its modal result.

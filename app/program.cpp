@@ -31,16 +31,15 @@ namespace zorvat {
 
 namespace {
 
-template <class Form, class Pencere>
-void PencereTuru(QtDialogs& dialogs) {
-  dialogs.PencereTuru<Form>([](Form& form, QWidget* sahip) -> std::unique_ptr<FormPenceresi> {
-    return std::make_unique<Pencere>(form, sahip);
-  });
+template <class Form, class Window>
+void WindowKind(QtDialogs& dialogs) {
+  dialogs.WindowKind<Form>(
+      [](Form& form, QWidget* owner) -> std::unique_ptr<FormWindow> { return std::make_unique<Window>(form, owner); });
 }
 
 // The embedded browser's helper processes refuse to start sandboxed as root (as on a build
 // machine or a container); elsewhere the sandbox stays on.
-void WebTarayicisiniHazirla() {
+void PrepareWebBrowser() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #ifndef _WIN32
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -49,35 +48,35 @@ void WebTarayicisiniHazirla() {
 
 }  // namespace
 
-void PencereTurleriniKaydet(QtDialogs& dialogs) {
-  PencereTuru<Tgirisform, GirisPenceresi>(dialogs);
-  PencereTuru<Tseccari, CariSecimPenceresi>(dialogs);
-  PencereTuru<Tkullanicikayit, SifreIstegiPenceresi>(dialogs);
-  PencereTuru<Tdosyaindir, DosyaIndirPenceresi>(dialogs);
-  PencereTuru<Tformistekyeni, IstekFormuPenceresi>(dialogs);
-  PencereTuru<Tstokayarinti, StokAyrintiPenceresi>(dialogs);
-  PencereTuru<TONAYSIP, SiparisOnayPenceresi>(dialogs);
+void RegisterWindowKinds(QtDialogs& dialogs) {
+  WindowKind<Tgirisform, LoginWindow>(dialogs);
+  WindowKind<Tseccari, CustomerSelectionWindow>(dialogs);
+  WindowKind<Tkullanicikayit, PasswordRequestWindow>(dialogs);
+  WindowKind<Tdosyaindir, UpdateDownloadWindow>(dialogs);
+  WindowKind<Tformistekyeni, RequestFormWindow>(dialogs);
+  WindowKind<Tstokayarinti, StockDetailWindow>(dialogs);
+  WindowKind<TONAYSIP, OrderApprovalWindow>(dialogs);
 }
 
-int ProgramiCalistir(IstemciOrtami ortam, const std::function<void(TForm1&)>& baslarken) {
-  WebTarayicisiniHazirla();
+int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart) {
+  PrepareWebBrowser();
   // The program reads no command line: the application object gets only its name.
   static int argc = 1;
   static char ad[] = "zorvatoto";
   static char* argv[] = {ad, nullptr};
-  QApplication uygulama(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(kUygulamaBasligi));
-  gorunum::Uygula(uygulama);
-  AyiraclariAyarla(YerelAyiraclar());
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  look::Apply(application);
+  SetSeparators(LocaleSeparators());
 
-  QtServices hizmetler;
-  PencereTurleriniKaydet(hizmetler.dialogs);
-  TForm1 form(std::move(ortam));
-  if (baslarken) baslarken(form);
+  QtServices services;
+  RegisterWindowKinds(services.dialogs);
+  TForm1 form(std::move(environment));
+  if (atStart) atStart(form);
   form.FormCreate();
-  AnaPencere pencere(form);
-  hizmetler.dialogs.AnaPencereyiAyarla(&pencere);
-  pencere.showMaximized();
+  MainWindow window(form);
+  services.dialogs.SetUpMainWindow(&window);
+  window.showMaximized();
   return QApplication::exec();
 }
 

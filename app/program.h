@@ -12,10 +12,10 @@ class QtDialogs;
 class TForm1;
 
 // Tells the dialogs service how each window of the program is built.
-void PencereTurleriniKaydet(QtDialogs& dialogs);
+void RegisterWindowKinds(QtDialogs& dialogs);
 
 // Runs the program until its process ends. `baslarken` runs once the application and its
 // services exist, just before the main window's start-up; the program passes none.
-int ProgramiCalistir(IstemciOrtami ortam, const std::function<void(TForm1&)>& baslarken = {});
+int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart = {});
 
 }  // namespace zorvat

@@ -12,329 +12,329 @@ namespace zorvat {
 
 namespace {
 
-std::atomic<SayiAyiraclari> gecerliAyiraclar{IngilizceAyiraclar};
+std::atomic<NumberSeparators> currentSeparators{EnglishSeparators};
 
-bool KullanilirAyirac(char c) { return c >= ' ' && c <= '~' && (c < '0' || c > '9'); }
+bool UsableSeparator(char c) { return c >= ' ' && c <= '~' && (c < '0' || c > '9'); }
 
 // A finite number as (-)0.d1d2d3... x 10^us, without trailing zero digits; no digits is zero.
-struct OndalikSayi {
-  bool negatif = false;
-  std::string rakamlar;
+struct DecimalNumber {
+  bool negative = false;
+  std::string digits;
   int us = 0;
 
-  bool Sifir() const { return rakamlar.empty(); }
+  bool Zero() const { return digits.empty(); }
 };
 
-void SondakiSifirlariAt(OndalikSayi& sayi) {
-  const auto sonRakam = sayi.rakamlar.find_last_not_of('0');
-  sayi.rakamlar.erase(sonRakam == std::string::npos ? 0 : sonRakam + 1);
-  if (sayi.Sifir()) sayi.us = 0;
+void DropTrailingZeros(DecimalNumber& sayi) {
+  const auto lastDigit = sayi.digits.find_last_not_of('0');
+  sayi.digits.erase(lastDigit == std::string::npos ? 0 : lastDigit + 1);
+  if (sayi.Zero()) sayi.us = 0;
 }
 
 // The decimal form with 15 significant digits, the precision money values are shown with.
 // std::to_chars is exact and ignores the C locale, which the toolkit may have changed.
-OndalikSayi OnBesBasamakli(double deger) {
-  char metin[32];
-  const auto son = std::to_chars(metin, metin + sizeof metin, deger, std::chars_format::scientific, 14).ptr;
+DecimalNumber FifteenDigits(double value) {
+  char text[32];
+  const auto son = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;
   // metin is "[-]d.dddddddddddddde(+|-)xx".
-  OndalikSayi sayi;
-  const char* p = metin;
+  DecimalNumber sayi;
+  const char* p = text;
   if (*p == '-') {
-    sayi.negatif = true;
+    sayi.negative = true;
     ++p;
   }
   for (; *p != 'e'; ++p) {
-    if (*p != '.') sayi.rakamlar.push_back(*p);
+    if (*p != '.') sayi.digits.push_back(*p);
   }
   ++p;
   if (*p == '+') ++p;
   std::from_chars(p, son, sayi.us);
   ++sayi.us;
-  SondakiSifirlariAt(sayi);
+  DropTrailingZeros(sayi);
   return sayi;
 }
 
-void SonRakamaBirEkle(OndalikSayi& sayi) {
-  for (auto i = sayi.rakamlar.size(); i-- > 0;) {
-    if (sayi.rakamlar[i] != '9') {
-      ++sayi.rakamlar[i];
+void AddOneToTheLastDigit(DecimalNumber& sayi) {
+  for (auto i = sayi.digits.size(); i-- > 0;) {
+    if (sayi.digits[i] != '9') {
+      ++sayi.digits[i];
       return;
     }
-    sayi.rakamlar[i] = '0';
+    sayi.digits[i] = '0';
   }
-  sayi.rakamlar.insert(0, 1, '1');
+  sayi.digits.insert(0, 1, '1');
   ++sayi.us;
 }
 
 // Rounds to the given number of decimals, halves away from zero.
-void Yuvarla(OndalikSayi& sayi, int ondalik) {
-  const long kalan = static_cast<long>(sayi.us) + ondalik;
-  if (kalan >= static_cast<long>(sayi.rakamlar.size())) return;
-  if (kalan < 0) {
-    sayi.rakamlar.clear();
+void Round(DecimalNumber& sayi, int decimal) {
+  const long remaining = static_cast<long>(sayi.us) + decimal;
+  if (remaining >= static_cast<long>(sayi.digits.size())) return;
+  if (remaining < 0) {
+    sayi.digits.clear();
     sayi.us = 0;
     return;
   }
-  const bool yukari = sayi.rakamlar[static_cast<std::size_t>(kalan)] >= '5';
-  sayi.rakamlar.erase(static_cast<std::size_t>(kalan));
-  if (yukari) SonRakamaBirEkle(sayi);
-  SondakiSifirlariAt(sayi);
+  const bool up = sayi.digits[static_cast<std::size_t>(remaining)] >= '5';
+  sayi.digits.erase(static_cast<std::size_t>(remaining));
+  if (up) AddOneToTheLastDigit(sayi);
+  DropTrailingZeros(sayi);
 }
 
 // The digits before the decimal point, padded with zeros to the given count.
-std::string TamRakamlar(const OndalikSayi& sayi, int enAz) {
+std::string IntegerDigits(const DecimalNumber& sayi, int least) {
   std::string tam;
   if (sayi.us > 0) {
     const auto us = static_cast<std::size_t>(sayi.us);
-    tam = sayi.rakamlar.substr(0, us);
+    tam = sayi.digits.substr(0, us);
     tam.append(us - tam.size(), '0');
   }
-  if (tam.size() < static_cast<std::size_t>(enAz)) tam.insert(0, enAz - tam.size(), '0');
+  if (tam.size() < static_cast<std::size_t>(least)) tam.insert(0, least - tam.size(), '0');
   return tam;
 }
 
-std::string KesirRakamlari(const OndalikSayi& sayi) {
+std::string FractionDigits(const DecimalNumber& sayi) {
   if (sayi.us >= 0) {
     const auto us = static_cast<std::size_t>(sayi.us);
-    return us < sayi.rakamlar.size() ? sayi.rakamlar.substr(us) : std::string();
+    return us < sayi.digits.size() ? sayi.digits.substr(us) : std::string();
   }
-  return std::string(static_cast<std::size_t>(-sayi.us), '0') + sayi.rakamlar;
+  return std::string(static_cast<std::size_t>(-sayi.us), '0') + sayi.digits;
 }
 
-std::string Grupla(std::string_view tam, char binlik) {
-  std::string sonuc;
-  sonuc.reserve(tam.size() + tam.size() / 3);
+std::string GroupThousands(std::string_view tam, char thousands) {
+  std::string result;
+  result.reserve(tam.size() + tam.size() / 3);
   for (std::size_t i = 0; i < tam.size(); ++i) {
-    if (i > 0 && (tam.size() - i) % 3 == 0) sonuc.push_back(binlik);
-    sonuc.push_back(tam[i]);
+    if (i > 0 && (tam.size() - i) % 3 == 0) result.push_back(thousands);
+    result.push_back(tam[i]);
   }
-  return sonuc;
+  return result;
 }
 
-std::string SayiOlmayanMetin(double deger) {
-  if (std::isnan(deger)) return "NAN";
-  return deger < 0 ? "-INF" : "INF";
+std::string NonNumberText(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
 }
 
-struct SayiDeseni {
-  bool grupla = false;
-  int enAzTamRakam = 0;
-  int enAzOndalik = 0;
-  int enCokOndalik = 0;
+struct NumberPattern {
+  bool groupThousands = false;
+  int leastIntegerDigits = 0;
+  int leastDecimals = 0;
+  int mostDecimals = 0;
 };
 
-[[noreturn]] void DesenHatasi(std::string_view desen) {
-  throw std::invalid_argument("Desteklenmeyen sayı biçimi: \"" + std::string(desen) + "\"");
+[[noreturn]] void PatternError(std::string_view pattern) {
+  throw std::invalid_argument("Desteklenmeyen sayı biçimi: \"" + std::string(pattern) + "\"");
 }
 
-SayiDeseni DeseniCoz(std::string_view desen) {
-  SayiDeseni d;
-  bool kesirde = false;
-  for (const char c : desen) {
-    if (c == '0' && kesirde) {
-      d.enAzOndalik = ++d.enCokOndalik;
+NumberPattern ParsePattern(std::string_view pattern) {
+  NumberPattern d;
+  bool inFraction = false;
+  for (const char c : pattern) {
+    if (c == '0' && inFraction) {
+      d.leastDecimals = ++d.mostDecimals;
     } else if (c == '0') {
-      ++d.enAzTamRakam;
+      ++d.leastIntegerDigits;
     } else if (c == '#') {
-      if (kesirde) ++d.enCokOndalik;
-    } else if (c == ',' && !kesirde) {
-      d.grupla = true;
-    } else if (c == '.' && !kesirde) {
-      kesirde = true;
+      if (inFraction) ++d.mostDecimals;
+    } else if (c == ',' && !inFraction) {
+      d.groupThousands = true;
+    } else if (c == '.' && !inFraction) {
+      inFraction = true;
     } else {
-      DesenHatasi(desen);
+      PatternError(pattern);
     }
   }
   return d;
 }
 
-std::string IsaretliMetin(const OndalikSayi& sayi, std::string_view mutlak) {
-  std::string metin = sayi.negatif && !sayi.Sifir() ? "-" : "";
-  metin += mutlak;
-  return metin;
+std::string SignedText(const DecimalNumber& sayi, std::string_view absolute) {
+  std::string text = sayi.negative && !sayi.Zero() ? "-" : "";
+  text += absolute;
+  return text;
 }
 
-std::string DuzYazim(const OndalikSayi& sayi, char ondalik) {
-  std::string metin = TamRakamlar(sayi, 1);
-  const std::string kesir = KesirRakamlari(sayi);
-  if (!kesir.empty()) metin += ondalik + kesir;
-  return metin;
+std::string PlainForm(const DecimalNumber& sayi, char decimal) {
+  std::string text = IntegerDigits(sayi, 1);
+  const std::string fraction = FractionDigits(sayi);
+  if (!fraction.empty()) text += decimal + fraction;
+  return text;
 }
 
-std::string BilimselYazim(const OndalikSayi& sayi, char ondalik) {
-  std::string metin(1, sayi.rakamlar.front());
-  if (sayi.rakamlar.size() > 1) metin += ondalik + sayi.rakamlar.substr(1);
-  return metin + 'E' + std::to_string(sayi.us - 1);
+std::string ScientificForm(const DecimalNumber& sayi, char decimal) {
+  std::string text(1, sayi.digits.front());
+  if (sayi.digits.size() > 1) text += decimal + sayi.digits.substr(1);
+  return text + 'E' + std::to_string(sayi.us - 1);
 }
 
-bool HexRakam(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool HexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-int HexDeger(char c) {
+int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return c - 'a' + 10;
 }
 
 // Characters that would end or split a query value if they went through as they are.
-bool SorguAyiraci(char c) { return c == '&' || c == '=' || c == '+' || c == '#' || c == '%'; }
+bool QuerySeparator(char c) { return c == '&' || c == '=' || c == '+' || c == '#' || c == '%'; }
 
-void YuzdeKoduEkle(std::string& metin, unsigned char bayt) {
-  static constexpr char rakamlar[] = "0123456789ABCDEF";
-  metin.push_back('%');
-  metin.push_back(rakamlar[bayt >> 4]);
-  metin.push_back(rakamlar[bayt & 0x0F]);
+void AppendPercentCode(std::string& text, unsigned char byteValue) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  text.push_back('%');
+  text.push_back(digits[byteValue >> 4]);
+  text.push_back(digits[byteValue & 0x0F]);
 }
 
-[[noreturn]] void HexHatasi(std::string_view parca, std::size_t konum) {
-  std::string gorunen;
-  for (const char c : parca) gorunen.push_back(c >= ' ' && c <= '~' ? c : '?');
-  throw HexCozmeHatasi("Onaltılık metin çözülemedi: " + std::to_string(konum + 1) + ". karakterdeki \"" + gorunen +
+[[noreturn]] void HexError(std::string_view part, std::size_t position) {
+  std::string shown;
+  for (const char c : part) shown.push_back(c >= ' ' && c <= '~' ? c : '?');
+  throw HexDecodeError("Onaltılık metin çözülemedi: " + std::to_string(position + 1) + ". karakterdeki \"" + shown +
                        "\" onaltılık bir sayı değil.");
 }
 
-bool TirnakGerekir(std::string_view satir) {
-  return std::any_of(satir.begin(), satir.end(), [](char c) {
-    const auto bayt = static_cast<unsigned char>(c);
-    return bayt <= ' ' || bayt == 0x7F || c == ',' || c == '"';
+bool NeedsQuotes(std::string_view line) {
+  return std::any_of(line.begin(), line.end(), [](char c) {
+    const auto byteValue = static_cast<unsigned char>(c);
+    return byteValue <= ' ' || byteValue == 0x7F || c == ',' || c == '"';
   });
 }
 
-void TirnakIcindeEkle(std::string& metin, std::string_view satir) {
-  metin.push_back('"');
-  for (const char c : satir) {
-    if (c == '"') metin.push_back('"');
-    metin.push_back(c);
+void AppendQuotedLine(std::string& text, std::string_view line) {
+  text.push_back('"');
+  for (const char c : line) {
+    if (c == '"') text.push_back('"');
+    text.push_back(c);
   }
-  metin.push_back('"');
+  text.push_back('"');
 }
 
 }  // namespace
 
-SayiAyiraclari GecerliAyiraclar() { return gecerliAyiraclar.load(std::memory_order_relaxed); }
+NumberSeparators CurrentSeparators() { return currentSeparators.load(std::memory_order_relaxed); }
 
-void AyiraclariAyarla(SayiAyiraclari ayiraclar) { gecerliAyiraclar.store(ayiraclar, std::memory_order_relaxed); }
+void SetSeparators(NumberSeparators separators) { currentSeparators.store(separators, std::memory_order_relaxed); }
 
-SayiAyiraclari AyiraclariBul(const std::locale& yerel) {
-  const auto& noktalama = std::use_facet<std::numpunct<char>>(yerel);
-  SayiAyiraclari ayiraclar{noktalama.decimal_point(), noktalama.thousands_sep()};
-  if (!KullanilirAyirac(ayiraclar.ondalik)) return IngilizceAyiraclar;
-  if (!KullanilirAyirac(ayiraclar.binlik) || ayiraclar.binlik == ayiraclar.ondalik) {
-    ayiraclar.binlik = ayiraclar.ondalik == ',' ? '.' : ',';
+NumberSeparators FindSeparators(const std::locale& locale) {
+  const auto& punctuation = std::use_facet<std::numpunct<char>>(locale);
+  NumberSeparators separators{punctuation.decimal_point(), punctuation.thousands_sep()};
+  if (!UsableSeparator(separators.decimal)) return EnglishSeparators;
+  if (!UsableSeparator(separators.thousands) || separators.thousands == separators.decimal) {
+    separators.thousands = separators.decimal == ',' ? '.' : ',';
   }
-  return ayiraclar;
+  return separators;
 }
 
-SayiAyiraclari YerelAyiraclar() {
+NumberSeparators LocaleSeparators() {
   try {
-    return AyiraclariBul(std::locale(""));
+    return FindSeparators(std::locale(""));
   } catch (const std::runtime_error&) {
-    return IngilizceAyiraclar;
+    return EnglishSeparators;
   }
 }
 
-std::string FormatFloat(std::string_view desen, double deger, SayiAyiraclari ayiraclar) {
-  const SayiDeseni d = DeseniCoz(desen);
-  if (!std::isfinite(deger)) return SayiOlmayanMetin(deger);
-  OndalikSayi sayi = OnBesBasamakli(deger);
-  Yuvarla(sayi, d.enCokOndalik);
-  std::string metin = TamRakamlar(sayi, d.enAzTamRakam);
-  if (d.grupla) metin = Grupla(metin, ayiraclar.binlik);
-  std::string kesir = KesirRakamlari(sayi);
-  if (kesir.size() < static_cast<std::size_t>(d.enAzOndalik)) kesir.resize(d.enAzOndalik, '0');
-  if (!kesir.empty()) metin += ayiraclar.ondalik + kesir;
-  return IsaretliMetin(sayi, metin);
+std::string FormatFloat(std::string_view pattern, double value, NumberSeparators separators) {
+  const NumberPattern d = ParsePattern(pattern);
+  if (!std::isfinite(value)) return NonNumberText(value);
+  DecimalNumber sayi = FifteenDigits(value);
+  Round(sayi, d.mostDecimals);
+  std::string text = IntegerDigits(sayi, d.leastIntegerDigits);
+  if (d.groupThousands) text = GroupThousands(text, separators.thousands);
+  std::string fraction = FractionDigits(sayi);
+  if (fraction.size() < static_cast<std::size_t>(d.leastDecimals)) fraction.resize(d.leastDecimals, '0');
+  if (!fraction.empty()) text += separators.decimal + fraction;
+  return SignedText(sayi, text);
 }
 
-std::string FloatToStr(double deger, SayiAyiraclari ayiraclar) {
-  if (!std::isfinite(deger)) return SayiOlmayanMetin(deger);
-  const OndalikSayi sayi = OnBesBasamakli(deger);
-  if (sayi.Sifir()) return "0";
-  const bool bilimsel = sayi.us > 15 || sayi.us < -4;
-  return IsaretliMetin(sayi, bilimsel ? BilimselYazim(sayi, ayiraclar.ondalik) : DuzYazim(sayi, ayiraclar.ondalik));
+std::string FloatToStr(double value, NumberSeparators separators) {
+  if (!std::isfinite(value)) return NonNumberText(value);
+  const DecimalNumber sayi = FifteenDigits(value);
+  if (sayi.Zero()) return "0";
+  const bool scientific = sayi.us > 15 || sayi.us < -4;
+  return SignedText(sayi, scientific ? ScientificForm(sayi, separators.decimal) : PlainForm(sayi, separators.decimal));
 }
 
-double Yuvarla2(double deger) {
-  if (!std::isfinite(deger)) return deger;
-  OndalikSayi sayi = OnBesBasamakli(deger);
-  Yuvarla(sayi, 2);
-  if (sayi.Sifir()) return 0.0;
-  const std::string metin = (sayi.negatif ? "-0." : "0.") + sayi.rakamlar + 'e' + std::to_string(sayi.us);
-  double sonuc = deger;
+double Yuvarla2(double value) {
+  if (!std::isfinite(value)) return value;
+  DecimalNumber sayi = FifteenDigits(value);
+  Round(sayi, 2);
+  if (sayi.Zero()) return 0.0;
+  const std::string text = (sayi.negative ? "-0." : "0.") + sayi.digits + 'e' + std::to_string(sayi.us);
+  double result = value;
   // Only the largest doubles can round past the range; they have no decimals to round.
-  const auto okunan = std::from_chars(metin.data(), metin.data() + metin.size(), sonuc);
-  return okunan.ec == std::errc() ? sonuc : deger;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), result);
+  return read.ec == std::errc() ? result : value;
 }
 
-std::string UrlKodla(std::string_view metin) {
-  std::string sonuc;
-  sonuc.reserve(metin.size() + metin.size() / 2);
-  for (std::size_t i = 0; i < metin.size(); ++i) {
-    const char c = metin[i];
-    const auto bayt = static_cast<unsigned char>(c);
-    if (c == '%' && i + 2 < metin.size() && HexRakam(metin[i + 1]) && HexRakam(metin[i + 2])) {
-      sonuc.append(metin.substr(i, 3));
+std::string UrlKodla(std::string_view text) {
+  std::string result;
+  result.reserve(text.size() + text.size() / 2);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const auto byteValue = static_cast<unsigned char>(c);
+    if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) && HexDigit(text[i + 2])) {
+      result.append(text.substr(i, 3));
       i += 2;
-    } else if (bayt < '!' || bayt > '~' || SorguAyiraci(c)) {
-      YuzdeKoduEkle(sonuc, bayt);
+    } else if (byteValue < '!' || byteValue > '~' || QuerySeparator(c)) {
+      AppendPercentCode(result, byteValue);
     } else {
-      sonuc.push_back(c);
+      result.push_back(c);
     }
   }
-  return sonuc;
+  return result;
 }
 
-std::vector<std::uint8_t> HexCoz(std::string_view metin) {
-  std::vector<std::uint8_t> baytlar;
-  baytlar.reserve((metin.size() + 1) / 2);
-  for (std::size_t i = 0; i < metin.size(); i += 2) {
-    const std::string_view parca = metin.substr(i, 2);
-    int deger = 0;
-    for (const char c : parca) {
-      if (!HexRakam(c)) HexHatasi(parca, i);
-      deger = deger * 16 + HexDeger(c);
+std::vector<std::uint8_t> HexCoz(std::string_view text) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve((text.size() + 1) / 2);
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const std::string_view part = text.substr(i, 2);
+    int value = 0;
+    for (const char c : part) {
+      if (!HexDigit(c)) HexError(part, i);
+      value = value * 16 + HexValue(c);
     }
-    baytlar.push_back(static_cast<std::uint8_t>(deger));
+    bytes.push_back(static_cast<std::uint8_t>(value));
   }
-  return baytlar;
+  return bytes;
 }
 
-std::string VirgulMetni(std::span<const std::string> satirlar) {
-  std::string metin;
-  for (std::size_t i = 0; i < satirlar.size(); ++i) {
-    if (i > 0) metin.push_back(',');
-    if (TirnakGerekir(satirlar[i])) {
-      TirnakIcindeEkle(metin, satirlar[i]);
+std::string CommaText(std::span<const std::string> lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text.push_back(',');
+    if (NeedsQuotes(lines[i])) {
+      AppendQuotedLine(text, lines[i]);
     } else {
-      metin += satirlar[i];
+      text += lines[i];
     }
   }
-  return metin;
+  return text;
 }
 
-std::string TarihMetni(double gunSeri) {
+std::string DayText(double daySerial) {
   using namespace std::chrono;
-  constexpr sys_days kSifirGunu = sys_days{year{1899} / December / 30};
+  constexpr sys_days kDayZero = sys_days{year{1899} / December / 30};
   // 1 January of the year 1 and 1 January of the year 10000.
   constexpr double kIlkGun = -693593;
-  constexpr double kSonGunSonrasi = 2958466;
-  if (!(gunSeri >= kIlkGun && gunSeri < kSonGunSonrasi)) throw std::out_of_range("Geçersiz tarih");
-  const year_month_day gun{kSifirGunu + days{static_cast<int>(std::floor(gunSeri))}};
-  char metin[16];
-  std::snprintf(metin, sizeof metin, "%02u.%02u.%04d", static_cast<unsigned>(gun.day()),
+  constexpr double kAfterTheLastDay = 2958466;
+  if (!(daySerial >= kIlkGun && daySerial < kAfterTheLastDay)) throw std::out_of_range("Geçersiz tarih");
+  const year_month_day gun{kDayZero + days{static_cast<int>(std::floor(daySerial))}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(gun.day()),
                 static_cast<unsigned>(gun.month()), static_cast<int>(gun.year()) % 10000);
-  return metin;
+  return text;
 }
 
-std::string SaatMetni(double gunSeri, bool saniyeli) {
-  const double kesir = gunSeri - std::floor(gunSeri);
-  const long saniye = std::min(86399L, std::lround(kesir * 86400));
-  char metin[16];
-  if (saniyeli) {
-    std::snprintf(metin, sizeof metin, "%02ld:%02ld:%02ld", saniye / 3600 % 24, saniye / 60 % 60, saniye % 60);
+std::string TimeOfDayText(double daySerial, bool withSeconds) {
+  const double fraction = daySerial - std::floor(daySerial);
+  const long seconds = std::min(86399L, std::lround(fraction * 86400));
+  char text[16];
+  if (withSeconds) {
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
   } else {
-    std::snprintf(metin, sizeof metin, "%02ld:%02ld", saniye / 3600 % 24, saniye / 60 % 60);
+    std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 3600 % 24, seconds / 60 % 60);
   }
-  return metin;
+  return text;
 }
 
 }  // namespace zorvat

@@ -14,32 +14,32 @@
 namespace zorvat {
 
 // The decimal and thousands separators numbers are shown with.
-struct SayiAyiraclari {
-  char ondalik = '.';
-  char binlik = ',';
+struct NumberSeparators {
+  char decimal = '.';
+  char thousands = ',';
 
-  friend bool operator==(const SayiAyiraclari&, const SayiAyiraclari&) = default;
+  friend bool operator==(const NumberSeparators&, const NumberSeparators&) = default;
 };
 
-inline constexpr SayiAyiraclari IngilizceAyiraclar{'.', ','};
-inline constexpr SayiAyiraclari TurkceAyiraclar{',', '.'};
+inline constexpr NumberSeparators EnglishSeparators{'.', ','};
+inline constexpr NumberSeparators TurkishSeparators{',', '.'};
 
 // Display format of every money column and box: thousands grouped, always two decimals.
-inline constexpr std::string_view ParaBicimi = "#,###,##0.00";
+inline constexpr std::string_view MoneyFormat = "#,###,##0.00";
 
 // The separators of the process. The program sets them once at start, before any worker
 // runs; until then they are the English ones.
-SayiAyiraclari GecerliAyiraclar();
-void AyiraclariAyarla(SayiAyiraclari ayiraclar);
+NumberSeparators CurrentSeparators();
+void SetSeparators(NumberSeparators separators);
 
 // The separators of the given locale. A separator that is not a single printable ASCII
 // character (none, or a multi-byte one such as a narrow no-break space) is unusable: an
 // unusable decimal separator gives the English pair, an unusable or clashing thousands
 // separator is replaced by whichever of '.' and ',' the decimal separator is not.
-SayiAyiraclari AyiraclariBul(const std::locale& yerel);
+NumberSeparators FindSeparators(const std::locale& locale);
 
 // The separators of the user's locale; the English pair when the locale cannot be opened.
-SayiAyiraclari YerelAyiraclar();
+NumberSeparators LocaleSeparators();
 
 // Formats a number by a pattern of '#', '0', ',' and one '.':
 // - a ',' before the '.' groups the integer part by thousands;
@@ -51,25 +51,25 @@ SayiAyiraclari YerelAyiraclar();
 // with halves away from zero, so 2.675 gives "2.68". A value that rounds to zero has no
 // sign. Infinities and NaN show as "INF", "-INF" and "NAN".
 // Any other character in the pattern throws std::invalid_argument.
-std::string FormatFloat(std::string_view desen, double deger, SayiAyiraclari ayiraclar = GecerliAyiraclar());
+std::string FormatFloat(std::string_view pattern, double value, NumberSeparators separators = CurrentSeparators());
 
 // The general number text: up to 15 significant digits, no thousands separator, the
 // decimal separator only when there is a fraction. Magnitudes from 1e-5 up to fifteen
 // integer digits are written plainly; others in scientific form with an "E" and an
 // exponent without '+' or leading zeros ("1E20", "-2,5E-7"). Zero (also -0) is "0".
-std::string FloatToStr(double deger, SayiAyiraclari ayiraclar = GecerliAyiraclar());
+std::string FloatToStr(double value, NumberSeparators separators = CurrentSeparators());
 
 // Rounds to two decimals as if written with two decimals (halves away from zero, on the
 // 15-significant-digit decimal form) and read back: 0.125 -> 0.13, -2.345 -> -2.35.
 // Infinities and NaN come back unchanged.
-double Yuvarla2(double deger);
+double Yuvarla2(double value);
 
 // Day serials: days since 30 December 1899, the fraction being the time of day.
 // The day as "09.12.2025"; throws std::out_of_range outside the years 1 to 9999.
-std::string TarihMetni(double gunSeri);
+std::string DayText(double daySerial);
 // The time of day as "14:35:07", or "14:35" without seconds; a time a hair before midnight
 // stays on its day.
-std::string SaatMetni(double gunSeri, bool saniyeli = true);
+std::string TimeOfDayText(double daySerial, bool withSeconds = true);
 
 // Codes a UTF-8 text as a URL query value. Bytes below '!' or above '~' become "%XX" with
 // upper-case digits; a '%' already followed by two hexadecimal digits passes through with
@@ -77,23 +77,23 @@ std::string SaatMetni(double gunSeri, bool saniyeli = true);
 // value, and a '%' without two hexadecimal digits after it becomes "%25" so that the
 // receiver does not read the following characters as a code. Other printable ASCII
 // characters, '/' and '?' included, pass through.
-std::string UrlKodla(std::string_view metin);
+std::string UrlKodla(std::string_view text);
 
 // Hexadecimal text that is not a picture: the message names the faulty piece and its place.
-class HexCozmeHatasi : public std::runtime_error {
+class HexDecodeError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // Pictures sent as hexadecimal text: two digits per byte from the start, either case; a
 // single character left at the end is read alone as one byte. A piece that is not
-// hexadecimal throws HexCozmeHatasi.
-std::vector<std::uint8_t> HexCoz(std::string_view metin);
+// hexadecimal throws HexDecodeError.
+std::vector<std::uint8_t> HexCoz(std::string_view text);
 
 // The comma form of a list of lines: a line that holds a blank, a control character, a
 // comma or a double quote is put in double quotes with its inner double quotes doubled;
 // other lines stand bare; the lines are joined with "," and no blanks. An empty line is an
 // empty item ("a,,b"); no lines and one empty line both give "".
-std::string VirgulMetni(std::span<const std::string> satirlar);
+std::string CommaText(std::span<const std::string> lines);
 
 }  // namespace zorvat

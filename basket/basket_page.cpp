@@ -23,150 +23,150 @@ namespace zorvat {
 
 namespace {
 
-constexpr const char* kSayfa = "ssepet";
-constexpr const char* kSutunOneki = "cxGridDBTableView1";
-constexpr const char* kSecBasligi = "Seç";
+constexpr const char* kPage = "ssepet";
+constexpr const char* kViewName = "cxGridDBTableView1";
+constexpr const char* kTickCaption = "Seç";
 
-using B = Baslangic;
-const ListeSutunu kSutunlar[] = {
-    {"SEC", kSecBasligi, B::Sunulmaz, 1, CellKind::Check},
-    {"VERILISTARIHI", "Sipariş Tarihi", B::Gorunur, 1},
-    {"SIRANO", "", B::Sunulmaz, 0},
-    {"SIPARISNO", "Sipariş No", B::Gizli, 0},
-    {"CARINO", "", B::Sunulmaz, 0},
-    {"TARIH", "Tarih", B::Gizli, 1},
-    {"AKTAR", "", B::Sunulmaz, 0},
-    {"STOKNO", "", B::Sunulmaz, 0},
-    {"BARKOD", "Barkod", B::Gorunur, 2},
-    {"FINISHKOD", "FinishKod", B::Gizli, 2},
-    {"OEMNO", "OEMNo", B::Gizli, 2},
-    {"STOKADI", "Stok Açıklama", B::Gorunur, 3},
-    {"MIKTAR", "Miktar", B::Gorunur, 1},
-    {"BIRIMFIYAT", "Birim Fiyat", B::Gorunur, 1},
-    {"TUTAR", "Tutar", B::Gorunur, 1},
-    {"INDIRIMYAZI", "İndirim Oran", B::Gorunur, 2},
-    {"INDIRIMORANI1", "İndirim Oranı %", B::Sunulmaz, 1},
-    {"INDIRIMORANI2", "", B::Sunulmaz, 1},
-    {"INDIRIMORANI3", "", B::Sunulmaz, 1},
-    {"INDIRIMTUTAR", "İndirim Tutar", B::Sunulmaz, 1},
-    {"NETBIRIMFIYAT", "Net Fiyat", B::Gorunur, 1},
-    {"KDV", "", B::Gorunur, 1},
-    {"VERGITUTARI", "Vergi Tutarı", B::Gorunur, 1},
-    {"NETTUTAR", "Net Tutar", B::Gorunur, 1},
-    {"KUR", "Kur", B::Gizli, 1},
-    {"KURTL", "", B::Sunulmaz, 1},
-    {"VERENIDNO", "", B::Sunulmaz, 1},
-    {"SAAT", "Saat", B::Gizli, 1},
-    {"TESLIMID", "", B::Sunulmaz, 1},
-    {"KARGOID", "", B::Sunulmaz, 1},
-    {"ACIKLAMA", "Açıklama", B::Gizli, 1},
-    {"IDNO", "", B::Sunulmaz, 1},
-    {"VERENSIRANO", "", B::Sunulmaz, 1},
-    {"KDVLITUTAR", "KDV Dahil", B::Gorunur, 2},
-    {"VEREN", "Veren", B::Gorunur, 1},
-    {"CARIKOD", "Cari Kod", B::Sunulmaz, 1},
-    {"CARIADI", "Cari Adı", B::Sunulmaz, 1},
-    {"OEM1", "", B::Gizli, 1},
-    {"OEM2", "", B::Gizli, 1},
-    {"OEM3", "", B::Gizli, 1},
-    {"OEM4", "", B::Gizli, 1},
-    {"DIGERADI", "", B::Gizli, 1},
-    {"DPKOD", "", B::Gizli, 1},
-    {"PKOD", "", B::Gizli, 1},
-    {"STOK_STOKNO", "", B::Sunulmaz, 1},
-    {"URETICIKODU", "", B::Sunulmaz, 1},
-    {"MARKA", "Marka", B::Gizli, 1},
-    {"MODEL", "Model", B::Gizli, 1},
-    {"ANAGRUP", "Ana Grup", B::Gizli, 1},
-    {"OZELKOD", "Özel Kod", B::Gizli, 1},
-    {"DURUM", "Durum", B::Gorunur, 1, CellKind::Icon, DurumSimgeleri},
-    {"KALAN", "Kalan", B::Sunulmaz, 1},
-    {"INDIRIMORANI4", "", B::Gizli, 0},
+using B = ColumnStart;
+const ListColumn kColumns[] = {
+    {"SEC", kTickCaption, B::NotOffered, 1, CellKind::Check},
+    {"VERILISTARIHI", "Sipariş Tarihi", B::Shown, 1},
+    {"SIRANO", "", B::NotOffered, 0},
+    {"SIPARISNO", "Sipariş No", B::Hidden, 0},
+    {"CARINO", "", B::NotOffered, 0},
+    {"TARIH", "Tarih", B::Hidden, 1},
+    {"AKTAR", "", B::NotOffered, 0},
+    {"STOKNO", "", B::NotOffered, 0},
+    {"BARKOD", "Barkod", B::Shown, 2},
+    {"FINISHKOD", "FinishKod", B::Hidden, 2},
+    {"OEMNO", "OEMNo", B::Hidden, 2},
+    {"STOKADI", "Stok Açıklama", B::Shown, 3},
+    {"MIKTAR", "Miktar", B::Shown, 1},
+    {"BIRIMFIYAT", "Birim Fiyat", B::Shown, 1},
+    {"TUTAR", "Tutar", B::Shown, 1},
+    {"INDIRIMYAZI", "İndirim Oran", B::Shown, 2},
+    {"INDIRIMORANI1", "İndirim Oranı %", B::NotOffered, 1},
+    {"INDIRIMORANI2", "", B::NotOffered, 1},
+    {"INDIRIMORANI3", "", B::NotOffered, 1},
+    {"INDIRIMTUTAR", "İndirim Tutar", B::NotOffered, 1},
+    {"NETBIRIMFIYAT", "Net Fiyat", B::Shown, 1},
+    {"KDV", "", B::Shown, 1},
+    {"VERGITUTARI", "Vergi Tutarı", B::Shown, 1},
+    {"NETTUTAR", "Net Tutar", B::Shown, 1},
+    {"KUR", "Kur", B::Hidden, 1},
+    {"KURTL", "", B::NotOffered, 1},
+    {"VERENIDNO", "", B::NotOffered, 1},
+    {"SAAT", "Saat", B::Hidden, 1},
+    {"TESLIMID", "", B::NotOffered, 1},
+    {"KARGOID", "", B::NotOffered, 1},
+    {"ACIKLAMA", "Açıklama", B::Hidden, 1},
+    {"IDNO", "", B::NotOffered, 1},
+    {"VERENSIRANO", "", B::NotOffered, 1},
+    {"KDVLITUTAR", "KDV Dahil", B::Shown, 2},
+    {"VEREN", "Veren", B::Shown, 1},
+    {"CARIKOD", "Cari Kod", B::NotOffered, 1},
+    {"CARIADI", "Cari Adı", B::NotOffered, 1},
+    {"OEM1", "", B::Hidden, 1},
+    {"OEM2", "", B::Hidden, 1},
+    {"OEM3", "", B::Hidden, 1},
+    {"OEM4", "", B::Hidden, 1},
+    {"DIGERADI", "", B::Hidden, 1},
+    {"DPKOD", "", B::Hidden, 1},
+    {"PKOD", "", B::Hidden, 1},
+    {"STOK_STOKNO", "", B::NotOffered, 1},
+    {"URETICIKODU", "", B::NotOffered, 1},
+    {"MARKA", "Marka", B::Hidden, 1},
+    {"MODEL", "Model", B::Hidden, 1},
+    {"ANAGRUP", "Ana Grup", B::Hidden, 1},
+    {"OZELKOD", "Özel Kod", B::Hidden, 1},
+    {"DURUM", "Durum", B::Shown, 1, CellKind::Icon, StatusIcons},
+    {"KALAN", "Kalan", B::NotOffered, 1},
+    {"INDIRIMORANI4", "", B::Hidden, 0},
 };
 
-std::int32_t Tamsayi(const MemTable& tablo, std::size_t satir, std::string_view alan) {
-  return static_cast<std::int32_t>(AlanSayisi(tablo, satir, alan));
+std::int32_t IntegerOf(const MemTable& table, std::size_t line, std::string_view alan) {
+  return static_cast<std::int32_t>(FieldNumber(table, line, alan));
 }
 
-void Bilgi(const std::string& metin) { MesajGoster(metin, kBilgi, {MsgDlgBtn::OK}, MsgDlgBtn::OK); }
+void Inform(const std::string& text) { MesajGoster(text, kInformation, {MsgDlgBtn::OK}, MsgDlgBtn::OK); }
 
-bool EvetMi(const std::string& soru) {
-  return MesajGoster(soru, kSoru, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No) == mrYes;
+bool IsYes(const std::string& question) {
+  return MesajGoster(question, kQuestion, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No) == mrYes;
 }
 
 }  // namespace
 
 // What a change of a line sends besides the dialog's quantity and price: the line as it was
 // loaded, whatever the dialog's rate boxes show.
-struct Sepet::SatirBilgisi {
+struct BasketPage::LineInfo {
   std::int32_t sirano = 0;
   std::string barkod;
   std::string stokadi;
   std::int32_t kdv = 0;
-  std::array<double, 4> oranlar{};
+  std::array<double, 4> rates{};
 };
 
-SepetToplami SepetToplamiHesapla(const MemTable& sepet) {
-  SepetToplami t;
+BasketTotals ComputeBasketTotals(const MemTable& sepet) {
+  BasketTotals t;
   if (!sepet.Active()) return t;
   const Field* sec = sepet.FindField("SEC");
-  for (std::size_t satir = 0; sec != nullptr && satir < sepet.RecordCount(); ++satir) {
-    if (sec->IsNullAt(satir) || sec->LargeIntAt(satir) != 1) continue;
-    t.toplam = Yuvarla2(t.toplam + AlanSayisi(sepet, satir, "TUTAR"));
-    t.indirim = Yuvarla2(t.indirim + AlanSayisi(sepet, satir, "INDIRIMTUTAR"));
-    t.vergi = Yuvarla2(t.vergi + AlanSayisi(sepet, satir, "VERGITUTARI"));
+  for (std::size_t line = 0; sec != nullptr && line < sepet.RecordCount(); ++line) {
+    if (sec->IsNullAt(line) || sec->LargeIntAt(line) != 1) continue;
+    t.toplam = Yuvarla2(t.toplam + FieldNumber(sepet, line, "TUTAR"));
+    t.discount = Yuvarla2(t.discount + FieldNumber(sepet, line, "INDIRIMTUTAR"));
+    t.tax = Yuvarla2(t.tax + FieldNumber(sepet, line, "VERGITUTARI"));
   }
-  t.araToplam = Yuvarla2(t.toplam - t.indirim);
-  t.genelToplam = Yuvarla2(t.vergi + t.araToplam);
+  t.subtotal = Yuvarla2(t.toplam - t.discount);
+  t.grandTotal = Yuvarla2(t.tax + t.subtotal);
   return t;
 }
 
-Sepet::Sepet(SepetCercevesi cerceve) : c_(cerceve), canli_(std::make_shared<Sepet*>(this)) {
-  SutunlariKur();
-  MenuyuKur();
-  DugmeleriKur();
+BasketPage::BasketPage(BasketFrame frame) : c_(frame), alive_(std::make_shared<BasketPage*>(this)) {
+  BuildColumns();
+  BuildMenu();
+  BuildButtons();
 }
 
-Sepet::~Sepet() { *canli_ = nullptr; }
+BasketPage::~BasketPage() { *alive_ = nullptr; }
 
-void Sepet::SutunlariKur() {
+void BasketPage::BuildColumns() {
   GridView& view = cxGridDBTableView1;
-  SutunlariEkle(view, kSutunOneki, kSutunlar);
+  AddColumns(view, kViewName, kColumns);
   // The tick is shown from the start, yet never offered in the chooser.
-  view.Column(ColumnName(kSutunOneki, "SEC")).visible = true;
+  view.Column(ColumnName(kViewName, "SEC")).visible = true;
 
-  GridOptions& secenekler = view.Options();
-  secenekler.headerHeight = 40;
-  secenekler.rowHeight = 60;
-  secenekler.greyEvenRows = false;
-  secenekler.showFooter = true;
-  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kSutunOneki, "VERILISTARIHI"), ""},
-                            {SummaryKind::Sum, "MIKTAR", ColumnName(kSutunOneki, "MIKTAR"), ""},
-                            {SummaryKind::Sum, "NETTUTAR", ColumnName(kSutunOneki, "NETTUTAR"), ""},
-                            {SummaryKind::Sum, "KDVLITUTAR", ColumnName(kSutunOneki, "KDVLITUTAR"), ""}};
+  GridOptions& options = view.Options();
+  options.headerHeight = 40;
+  options.rowHeight = 60;
+  options.greyEvenRows = false;
+  options.showFooter = true;
+  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kViewName, "VERILISTARIHI"), ""},
+                            {SummaryKind::Sum, "MIKTAR", ColumnName(kViewName, "MIKTAR"), ""},
+                            {SummaryKind::Sum, "NETTUTAR", ColumnName(kViewName, "NETTUTAR"), ""},
+                            {SummaryKind::Sum, "KDVLITUTAR", ColumnName(kViewName, "KDVLITUTAR"), ""}};
   view.popupMenu = &PopupMenu1;
-  view.OnDblClick = [this] { OlayCalistir([this] { Deitir1Click(); }); };
+  view.OnDblClick = [this] { RunHandler([this] { Deitir1Click(); }); };
   view.OnResize = [this] { cxGrid2Resize(); };
   view.SetDataSource(&sepet);
 }
 
-void Sepet::MenuyuKur() {
-  PopupMenu1.Add("Deitir1", "Satır Değiştir", [this] { OlayCalistir([this] { Deitir1Click(); }); });
+void BasketPage::BuildMenu() {
+  PopupMenu1.Add("Deitir1", "Satır Değiştir", [this] { RunHandler([this] { Deitir1Click(); }); });
   PopupMenu1.AddSeparator();
-  PopupMenu1.Add("SatrSil1", "Satır Sil", [this] { OlayCalistir([this] { SatrSil1Click(); }); });
+  PopupMenu1.Add("SatrSil1", "Satır Sil", [this] { RunHandler([this] { SatrSil1Click(); }); });
   PopupMenu1.AddSeparator();
-  PopupMenu1.Add("HepsiniSil1", "Hepsini Sil", [this] { OlayCalistir([this] { HepsiniSil1Click(); }); });
+  PopupMenu1.Add("HepsiniSil1", "Hepsini Sil", [this] { RunHandler([this] { HepsiniSil1Click(); }); });
 }
 
-void Sepet::DugmeleriKur() {
+void BasketPage::BuildButtons() {
   Button4.SetCaption("Hepsini Seç");
-  Button4.OnClick = [this] { OlayCalistir([this] { Button4Click(); }); };
+  Button4.OnClick = [this] { RunHandler([this] { Button4Click(); }); };
   Button5.SetCaption("Seçimleri Kaldır");
-  Button5.OnClick = [this] { OlayCalistir([this] { Button5Click(); }); };
+  Button5.OnClick = [this] { RunHandler([this] { Button5Click(); }); };
   Button1.SetCaption("Gönder");
-  Button1.OnClick = [this] { OlayCalistir([this] { Button1Click(); }); };
+  Button1.OnClick = [this] { RunHandler([this] { Button1Click(); }); };
   Button2.SetCaption("Excel Kaydet");
-  Button2.OnClick = [this] { OlayCalistir([this] { Button2Click(); }); };
+  Button2.OnClick = [this] { RunHandler([this] { Button2Click(); }); };
   aratoplaml.SetCaption("Aratoplam:");
   indiriml.SetCaption("İndirim Toplam:");
   nettutarl.SetCaption("İndirim Toplam:");
@@ -174,13 +174,13 @@ void Sepet::DugmeleriKur() {
   geneltoplaml.SetCaption("Genel Toplam:");
 }
 
-SepetBaglami Sepet::Baglam() {
+BasketContext BasketPage::Context() {
   return {c_.bagc, c_.sbilgi, [this] { SepetiYenile(); }};
 }
 
 // ---- Loading
 
-bool Sepet::SepetiYukle() {
+bool BasketPage::LoadBasket() {
   ServerCall call = ServerCall::OnCopyOf(c_.bagc, 1);
   if (!call.Open()) return false;
   AssignPacket(call.Proxy().SepetVer2(c_.sbilgi.CARINO()), sepet);
@@ -190,9 +190,9 @@ bool Sepet::SepetiYukle() {
 
 // A second showing while the load runs would fill the same table from two threads: it is
 // ignored, and the load under way shows the basket.
-void Sepet::ssepetShow() {
-  if (yukleniyor_) return;
-  yukleniyor_ = true;
+void BasketPage::ssepetShow() {
+  if (loading_) return;
+  loading_ = true;
   lbluyarbakiye.SetCaption("");
   c_.gifsepet.SetVisible(true);
   cxGrid2.SetEnabled(false);
@@ -201,102 +201,102 @@ void Sepet::ssepetShow() {
   cxGridDBTableView1.BeginUpdate();
   CariBakiyeUyariBak();
   // An error of the server escapes the load: the page is put back, then the error shown.
-  Async([this] { SepetiYukle(); })->Await([this] { SayfaYuklendi(); });
+  Async([this] { LoadBasket(); })->Await([this] { PageLoaded(); });
 }
 
-void Sepet::SayfaYuklendi() {
-  BaslikYaz();
+void BasketPage::PageLoaded() {
+  WriteCaption();
   SepetToplamYaz();
   sepet.EnableControls();
   cxGrid2.SetEnabled(true);
   cxGridDBTableView1.SetDataSource(&sepet);
   cxGridDBTableView1.EndUpdate();
   c_.gifsepet.SetVisible(false);
-  yukleniyor_ = false;
+  loading_ = false;
   // A resize during the load was not laid out: the columns follow the window now.
   cxGrid2Resize();
-  if (std::exchange(yenidenYukle_, false)) SepetiYenile();
+  if (std::exchange(reloadAgain_, false)) SepetiYenile();
 }
 
 // While the page's own load runs, the table belongs to it: the reload follows it instead.
-void Sepet::SepetiYenile() {
-  if (yukleniyor_) {
-    yenidenYukle_ = true;
+void BasketPage::SepetiYenile() {
+  if (loading_) {
+    reloadAgain_ = true;
     return;
   }
-  if (!SepetiYukle()) return;
-  BaslikYaz();
+  if (!LoadBasket()) return;
+  WriteCaption();
   SepetToplamYaz();
 }
 
 // Before the first load there are no lines to count: the tab keeps its caption.
-void Sepet::BaslikYaz() {
+void BasketPage::WriteCaption() {
   if (sepet.Active())
-    c_.sPageControl1.SetCaption(kSayfa, SayacliBaslik(static_cast<long long>(sepet.RecordCount()), "Sepet"));
+    c_.sPageControl1.SetCaption(kPage, CountedCaption(static_cast<long long>(sepet.RecordCount()), "Sepet"));
 }
 
-void Sepet::CariBakiyeUyariBak() {
-  std::shared_ptr<Connection> klon = c_.bagc.Clone();
-  Dagitici().RunInBackground([klon, carino = c_.sbilgi.CARINO(), canli = canli_] {
-    std::string uyari;
+void BasketPage::CariBakiyeUyariBak() {
+  std::shared_ptr<Connection> copy = c_.bagc.Clone();
+  TheDispatcher().RunInBackground([copy, carino = c_.sbilgi.CARINO(), alive = alive_] {
+    std::string warning;
     {
-      ServerCall call(klon, 0);
+      ServerCall call(copy, 0);
       if (!call.Open()) return;
       try {
-        uyari = call.Proxy().CariVadeGunGecmismiBul(carino);
+        warning = call.Proxy().CariVadeGunGecmismiBul(carino);
       } catch (...) {
-        uyari.clear();
+        warning.clear();
       }
     }
-    Dagitici().PostToUi([canli, uyari] {
-      if (Sepet* sayfa = *canli) sayfa->lbluyarbakiye.SetCaption(uyari);
+    TheDispatcher().PostToUi([alive, warning] {
+      if (BasketPage* page = *alive) page->lbluyarbakiye.SetCaption(warning);
     });
   });
 }
 
 // ---- Totals and ticks
 
-void Sepet::SepetToplamYaz() {
-  const SepetToplami t = SepetToplamiHesapla(sepet);
-  aratoplaml.SetCaption(FormatFloat(ParaBicimi, t.toplam));
-  indiriml.SetCaption(FormatFloat(ParaBicimi, t.indirim));
-  nettutarl.SetCaption(FormatFloat(ParaBicimi, t.araToplam));
-  vergil.SetCaption(FormatFloat(ParaBicimi, t.vergi));
-  geneltoplaml.SetCaption(FormatFloat(ParaBicimi, t.genelToplam));
+void BasketPage::SepetToplamYaz() {
+  const BasketTotals t = ComputeBasketTotals(sepet);
+  aratoplaml.SetCaption(FormatFloat(MoneyFormat, t.toplam));
+  indiriml.SetCaption(FormatFloat(MoneyFormat, t.discount));
+  nettutarl.SetCaption(FormatFloat(MoneyFormat, t.subtotal));
+  vergil.SetCaption(FormatFloat(MoneyFormat, t.tax));
+  geneltoplaml.SetCaption(FormatFloat(MoneyFormat, t.grandTotal));
 }
 
-bool Sepet::SecimGonder(std::int32_t sirano, std::int32_t secim) {
+bool BasketPage::SecimGonder(std::int32_t sirano, std::int32_t secim) {
   ServerCall call = ServerCall::OnCopyOf(c_.bagc, 1);
   if (!call.Open()) return false;
   try {
     call.Proxy().SepetSecimGuncelle(sirano, secim);
     return true;
   } catch (const std::exception& hata) {
-    MesajGoster(std::string("Seçim sunucuya gönderilemedi: ") + hata.what(), kHata, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+    MesajGoster(std::string("Seçim sunucuya gönderilemedi: ") + hata.what(), kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     return false;
   }
 }
 
-bool Sepet::SecimDegistir(std::size_t satir, std::int32_t secim) {
-  sepet.MoveTo(satir);
+bool BasketPage::ChangeTick(std::size_t line, std::int32_t secim) {
+  sepet.MoveTo(line);
   Field& sec = sepet.FieldByName("SEC");
-  const std::int64_t onceki = sec.AsLargeInt();
+  const std::int64_t previous = sec.AsLargeInt();
   sepet.Edit();
   sec.SetAsLargeInt(secim);
   sepet.Post();
-  if (SecimGonder(Tamsayi(sepet, satir, "SIRANO"), secim)) return true;
-  sepet.MoveTo(satir);
+  if (SecimGonder(IntegerOf(sepet, line, "SIRANO"), secim)) return true;
+  sepet.MoveTo(line);
   sepet.Edit();
-  sec.SetAsLargeInt(onceki);
+  sec.SetAsLargeInt(previous);
   sepet.Post();
   return false;
 }
 
 // One call per line in table order; the first line the server did not take ends the walk.
-void Sepet::HepsiniIsaretle(std::int32_t secim) {
-  if (yukleniyor_) return;
-  for (std::size_t satir = 0; sepet.Active() && satir < sepet.RecordCount(); ++satir) {
-    if (!SecimDegistir(satir, secim)) break;
+void BasketPage::TickAll(std::int32_t secim) {
+  if (loading_) return;
+  for (std::size_t line = 0; sepet.Active() && line < sepet.RecordCount(); ++line) {
+    if (!ChangeTick(line, secim)) break;
   }
   SepetToplamYaz();
   if (c_.araedit.Enabled()) {
@@ -305,12 +305,12 @@ void Sepet::HepsiniIsaretle(std::int32_t secim) {
   }
 }
 
-void Sepet::Button4Click() { HepsiniIsaretle(1); }
-void Sepet::Button5Click() { HepsiniIsaretle(0); }
+void BasketPage::Button4Click() { TickAll(1); }
+void BasketPage::Button5Click() { TickAll(0); }
 
-void Sepet::cxGrid2Resize() {
+void BasketPage::cxGrid2Resize() {
   if (!cxGrid2.Enabled()) return;
-  if (ekranGenisligi() > kGenisPencere) {
+  if (screenWidth() > kWideWindow) {
     KolonGenislikAyarla(cxGridDBTableView1, cxGridDBTableView1.Width());
   } else {
     cxGridDBTableView1.ApplyBestFit();
@@ -319,131 +319,130 @@ void Sepet::cxGrid2Resize() {
 
 // ---- Changing and deleting lines
 
-std::optional<std::int32_t> Sepet::OdaktakiSatir() {
-  const std::optional<std::size_t> kayit = cxGridDBTableView1.FocusedRecord();
-  if (!kayit) return std::nullopt;
-  const std::int32_t sirano = Tamsayi(sepet, *kayit, "SIRANO");
+std::optional<std::int32_t> BasketPage::FocusedLine() {
+  const std::optional<std::size_t> record = cxGridDBTableView1.FocusedRecord();
+  if (!record) return std::nullopt;
+  const std::int32_t sirano = IntegerOf(sepet, *record, "SIRANO");
   sepet.Locate("SIRANO", sirano);
   return sirano;
 }
 
-void Sepet::Deitir1Click() {
-  if (yukleniyor_) return;
-  const std::optional<std::int32_t> sirano = OdaktakiSatir();
+void BasketPage::Deitir1Click() {
+  if (loading_) return;
+  const std::optional<std::int32_t> sirano = FocusedLine();
   if (!sirano) return;
-  const GridColumn* sutun = cxGridDBTableView1.FocusedColumn();
-  if (sutun == nullptr || sutun->HeaderText() != kSecBasligi) {
+  const GridColumn* column = cxGridDBTableView1.FocusedColumn();
+  if (column == nullptr || column->HeaderText() != kTickCaption) {
     SatirDegistirAc(*sirano);
     return;
   }
-  const std::size_t satir = sepet.CurrentRow();
-  SecimDegistir(satir, Tamsayi(sepet, satir, "SEC") == 0 ? 1 : 0);
+  const std::size_t line = sepet.CurrentRow();
+  ChangeTick(line, IntegerOf(sepet, line, "SEC") == 0 ? 1 : 0);
   SepetToplamYaz();
 }
 
-void Sepet::SatirDegistirAc(std::int32_t sirano) {
+void BasketPage::SatirDegistirAc(std::int32_t sirano) {
   if (!sepet.Locate("SIRANO", sirano)) return;
   const std::size_t s = sepet.CurrentRow();
-  const SatirBilgisi satir{sirano,
-                           AlanMetni(sepet, s, "BARKOD"),
-                           AlanMetni(sepet, s, "STOKADI"),
-                           Tamsayi(sepet, s, "KDV"),
-                           {AlanSayisi(sepet, s, "INDIRIMORANI1"), AlanSayisi(sepet, s, "INDIRIMORANI2"),
-                            AlanSayisi(sepet, s, "INDIRIMORANI3"), AlanSayisi(sepet, s, "INDIRIMORANI4")}};
-  Tstokayarinti pencere;
-  ResimYukle(c_.bagc, Tamsayi(sepet, s, "STOKNO"), pencere.Image1);
-  pencere.barkod.SetCaption(satir.barkod);
-  pencere.adi.SetCaption(satir.stokadi);
-  pencere.marka.SetCaption(AlanMetni(sepet, s, "MARKA"));
-  pencere.finishkod.SetCaption(AlanMetni(sepet, s, "FINISHKOD"));
-  pencere.model.SetCaption(AlanMetni(sepet, s, "MODEL"));
-  pencere.kdvoran = AlanSayisi(sepet, s, "KDV");
-  NumberEditState* oranKutulari[] = {&pencere.edindirim1, &pencere.edindirim2, &pencere.edindirim3,
-                                     &pencere.edindirim4};
-  for (std::size_t i = 0; i < satir.oranlar.size(); ++i) oranKutulari[i]->SetValue(satir.oranlar[i]);
-  if (SatisTemsilcisi(c_.sbilgi.MusteriTipi())) pencere.FiyatlariAc(true);
-  pencere.birimfiyat.SetValue(AlanSayisi(sepet, s, "BIRIMFIYAT"));
-  pencere.adet.SetValue(static_cast<double>(static_cast<std::int64_t>(AlanSayisi(sepet, s, "MIKTAR"))));
-  if (Diyaloglar().PencereGoster(pencere) != mrOk) return;
+  const LineInfo line{sirano,
+                      FieldText(sepet, s, "BARKOD"),
+                      FieldText(sepet, s, "STOKADI"),
+                      IntegerOf(sepet, s, "KDV"),
+                      {FieldNumber(sepet, s, "INDIRIMORANI1"), FieldNumber(sepet, s, "INDIRIMORANI2"),
+                       FieldNumber(sepet, s, "INDIRIMORANI3"), FieldNumber(sepet, s, "INDIRIMORANI4")}};
+  Tstokayarinti window;
+  ResimYukle(c_.bagc, IntegerOf(sepet, s, "STOKNO"), window.Image1);
+  window.barkod.SetCaption(line.barkod);
+  window.adi.SetCaption(line.stokadi);
+  window.marka.SetCaption(FieldText(sepet, s, "MARKA"));
+  window.finishkod.SetCaption(FieldText(sepet, s, "FINISHKOD"));
+  window.model.SetCaption(FieldText(sepet, s, "MODEL"));
+  window.kdvoran = FieldNumber(sepet, s, "KDV");
+  NumberEditState* rateBoxes[] = {&window.edindirim1, &window.edindirim2, &window.edindirim3, &window.edindirim4};
+  for (std::size_t i = 0; i < line.rates.size(); ++i) rateBoxes[i]->SetValue(line.rates[i]);
+  if (IsSalesRepresentative(c_.sbilgi.MusteriTipi())) window.OpenPrices(true);
+  window.birimfiyat.SetValue(FieldNumber(sepet, s, "BIRIMFIYAT"));
+  window.adet.SetValue(static_cast<double>(static_cast<std::int64_t>(FieldNumber(sepet, s, "MIKTAR"))));
+  if (TheDialogs().ShowWindow(window) != mrOk) return;
   // One reload shows the server's state whatever it answered.
-  SatirGuncelleGonder(satir, pencere.adet.Value(), pencere.birimfiyat.Value());
+  SatirGuncelleGonder(line, window.adet.Value(), window.birimfiyat.Value());
   SepetiYenile();
 }
 
-std::int32_t Sepet::SatirGuncelleGonder(const SatirBilgisi& satir, double miktar, double fiyat) {
+std::int32_t BasketPage::SatirGuncelleGonder(const LineInfo& line, double miktar, double fiyat) {
   ServerCall call(c_.bagc, 1);
   if (!call.Open()) return 0;
-  return call.Proxy().SepetGuncelle2(FreshCopy(c_.sbilgi), c_.sbilgi.CARINO(), 0, satir.barkod, satir.stokadi, miktar,
-                                     satir.kdv, fiyat, satir.oranlar[0], c_.sbilgi.Sirano(), satir.sirano,
-                                     satir.oranlar[1], satir.oranlar[2], satir.oranlar[3]);
+  return call.Proxy().SepetGuncelle2(FreshCopy(c_.sbilgi), c_.sbilgi.CARINO(), 0, line.barkod, line.stokadi, miktar,
+                                     line.kdv, fiyat, line.rates[0], c_.sbilgi.Sirano(), line.sirano, line.rates[1],
+                                     line.rates[2], line.rates[3]);
 }
 
-void Sepet::SatrSil1Click() {
-  if (yukleniyor_) return;
-  const std::optional<std::int32_t> sirano = OdaktakiSatir();
+void BasketPage::SatrSil1Click() {
+  if (loading_) return;
+  const std::optional<std::int32_t> sirano = FocusedLine();
   if (!sirano) return;
   const std::size_t s = sepet.CurrentRow();
-  const std::string aciklama = AlanMetni(sepet, s, "BARKOD") + "-" + AlanMetni(sepet, s, "STOKADI");
-  if (!EvetMi("Satırı silmek istiyor musunuz ")) return;
+  const std::string note = FieldText(sepet, s, "BARKOD") + "-" + FieldText(sepet, s, "STOKADI");
+  if (!IsYes("Satırı silmek istiyor musunuz ")) return;
   {
     ServerCall call(c_.bagc, 1);
     if (!call.Open()) return;
-    call.Proxy().SepetSatirSil(FreshCopy(c_.sbilgi), *sirano, aciklama);
+    call.Proxy().SepetSatirSil(FreshCopy(c_.sbilgi), *sirano, note);
   }
   SepetiYenile();
-  Bilgi("Satır silindi !");
+  Inform("Satır silindi !");
 }
 
-void Sepet::HepsiniSil1Click() {
-  if (yukleniyor_ || !KayitVarmi(sepet)) return;
-  if (!EvetMi("Tüm Sepeti Silmek İstiyor musunuz ")) return;
+void BasketPage::HepsiniSil1Click() {
+  if (loading_ || !KayitVarmi(sepet)) return;
+  if (!IsYes("Tüm Sepeti Silmek İstiyor musunuz ")) return;
   {
     ServerCall call(c_.bagc, 1);
     if (!call.Open()) return;
     call.Proxy().SepetHepsiniSil(FreshCopy(c_.sbilgi));
-    Bilgi("Sepet Silindi !");
+    Inform("Sepet Silindi !");
   }
   SepetiYenile();
 }
 
 // ---- Sending and saving
 
-void Sepet::Button1Click() {
-  if (yukleniyor_) return;
+void BasketPage::Button1Click() {
+  if (loading_) return;
   if (!SeciliVarmi(sepet)) {
-    MesajGoster("Gönderilecek Parça Yok ", kUyari, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+    MesajGoster("Gönderilecek Parça Yok ", kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     return;
   }
-  TONAYSIP onay(c_.bagc, lbluyarbakiye.Caption(), c_.sbilgi, geneltoplaml.Caption());
-  onay.Label3.SetCaption(lbluyarbakiye.Caption());
-  if (Diyaloglar().PencereGoster(onay) != mrOk) return;
-  if (!SiparisGonder(onay.KN, onay.kt, onay.aciklamagir.Text(), onay.td)) {
-    MesajGoster("Sipariş Göndermede Hata", kHata, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  TONAYSIP approval(c_.bagc, lbluyarbakiye.Caption(), c_.sbilgi, geneltoplaml.Caption());
+  approval.Label3.SetCaption(lbluyarbakiye.Caption());
+  if (TheDialogs().ShowWindow(approval) != mrOk) return;
+  if (!SiparisGonder(approval.KN, approval.kt, approval.aciklamagir.Text(), approval.td)) {
+    MesajGoster("Sipariş Göndermede Hata", kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     return;
   }
-  Bilgi("Siparişiniz Gönderildi !");
+  Inform("Siparişiniz Gönderildi !");
   SepetiYenile();
 }
 
-bool Sepet::SiparisGonder(std::int32_t KN, std::int32_t kt, const std::string& aciklama, std::int32_t td) {
+bool BasketPage::SiparisGonder(std::int32_t KN, std::int32_t kt, const std::string& note, std::int32_t td) {
   ServerCall call(c_.bagc, 1);
   if (!call.Open()) return false;
-  return call.Proxy().SiparisKaydet(FreshCopy(c_.sbilgi), c_.sbilgi.CARINO(), td, kt, aciklama, c_.sbilgi.Sirano(), KN);
+  return call.Proxy().SiparisKaydet(FreshCopy(c_.sbilgi), c_.sbilgi.CARINO(), td, kt, note, c_.sbilgi.Sirano(), KN);
 }
 
-void Sepet::Button2Click() {
-  if (yukleniyor_) return;
+void BasketPage::Button2Click() {
+  if (loading_) return;
   GridExcelKaydet(cxGridDBTableView1);
 }
 
-void Sepet::ListedenAc(const MemTable& kaynak, SepetKaynagi tur, std::int32_t stokno) {
-  if (yukleniyor_) return;
+void BasketPage::OpenFromList(const MemTable& source, BasketSource kind, std::int32_t stokno) {
+  if (loading_) return;
   if (!sepet.Active()) SepetiYenile();
   if (sepet.Active() && sepet.Locate("STOKNO", stokno)) {
-    SatirDegistirAc(Tamsayi(sepet, sepet.CurrentRow(), "SIRANO"));
+    SatirDegistirAc(IntegerOf(sepet, sepet.CurrentRow(), "SIRANO"));
     return;
   }
-  SepeteEkleAc(Baglam(), kaynak, tur, stokno);
+  SepeteEkleAc(Context(), source, kind, stokno);
 }
 
 }  // namespace zorvat

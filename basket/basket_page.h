@@ -22,7 +22,7 @@ class Connection;
 class TSonucBilgisi;
 
 // The main window's parts that the page works with.
-struct SepetCercevesi {
+struct BasketFrame {
   Connection& bagc;
   const TSonucBilgisi& sbilgi;
   EditState& araedit;
@@ -31,20 +31,20 @@ struct SepetCercevesi {
 };
 
 // The sums of the ticked lines, each rounded to two decimals after every addition.
-struct SepetToplami {
+struct BasketTotals {
   double toplam = 0;
-  double indirim = 0;
-  double araToplam = 0;
-  double vergi = 0;
-  double genelToplam = 0;
+  double discount = 0;
+  double subtotal = 0;
+  double tax = 0;
+  double grandTotal = 0;
 };
 
-SepetToplami SepetToplamiHesapla(const MemTable& sepet);
+BasketTotals ComputeBasketTotals(const MemTable& sepet);
 
-class Sepet {
+class BasketPage {
  public:
-  explicit Sepet(SepetCercevesi cerceve);
-  ~Sepet();
+  explicit BasketPage(BasketFrame frame);
+  ~BasketPage();
 
   // The page became visible: reloads the basket in the background and fetches the warning
   // on a thread of its own. Ignored while the previous load still runs.
@@ -67,8 +67,8 @@ class Sepet {
   void Button2Click();
   // A part of a list goes to the basket: the change dialog of its first line when it is
   // there already, the add dialog otherwise.
-  void ListedenAc(const MemTable& kaynak, SepetKaynagi tur, std::int32_t stokno);
-  bool Yukleniyor() const { return yukleniyor_; }
+  void OpenFromList(const MemTable& source, BasketSource kind, std::int32_t stokno);
+  bool Loading() const { return loading_; }
 
   MemTable sepet;  // before its view, which lets go of it first
   GridView cxGridDBTableView1{"cxGridDBTableView1"};
@@ -86,36 +86,36 @@ class Sepet {
   ButtonState Button2{"Button2"};
 
   // The width of the screen; the toolkit layer tells it.
-  std::function<int()> ekranGenisligi = [] { return 0; };
+  std::function<int()> screenWidth = [] { return 0; };
 
  private:
-  struct SatirBilgisi;
+  struct LineInfo;
 
-  void SutunlariKur();
-  void MenuyuKur();
-  void DugmeleriKur();
+  void BuildColumns();
+  void BuildMenu();
+  void BuildButtons();
   // Loads the server's basket into the table on the calling thread; false when the
   // connection test failed (it has shown its message).
-  bool SepetiYukle();
-  void SayfaYuklendi();
-  void BaslikYaz();
+  bool LoadBasket();
+  void PageLoaded();
+  void WriteCaption();
   void CariBakiyeUyariBak();
-  void HepsiniIsaretle(std::int32_t secim);
+  void TickAll(std::int32_t secim);
   // Ticks or unticks one line locally and on the server; a tick the server did not take is
   // undone, so that what is ticked here is what the server orders. False then.
-  bool SecimDegistir(std::size_t satir, std::int32_t secim);
+  bool ChangeTick(std::size_t line, std::int32_t secim);
   bool SecimGonder(std::int32_t sirano, std::int32_t secim);
-  std::int32_t SatirGuncelleGonder(const SatirBilgisi& satir, double miktar, double fiyat);
-  bool SiparisGonder(std::int32_t KN, std::int32_t kt, const std::string& aciklama, std::int32_t td);
+  std::int32_t SatirGuncelleGonder(const LineInfo& line, double miktar, double fiyat);
+  bool SiparisGonder(std::int32_t KN, std::int32_t kt, const std::string& note, std::int32_t td);
   // The focused line made the current record; nothing when no line is focused.
-  std::optional<std::int32_t> OdaktakiSatir();
-  SepetBaglami Baglam();
+  std::optional<std::int32_t> FocusedLine();
+  BasketContext Context();
 
-  SepetCercevesi c_;
-  bool yukleniyor_ = false;
-  bool yenidenYukle_ = false;
+  BasketFrame c_;
+  bool loading_ = false;
+  bool reloadAgain_ = false;
   // Lets go of the page for a warning that arrives after it has gone.
-  std::shared_ptr<Sepet*> canli_;
+  std::shared_ptr<BasketPage*> alive_;
 };
 
 }  // namespace zorvat

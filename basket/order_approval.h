@@ -55,14 +55,14 @@ class TONAYSIP : public FormState {
 
  private:
   // Both groups without entries, keys or choice.
-  void AnahtarliBosalt();
+  void ClearKeyedChoices();
   // The blank entry, then the ADI of every loaded carrier; nothing chosen.
-  void KargoListesiniDoldur();
+  void FillCarrierList();
   // The first row of `kargo` whose ADI is the name.
-  std::optional<std::size_t> KargoSatiri(const std::string& adi) const;
+  std::optional<std::size_t> CarrierLine(const std::string& adi) const;
 
-  std::vector<std::int32_t> teslimAnahtarlari_;
-  std::vector<std::int32_t> kargoAnahtarlari_;
+  std::vector<std::int32_t> deliveryKeys_;
+  std::vector<std::int32_t> cargoKeys_;
 };
 
 }  // namespace zorvat

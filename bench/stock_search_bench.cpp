@@ -19,22 +19,22 @@
 namespace zorvat::server {
 namespace {
 
-constexpr int kStokSayisi = 100000;
+constexpr int kStockCount = 100000;
 
 // Searches a user types: a name, two words, a code, an OEM number, a brand and model.
-constexpr std::array<const char*, 6> kAramalar = {"debriyaj seti", "ön fren balata", "FRN-1000",
+constexpr std::array<const char*, 6> kSearches = {"debriyaj seti", "ön fren balata", "FRN-1000",
                                                   "93616",         "amortisör kora", "yağ filtresi"};
 
 // The server on a seeded catalogue, made once for the whole run.
-class AramaSunucusu {
+class SearchServer {
  public:
-  AramaSunucusu() {
+  SearchServer() {
     settings_.databasePath =
         (std::filesystem::temp_directory_path() / ("zorvat-arama-" + std::to_string(::getpid()) + ".db")).string();
     std::filesystem::remove(settings_.databasePath);
     {
       Database db(settings_.databasePath, true);
-      SeedDemo(db, kStokSayisi);
+      SeedDemo(db, kStockCount);
     }
     server_ = std::make_unique<ApplicationServer>(settings_, methods_);
     port_ = server_->Bind("127.0.0.1", 0);
@@ -44,7 +44,7 @@ class AramaSunucusu {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
-  ~AramaSunucusu() {
+  ~SearchServer() {
     server_->Stop();
     thread_.join();
     std::filesystem::remove(settings_.databasePath);
@@ -61,12 +61,12 @@ class AramaSunucusu {
   std::thread thread_;
 };
 
-AramaSunucusu& Sunucu() {
-  static AramaSunucusu sunucu;
-  return sunucu;
+SearchServer& Server() {
+  static SearchServer server;
+  return server;
 }
 
-std::string AramaGovdesi(const char* metin) {
+std::string SearchBody(const char* text) {
   TSonucBilgisi bilgi;
   bilgi.SetSirano(3);
   bilgi.SetCARINO(1);
@@ -76,7 +76,7 @@ std::string AramaGovdesi(const char* metin) {
   writer.BeginObject();
   writer.Key("_parameters");
   writer.BeginArray();
-  writer.String(metin);
+  writer.String(text);
   int id = 1;
   WriteRecord(writer, bilgi, id);
   writer.EndArray();
@@ -85,24 +85,24 @@ std::string AramaGovdesi(const char* metin) {
 }
 
 void BM_StokAraGetir(benchmark::State& state) {
-  const int port = Sunucu().Port();
+  const int port = Server().Port();
   httplib::Client client("127.0.0.1", port);
   client.set_keep_alive(true);
   client.set_tcp_nodelay(true);
-  std::vector<std::string> govdeler;
-  for (const char* arama : kAramalar) govdeler.push_back(AramaGovdesi(arama));
+  std::vector<std::string> bodies;
+  for (const char* arama : kSearches) bodies.push_back(SearchBody(arama));
   std::size_t sira = static_cast<std::size_t>(state.thread_index());
-  std::int64_t bayt = 0;
+  std::int64_t byteValue = 0;
   for (auto _ : state) {
-    const auto yanit = client.Post("/datasnap/rest/TServerMethods1/StokAraGetir", govdeler[sira++ % govdeler.size()],
-                                   "application/json");
-    if (!yanit || yanit->status != 200) {
+    const auto answer =
+        client.Post("/datasnap/rest/TServerMethods1/StokAraGetir", bodies[sira++ % bodies.size()], "application/json");
+    if (!answer || answer->status != 200) {
       state.SkipWithError("StokAraGetir başarısız");
       break;
     }
-    bayt += static_cast<std::int64_t>(yanit->body.size());
+    byteValue += static_cast<std::int64_t>(answer->body.size());
   }
-  state.SetBytesProcessed(bayt);
+  state.SetBytesProcessed(byteValue);
   state.counters["aramalar/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

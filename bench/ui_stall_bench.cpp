@@ -54,10 +54,10 @@ void StockColumns(GridView& view) {
     const std::string name = column.name;
     if (name == "DURUM") {
       added.kind = CellKind::Icon;
-      added.icons = DurumSimgeleri();
+      added.icons = StatusIcons();
     } else if (name == "Y" || name == "K") {
       added.kind = CellKind::Icon;
-      added.icons = EvetHayirSimgeleri(name == "Y" ? Simge::Yeni : Simge::Kampanya);
+      added.icons = YesNoIcons(name == "Y" ? Icon::New : Icon::Campaign);
     }
   }
   view.FooterSummaries() = {{SummaryKind::Count, "", "colOEM1", ""}, {SummaryKind::Sum, "KDVDAHIL", "colKDVDAHIL", ""}};
@@ -130,20 +130,20 @@ int Run(int rows, int rounds) {
   Services services;
   QtDispatcher dispatcher;
   services.dispatcher = &dispatcher;
-  HizmetleriKur(services);
+  InstallServices(services);
 
   QWidget window;
   window.resize(1350, 652);
   auto* layout = new QVBoxLayout(&window);
   BusyAnimationState busy;
-  auto* animation = new MesgulAnimasyonu;
+  auto* animation = new BusyAnimation;
   layout->addWidget(animation);
-  Bagla(animation, busy);
+  Bind(animation, busy);
   MemTable table;
   GridView view;
   StockColumns(view);
   view.SetDataSource(&table);
-  layout->addWidget(new Izgara(view), 1);
+  layout->addWidget(new Grid(view), 1);
   window.show();
   QCoreApplication::processEvents();
 
@@ -166,7 +166,7 @@ int Run(int rows, int rounds) {
       "\nrows shown: %zu; longest user-interface stall: %.2f ms, of it the thread's own work: %.2f ms"
       " (one frame: 16 ms)\n",
       view.RowCount(), longestGap, longestBusy);
-  HizmetleriKur(Services{});
+  InstallServices(Services{});
   return longestBusy <= 16.0 ? 0 : 1;
 }
 
@@ -176,7 +176,7 @@ int Run(int rows, int rounds) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  zorvat::gorunum::Uygula(application);
+  zorvat::look::Apply(application);
   const int rows = argc > 1 ? std::stoi(argv[1]) : 50000;
   const int rounds = argc > 2 ? std::stoi(argv[2]) : 5;
   return zorvat::Run(rows, rounds);

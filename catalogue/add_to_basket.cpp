@@ -16,68 +16,67 @@ namespace zorvat {
 namespace {
 
 // A field of the current record, the part.
-std::string Metin(const MemTable& tablo, std::string_view alan) { return AlanMetni(tablo, tablo.CurrentRow(), alan); }
-double Sayi(const MemTable& tablo, std::string_view alan) { return AlanSayisi(tablo, tablo.CurrentRow(), alan); }
+std::string TextOf(const MemTable& table, std::string_view alan) { return FieldText(table, table.CurrentRow(), alan); }
+double Number(const MemTable& table, std::string_view alan) { return FieldNumber(table, table.CurrentRow(), alan); }
 
-void KampanyaBasliklari(Tstokayarinti& pencere, const std::string& indirimYazisi) {
-  pencere.Label2.SetCaption("Kampanyalı Fiyat:");
-  pencere.indirimoran.SetCaption("Kampanyalı " + indirimYazisi);
+void CampaignCaptions(Tstokayarinti& window, const std::string& discountText) {
+  window.Label2.SetCaption("Kampanyalı Fiyat:");
+  window.indirimoran.SetCaption("Kampanyalı " + discountText);
 }
 
 // The captions by the list the part comes from and by its campaign flag.
-void BasliklariYaz(Tstokayarinti& pencere, const MemTable& kaynak, SepetKaynagi tur) {
-  const std::string indirimYazisi = Metin(kaynak, "INDIRIMYAZI");
-  const bool kampanyali = tur == SepetKaynagi::Kampanyali || Sayi(kaynak, "K") == 1;
-  if (kampanyali) {
-    KampanyaBasliklari(pencere, indirimYazisi);
-  } else if (tur == SepetKaynagi::YeniStoklar) {
-    pencere.indirimoran.SetCaption("İndirim:  % " + indirimYazisi);
+void WriteCaptions(Tstokayarinti& window, const MemTable& source, BasketSource kind) {
+  const std::string discountText = TextOf(source, "INDIRIMYAZI");
+  const bool withCampaign = kind == BasketSource::WithCampaign || Number(source, "K") == 1;
+  if (withCampaign) {
+    CampaignCaptions(window, discountText);
+  } else if (kind == BasketSource::NewStock) {
+    window.indirimoran.SetCaption("İndirim:  % " + discountText);
   } else {
-    pencere.indirimoran.SetCaption("İndirim: %" + indirimYazisi);
+    window.indirimoran.SetCaption("İndirim: %" + discountText);
   }
 }
 
 }  // namespace
 
-std::unique_ptr<Tstokayarinti> SepeteEklePenceresi(const SepetBaglami& baglam, const MemTable& kaynak, SepetKaynagi tur,
-                                                   std::int32_t stokno) {
-  std::unique_ptr<Tstokayarinti> pencere =
-      tur == SepetKaynagi::StokListesi ? Tstokayarinti::Ac(stokno) : std::make_unique<Tstokayarinti>();
-  ResimYukle(baglam.bagc, stokno, pencere->Image1);
-  pencere->kdvoran = Sayi(kaynak, "KDV");
-  pencere->barkod.SetCaption(Metin(kaynak, "BARKOD"));
-  pencere->adi.SetCaption(Metin(kaynak, "ADI"));
-  pencere->finishkod.SetCaption(Metin(kaynak, "FINISHKOD"));
-  pencere->marka.SetCaption(Metin(kaynak, "MARKA"));
-  pencere->model.SetCaption(Metin(kaynak, "MODEL"));
-  pencere->edindirim1.SetValue(Sayi(kaynak, "IND1"));
-  pencere->edindirim2.SetValue(Sayi(kaynak, "IND2"));
-  pencere->edindirim3.SetValue(Sayi(kaynak, "IND3"));
-  pencere->edindirim4.SetValue(Sayi(kaynak, "IND4"));
-  pencere->birimfiyat.SetValue(Sayi(kaynak, "FIYAT"));
-  if (SatisTemsilcisi(baglam.sbilgi.MusteriTipi())) pencere->FiyatlariAc(tur != SepetKaynagi::Kampanyali);
-  BasliklariYaz(*pencere, kaynak, tur);
-  return pencere;
+std::unique_ptr<Tstokayarinti> AddToBasketWindow(const BasketContext& context, const MemTable& source,
+                                                 BasketSource kind, std::int32_t stokno) {
+  std::unique_ptr<Tstokayarinti> window =
+      kind == BasketSource::StockListPage ? Tstokayarinti::Ac(stokno) : std::make_unique<Tstokayarinti>();
+  ResimYukle(context.bagc, stokno, window->Image1);
+  window->kdvoran = Number(source, "KDV");
+  window->barkod.SetCaption(TextOf(source, "BARKOD"));
+  window->adi.SetCaption(TextOf(source, "ADI"));
+  window->finishkod.SetCaption(TextOf(source, "FINISHKOD"));
+  window->marka.SetCaption(TextOf(source, "MARKA"));
+  window->model.SetCaption(TextOf(source, "MODEL"));
+  window->edindirim1.SetValue(Number(source, "IND1"));
+  window->edindirim2.SetValue(Number(source, "IND2"));
+  window->edindirim3.SetValue(Number(source, "IND3"));
+  window->edindirim4.SetValue(Number(source, "IND4"));
+  window->birimfiyat.SetValue(Number(source, "FIYAT"));
+  if (IsSalesRepresentative(context.sbilgi.MusteriTipi())) window->OpenPrices(kind != BasketSource::WithCampaign);
+  WriteCaptions(*window, source, kind);
+  return window;
 }
 
-void SepeteEkleAc(const SepetBaglami& baglam, const MemTable& kaynak, SepetKaynagi tur, std::int32_t stokno) {
-  std::unique_ptr<Tstokayarinti> pencere = SepeteEklePenceresi(baglam, kaynak, tur, stokno);
-  if (Diyaloglar().PencereGoster(*pencere) != mrOk) return;
-  SatirEkleGonder(baglam, kaynak, pencere->adet.Value(), pencere->birimfiyat.Value(),
-                  {pencere->edindirim1.Value(), pencere->edindirim2.Value(), pencere->edindirim3.Value(),
-                   pencere->edindirim4.Value()});
+void SepeteEkleAc(const BasketContext& context, const MemTable& source, BasketSource kind, std::int32_t stokno) {
+  std::unique_ptr<Tstokayarinti> window = AddToBasketWindow(context, source, kind, stokno);
+  if (TheDialogs().ShowWindow(*window) != mrOk) return;
+  SatirEkleGonder(
+      context, source, window->adet.Value(), window->birimfiyat.Value(),
+      {window->edindirim1.Value(), window->edindirim2.Value(), window->edindirim3.Value(), window->edindirim4.Value()});
 }
 
-void SatirEkleGonder(const SepetBaglami& baglam, const MemTable& kaynak, double miktar, double fiyat,
-                     const std::array<double, 4>& oranlar) {
-  ServerCall call(baglam.bagc, 1);
+void SatirEkleGonder(const BasketContext& context, const MemTable& source, double miktar, double fiyat,
+                     const std::array<double, 4>& rates) {
+  ServerCall call(context.bagc, 1);
   if (!call.Open()) return;
-  const std::int32_t sonuc = call.Proxy().SepetEkle2(
-      FreshCopy(baglam.sbilgi), baglam.sbilgi.CARINO(), static_cast<std::int32_t>(Sayi(kaynak, "STOK_STOKNO")),
-      Metin(kaynak, "BARKOD"), Metin(kaynak, "ADI"), miktar, static_cast<std::int32_t>(Sayi(kaynak, "KDV")), fiyat,
-      oranlar[0], baglam.sbilgi.Sirano(), static_cast<std::int32_t>(Sayi(kaynak, "K")), oranlar[1], oranlar[2],
-      oranlar[3]);
-  if (sonuc == 1 && baglam.SepetiYenile) baglam.SepetiYenile();
+  const std::int32_t result = call.Proxy().SepetEkle2(
+      FreshCopy(context.sbilgi), context.sbilgi.CARINO(), static_cast<std::int32_t>(Number(source, "STOK_STOKNO")),
+      TextOf(source, "BARKOD"), TextOf(source, "ADI"), miktar, static_cast<std::int32_t>(Number(source, "KDV")), fiyat,
+      rates[0], context.sbilgi.Sirano(), static_cast<std::int32_t>(Number(source, "K")), rates[1], rates[2], rates[3]);
+  if (result == 1 && context.SepetiYenile) context.SepetiYenile();
 }
 
 }  // namespace zorvat

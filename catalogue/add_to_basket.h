@@ -17,7 +17,7 @@ class TSonucBilgisi;
 
 // What the basket operations of the main window share: its connection, its session record
 // and the reload of the whole basket.
-struct SepetBaglami {
+struct BasketContext {
   Connection& bagc;
   const TSonucBilgisi& sbilgi;
   std::function<void()> SepetiYenile;
@@ -25,15 +25,15 @@ struct SepetBaglami {
 
 // The dialog filled for the part that is the current record of the list, with its picture
 // from the server; the list decides the captions (campaign prices, the rate boxes).
-std::unique_ptr<Tstokayarinti> SepeteEklePenceresi(const SepetBaglami& baglam, const MemTable& kaynak, SepetKaynagi tur,
-                                                   std::int32_t stokno);
+std::unique_ptr<Tstokayarinti> AddToBasketWindow(const BasketContext& context, const MemTable& source,
+                                                 BasketSource kind, std::int32_t stokno);
 
 // Shows the filled dialog; on OK sends the line.
-void SepeteEkleAc(const SepetBaglami& baglam, const MemTable& kaynak, SepetKaynagi tur, std::int32_t stokno);
+void SepeteEkleAc(const BasketContext& context, const MemTable& source, BasketSource kind, std::int32_t stokno);
 
 // Sends the part (the current record of the list) as a new basket line; reloads the basket
 // when the server added it.
-void SatirEkleGonder(const SepetBaglami& baglam, const MemTable& kaynak, double miktar, double fiyat,
-                     const std::array<double, 4>& oranlar);
+void SatirEkleGonder(const BasketContext& context, const MemTable& source, double miktar, double fiyat,
+                     const std::array<double, 4>& rates);
 
 }  // namespace zorvat

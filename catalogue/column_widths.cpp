@@ -4,17 +4,17 @@
 
 namespace zorvat {
 
-void KolonGenislikAyarla(GridView& view, int genislik) {
-  const std::vector<std::size_t> gorunenler = view.VisibleColumns();
-  int agirlik = 0;
-  for (std::size_t sira : gorunenler) agirlik += view.ColumnAt(sira).tag;
-  if (agirlik <= 0) return;
-  const int birim = (genislik - 30) / agirlik;
-  if (birim <= 0) return;  // a grid not laid out yet
+void KolonGenislikAyarla(GridView& view, int widthPx) {
+  const std::vector<std::size_t> shownItems = view.VisibleColumns();
+  int weight = 0;
+  for (std::size_t sira : shownItems) weight += view.ColumnAt(sira).tag;
+  if (weight <= 0) return;
+  const int unit = (widthPx - 30) / weight;
+  if (unit <= 0) return;  // a grid not laid out yet
   view.BeginUpdate();
-  for (std::size_t sira : gorunenler) {
-    const GridColumn& kolon = view.ColumnAt(sira);
-    if (kolon.tag > 0) view.SetColumnWidth(kolon.name, kolon.tag * birim);
+  for (std::size_t sira : shownItems) {
+    const GridColumn& gridColumn = view.ColumnAt(sira);
+    if (gridColumn.tag > 0) view.SetColumnWidth(gridColumn.name, gridColumn.tag * unit);
   }
   view.EndUpdate();
 }

@@ -4,26 +4,24 @@
 
 namespace zorvat {
 
-IskontoSonucu IskontoUygula(double brut, const IskontoOranlari& oranlar) {
+DiscountResult IskontoUygula(double brut, const DiscountRates& rates) {
   double net = brut;
-  for (double oran : oranlar) {
+  for (double oran : rates) {
     if (oran > 0) net -= net * oran / 100;
   }
   return {brut - net, Yuvarla2(net)};
 }
 
-SatirTutari SatirTutariHesapla(double fiyat, double miktar, const IskontoOranlari& oranlar, double kdvoran) {
-  const IskontoSonucu iskonto = IskontoUygula(fiyat * miktar, oranlar);
-  SatirTutari tutar;
-  tutar.indirim = iskonto.indirim;
-  tutar.netBirim = miktar == 0 ? 0 : Yuvarla2(iskonto.net / miktar);
-  tutar.kdvDahilBirim = Yuvarla2(tutar.netBirim * (kdvoran / 100 + 1));
-  tutar.toplam = Yuvarla2(tutar.kdvDahilBirim * miktar);
-  return tutar;
+LineAmounts ComputeLineAmounts(double fiyat, double miktar, const DiscountRates& rates, double kdvoran) {
+  const DiscountResult discountResult = IskontoUygula(fiyat * miktar, rates);
+  LineAmounts amount;
+  amount.discount = discountResult.discount;
+  amount.netUnit = miktar == 0 ? 0 : Yuvarla2(discountResult.net / miktar);
+  amount.unitWithVat = Yuvarla2(amount.netUnit * (kdvoran / 100 + 1));
+  amount.toplam = Yuvarla2(amount.unitWithVat * miktar);
+  return amount;
 }
 
-bool IndirimSatiriGorunur(const IskontoOranlari& oranlar) {
-  return oranlar[0] + oranlar[1] + oranlar[2] + oranlar[3] > 1;
-}
+bool DiscountLineVisible(const DiscountRates& rates) { return rates[0] + rates[1] + rates[2] + rates[3] > 1; }
 
 }  // namespace zorvat

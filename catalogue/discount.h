@@ -7,31 +7,31 @@
 namespace zorvat {
 
 // The four discount rates in percent, applied in this order.
-using IskontoOranlari = std::array<double, 4>;
+using DiscountRates = std::array<double, 4>;
 
-struct IskontoSonucu {
-  double indirim = 0;  // the gross amount minus the discounted one, not rounded
-  double net = 0;      // the discounted amount, rounded to two decimals
+struct DiscountResult {
+  double discount = 0;  // the gross amount minus the discounted one, not rounded
+  double net = 0;       // the discounted amount, rounded to two decimals
 };
 
 // Applies the rates one after the other to what the previous ones left; a rate of 0 or
 // below is skipped, never applied as a surcharge.
-IskontoSonucu IskontoUygula(double brut, const IskontoOranlari& oranlar);
+DiscountResult IskontoUygula(double brut, const DiscountRates& rates);
 
-struct SatirTutari {
-  double indirim = 0;        // the discount amount of the whole line
-  double netBirim = 0;       // the discounted unit price, VAT excluded
-  double kdvDahilBirim = 0;  // the discounted unit price with VAT
-  double toplam = 0;         // the VAT-inclusive unit price times the quantity
+struct LineAmounts {
+  double discount = 0;     // the discount amount of the whole line
+  double netUnit = 0;      // the discounted unit price, VAT excluded
+  double unitWithVat = 0;  // the discounted unit price with VAT
+  double toplam = 0;       // the VAT-inclusive unit price times the quantity
 };
 
 // The amounts of a line of `miktar` units at `fiyat` (VAT excluded) with the rates and the
 // VAT rate in percent. The total is the rounded VAT-inclusive unit price times the
 // quantity, so that it always matches what the unit price shown promises. A quantity of 0
 // gives 0 unit prices.
-SatirTutari SatirTutariHesapla(double fiyat, double miktar, const IskontoOranlari& oranlar, double kdvoran);
+LineAmounts ComputeLineAmounts(double fiyat, double miktar, const DiscountRates& rates, double kdvoran);
 
 // Whether the discount line is worth showing: the rates add up to more than 1.
-bool IndirimSatiriGorunur(const IskontoOranlari& oranlar);
+bool DiscountLineVisible(const DiscountRates& rates);
 
 }  // namespace zorvat

@@ -8,25 +8,25 @@ std::string ColumnName(std::string_view view, std::string_view field) {
   return name;
 }
 
-void SutunlariEkle(GridView& view, std::string_view onek, std::span<const ListeSutunu> sutunlar) {
-  for (const ListeSutunu& tanim : sutunlar) {
-    GridColumn& kolon = view.AddColumn(ColumnName(onek, tanim.alan), tanim.alan, tanim.baslik);
-    kolon.visible = tanim.baslangic == Baslangic::Gorunur;
-    kolon.offered = tanim.baslangic != Baslangic::Sunulmaz;
-    kolon.tag = tanim.agirlik;
-    kolon.kind = tanim.tur;
-    if (tanim.simgeler != nullptr) kolon.icons = tanim.simgeler();
+void AddColumns(GridView& view, std::string_view prefix, std::span<const ListColumn> columns) {
+  for (const ListColumn& definition : columns) {
+    GridColumn& gridColumn = view.AddColumn(ColumnName(prefix, definition.alan), definition.alan, definition.baslik);
+    gridColumn.visible = definition.start == ColumnStart::Shown;
+    gridColumn.offered = definition.start != ColumnStart::NotOffered;
+    gridColumn.tag = definition.weight;
+    gridColumn.kind = definition.kind;
+    if (definition.icons != nullptr) gridColumn.icons = definition.icons();
   }
 }
 
-double AlanSayisi(const MemTable& tablo, std::size_t kayit, std::string_view alan) {
-  const Field* field = tablo.FindField(alan);
-  return field == nullptr || field->IsNullAt(kayit) ? 0.0 : field->FloatAt(kayit);
+double FieldNumber(const MemTable& table, std::size_t record, std::string_view alan) {
+  const Field* field = table.FindField(alan);
+  return field == nullptr || field->IsNullAt(record) ? 0.0 : field->FloatAt(record);
 }
 
-std::string AlanMetni(const MemTable& tablo, std::size_t kayit, std::string_view alan) {
-  const Field* field = tablo.FindField(alan);
-  return field == nullptr ? std::string() : field->StringAt(kayit);
+std::string FieldText(const MemTable& table, std::size_t record, std::string_view alan) {
+  const Field* field = table.FindField(alan);
+  return field == nullptr ? std::string() : field->StringAt(record);
 }
 
 }  // namespace zorvat

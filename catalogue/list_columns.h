@@ -15,25 +15,25 @@ namespace zorvat {
 
 // How a column starts: shown, hidden but offered in the column chooser, or never offered
 // (shown later only by the rules of the user's kind).
-enum class Baslangic : std::uint8_t { Gorunur, Gizli, Sunulmaz };
+enum class ColumnStart : std::uint8_t { Shown, Hidden, NotOffered };
 
-struct ListeSutunu {
+struct ListColumn {
   const char* alan;
   const char* baslik;  // empty: the field name is the header
-  Baslangic baslangic;
-  int agirlik;  // the width weight (`Tag`)
-  CellKind tur = CellKind::Text;
-  std::vector<IconValue> (*simgeler)() = nullptr;
+  ColumnStart start;
+  int weight;  // the width weight (`Tag`)
+  CellKind kind = CellKind::Text;
+  std::vector<IconValue> (*icons)() = nullptr;
 };
 
 // The name of a field's column in a view: the view's name followed by the field's.
 std::string ColumnName(std::string_view view, std::string_view field);
 
 // Adds the columns in order, each named by the prefix and its field.
-void SutunlariEkle(GridView& view, std::string_view onek, std::span<const ListeSutunu> sutunlar);
+void AddColumns(GridView& view, std::string_view prefix, std::span<const ListColumn> columns);
 
 // A row's number or text; 0 or empty when the column is missing or the value null.
-double AlanSayisi(const MemTable& tablo, std::size_t kayit, std::string_view alan);
-std::string AlanMetni(const MemTable& tablo, std::size_t kayit, std::string_view alan);
+double FieldNumber(const MemTable& table, std::size_t record, std::string_view alan);
+std::string FieldText(const MemTable& table, std::size_t record, std::string_view alan);
 
 }  // namespace zorvat

@@ -16,18 +16,18 @@ namespace zorvat {
 namespace {
 
 // Bytes that do not start like a JPEG file.
-class JpegHatasi : public std::runtime_error {
+class JpegError : public std::runtime_error {
  public:
-  JpegHatasi() : std::runtime_error("Resim verisi geçerli bir JPEG değil") {}
+  JpegError() : std::runtime_error("Resim verisi geçerli bir JPEG değil") {}
 };
 
-bool JpegMi(const std::vector<std::uint8_t>& baytlar) {
-  return baytlar.size() >= 3 && baytlar[0] == 0xFF && baytlar[1] == 0xD8 && baytlar[2] == 0xFF;
+bool JpegMi(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
 // The kind of the error as the message box names it.
-const char* HataTuru(const std::exception& hata) {
-  if (dynamic_cast<const JpegHatasi*>(&hata)) return "EJPEG";
+const char* ErrorKind(const std::exception& hata) {
+  if (dynamic_cast<const JpegError*>(&hata)) return "EJPEG";
   if (dynamic_cast<const ServerError*>(&hata)) return "ServerError";
   if (dynamic_cast<const ProtocolError*>(&hata)) return "ProtocolError";
   if (dynamic_cast<const TransportError*>(&hata)) return "TransportError";
@@ -37,18 +37,18 @@ const char* HataTuru(const std::exception& hata) {
 
 }  // namespace
 
-void ResimYukle(Connection& bagc, std::int32_t stokno, PictureState& resim) {
+void ResimYukle(Connection& bagc, std::int32_t stokno, PictureState& picture) {
   ServerCall call(bagc, 1);
   if (!call.Open()) return;
   try {
     std::int64_t boy = 0;
-    MemoryStream* akis = call.Proxy().ResimVer5(stokno, boy);
-    const std::optional<std::vector<std::uint8_t>> baytlar = ReceiveStream(akis, boy);
-    if (!baytlar) return;
-    if (!JpegMi(*baytlar)) throw JpegHatasi();
-    resim.SetBytes(std::string(baytlar->begin(), baytlar->end()));
+    MemoryStream* stream = call.Proxy().ResimVer5(stokno, boy);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReceiveStream(stream, boy);
+    if (!bytes) return;
+    if (!JpegMi(*bytes)) throw JpegError();
+    picture.SetBytes(std::string(bytes->begin(), bytes->end()));
   } catch (const std::exception& hata) {
-    Diyaloglar().DuzMesajGoster(std::string(HataTuru(hata)) + ": " + hata.what());
+    TheDialogs().ShowPlainMessage(std::string(ErrorKind(hata)) + ": " + hata.what());
   }
 }
 

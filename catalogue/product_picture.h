@@ -14,6 +14,6 @@ class Connection;
 // as it was without a word; a server error or bytes that are not a JPEG are reported in a
 // plain message box as the error's kind, ": " and its text. A connection that cannot be
 // opened shows the connection test's messages. The connection is closed afterwards.
-void ResimYukle(Connection& bagc, std::int32_t stokno, PictureState& resim);
+void ResimYukle(Connection& bagc, std::int32_t stokno, PictureState& picture);
 
 }  // namespace zorvat

@@ -12,11 +12,11 @@ namespace zorvat {
 namespace {
 
 // Quantities are whole numbers.
-constexpr const char* kAdetBicimi = "0";
-constexpr double kEnAzAdet = 1;
-constexpr double kEnCokAdet = 10000;
+constexpr const char* kQuantityFormat = "0";
+constexpr double kLeastQuantity = 1;
+constexpr double kMostQuantity = 10000;
 // F4 takes the VAT out of a price typed with it.
-constexpr double kKdvCarpani = 1.2;
+constexpr double kVatFactor = 1.2;
 
 }  // namespace
 
@@ -28,20 +28,20 @@ Tstokayarinti::Tstokayarinti() {
   ParcaliTus2.SetCaption("Vazgeç");
   GridPanel2.SetVisible(false);
 
-  adet.SetDisplayFormat(kAdetBicimi);
-  adet.SetLimits(kEnAzAdet, kEnCokAdet);
-  adet.SetValue(kEnAzAdet);
+  adet.SetDisplayFormat(kQuantityFormat);
+  adet.SetLimits(kLeastQuantity, kMostQuantity);
+  adet.SetValue(kLeastQuantity);
 
-  // Customers read prices only; FiyatlariAc opens the price and the rates.
-  for (NumberEditState* kutu :
+  // Customers read prices only; OpenPrices opens the price and the rates.
+  for (NumberEditState* box :
        {&edindirim1, &edindirim2, &edindirim3, &edindirim4, &birimfiyat, &indtutar, &kdvdahiltutar, &geneltutar}) {
-    kutu->SetDisplayFormat(std::string(ParaBicimi));
-    kutu->SetReadOnly(true);
-    kutu->OnKeyUp = [this](int& key) { birimfiyatKeyUp(key); };
+    box->SetDisplayFormat(std::string(MoneyFormat));
+    box->SetReadOnly(true);
+    box->OnKeyUp = [this](int& key) { birimfiyatKeyUp(key); };
   }
   // A sales representative's edit of the price or a rate shows its effect at once.
-  for (NumberEditState* kutu : {&edindirim1, &edindirim2, &edindirim3, &edindirim4, &birimfiyat}) {
-    kutu->OnChange = [this] { TutarHesapla(); };
+  for (NumberEditState* box : {&edindirim1, &edindirim2, &edindirim3, &edindirim4, &birimfiyat}) {
+    box->OnChange = [this] { TutarHesapla(); };
   }
   adet.OnChange = [this] { adetChange(); };
   adet.OnKeyDown = [this](int& key) { adetKeyDown(key); };
@@ -51,22 +51,22 @@ Tstokayarinti::Tstokayarinti() {
 }
 
 std::unique_ptr<Tstokayarinti> Tstokayarinti::Ac(std::int32_t _stokno) {
-  auto pencere = std::make_unique<Tstokayarinti>();
-  pencere->stokno = _stokno;
-  return pencere;
+  auto window = std::make_unique<Tstokayarinti>();
+  window->stokno = _stokno;
+  return window;
 }
 
-void Tstokayarinti::FiyatlariAc(bool oranlariGoster) {
-  for (NumberEditState* kutu : {&birimfiyat, &edindirim1, &edindirim2, &edindirim3, &edindirim4}) {
-    kutu->SetReadOnly(false);
+void Tstokayarinti::OpenPrices(bool showRates) {
+  for (NumberEditState* box : {&birimfiyat, &edindirim1, &edindirim2, &edindirim3, &edindirim4}) {
+    box->SetReadOnly(false);
   }
-  GridPanel2.SetVisible(oranlariGoster);
+  GridPanel2.SetVisible(showRates);
 }
 
 void Tstokayarinti::FormShow() {
-  const bool indirim = IndirimVarmi();
-  indirimoran.SetVisible(indirim);
-  indtutar.SetVisible(indirim);
+  const bool discount = IndirimVarmi();
+  indirimoran.SetVisible(discount);
+  indtutar.SetVisible(discount);
   TutarHesapla();
   AsyncResim1.SetUrl(ResimAdresi() + std::to_string(stokno));
 }
@@ -89,7 +89,7 @@ void Tstokayarinti::birimfiyatKeyDown(int& key) {
 void Tstokayarinti::birimfiyatKeyUp(int& key) {
   if (key == kVkF4) {
     key = 0;
-    birimfiyat.SetValue(birimfiyat.Value() / kKdvCarpani);
+    birimfiyat.SetValue(birimfiyat.Value() / kVatFactor);
   }
   TutarHesapla();
 }
@@ -99,16 +99,16 @@ void Tstokayarinti::ParcaliTus1Click() { SetModalResult(mrOk); }
 void Tstokayarinti::ParcaliTus2Click() { SetModalResult(mrCancel); }
 
 void Tstokayarinti::TutarHesapla() {
-  const SatirTutari tutar =
-      SatirTutariHesapla(birimfiyat.Value(), adet.Value(),
+  const LineAmounts amount =
+      ComputeLineAmounts(birimfiyat.Value(), adet.Value(),
                          {edindirim1.Value(), edindirim2.Value(), edindirim3.Value(), edindirim4.Value()}, kdvoran);
-  indtutar.SetValue(tutar.indirim);
-  kdvdahiltutar.SetValue(tutar.kdvDahilBirim);
-  geneltutar.SetValue(tutar.toplam);
+  indtutar.SetValue(amount.discount);
+  kdvdahiltutar.SetValue(amount.unitWithVat);
+  geneltutar.SetValue(amount.toplam);
 }
 
 bool Tstokayarinti::IndirimVarmi() const {
-  return IndirimSatiriGorunur({edindirim1.Value(), edindirim2.Value(), edindirim3.Value(), edindirim4.Value()});
+  return DiscountLineVisible({edindirim1.Value(), edindirim2.Value(), edindirim3.Value(), edindirim4.Value()});
 }
 
 }  // namespace zorvat

@@ -13,7 +13,7 @@
 namespace zorvat {
 
 // Where a new line comes from: the captions of the dialog depend on it.
-enum class SepetKaynagi : std::uint8_t { StokListesi, YeniStoklar, Kampanyali };
+enum class BasketSource : std::uint8_t { StockListPage, NewStock, WithCampaign };
 
 // Virtual keys the dialog reacts to.
 inline constexpr int kVkReturn = 13;
@@ -27,8 +27,8 @@ class Tstokayarinti : public FormState {
   static std::unique_ptr<Tstokayarinti> Ac(std::int32_t _stokno);
 
   // Makes the price and the four rates editable, as for sales representatives; the rate
-  // boxes are shown only when oranlariGoster.
-  void FiyatlariAc(bool oranlariGoster);
+  // boxes are shown only when showRates.
+  void OpenPrices(bool showRates);
 
   void FormShow();
   void FormActivate();

@@ -23,60 +23,60 @@ namespace zorvat {
 
 namespace {
 
-constexpr const char* kSayfa = "sstoklistesi";
-constexpr const char* kBaslik = "Stok Listesi";
-constexpr const char* kSutunOneki = "cxGrid1DBTableView1";
-constexpr const char* kFiyatBilgisi = "cxGrid1DBTableView1FiyatBilgisi";
-constexpr std::size_t kEnAzHarf = 3;
+constexpr const char* kPage = "sstoklistesi";
+constexpr const char* kCaption = "Stok Listesi";
+constexpr const char* kViewName = "cxGrid1DBTableView1";
+constexpr const char* kPriceInfo = "cxGrid1DBTableView1FiyatBilgisi";
+constexpr std::size_t kLeastLetters = 3;
 
-std::vector<IconValue> ResimSimgeleri() { return EvetHayirSimgeleri(Simge::Resim); }
-std::vector<IconValue> YeniSimgeleri() { return EvetHayirSimgeleri(Simge::Yeni); }
-std::vector<IconValue> KampanyaSimgeleri() { return EvetHayirSimgeleri(Simge::Kampanya); }
+std::vector<IconValue> PictureIcons() { return YesNoIcons(Icon::Picture); }
+std::vector<IconValue> NewIcons() { return YesNoIcons(Icon::New); }
+std::vector<IconValue> CampaignIcons() { return YesNoIcons(Icon::Campaign); }
 
-using B = Baslangic;
-const ListeSutunu kSutunlar[] = {
-    {"DURUM", "Depo1", B::Gorunur, 1, CellKind::Icon, DurumSimgeleri},
-    {"DEPO2", "Depo2", B::Gorunur, 1, CellKind::Icon, DepoSimgeleri},
-    {"OEM1", "Oem1", B::Gizli, 2},
-    {"OEM2", "Oem2", B::Gizli, 2},
-    {"OEM3", "Oem3", B::Gizli, 2},
-    {"BARKOD", "Barkod", B::Gorunur, 2},
-    {"ADI", "Açıklama", B::Gorunur, 3},
-    {"OEM4", "Oem4", B::Gizli, 2},
-    {"STOK_STOKNO", "", B::Sunulmaz, 1},
-    {"FINISHKOD", "Finish Kod", B::Gizli, 2},
-    {"URETICIKODU", "Üretici Kod", B::Gizli, 2},
-    {"RESIM", "Resim", B::Gorunur, 1, CellKind::Icon, ResimSimgeleri},
-    {"BARKOD_BARKODNO", "", B::Sunulmaz, 1},
-    {"DIGERADI", "Diğer Adı", B::Gizli, 3},
-    {"DPKOD", "", B::Sunulmaz, 2},
-    {"OEMNO", "Oem No", B::Gizli, 2},
-    {"BIRIM", "Birim", B::Gizli, 1},
-    {"MARKA", "Marka", B::Gorunur, 2},
-    {"MODEL", "Model", B::Gorunur, 2},
-    {"ANAGRUP", "Ana Grup", B::Gizli, 2},
-    {"OZELKOD", "Özel Kod", B::Gorunur, 2},
-    {"KALAN", "", B::Sunulmaz, 1},
-    {"PKOD", "", B::Sunulmaz, 1},
-    {"KDV", "", B::Gizli, 1},
-    {"ALINANSIPARIS", "", B::Sunulmaz, 1},
-    {"VERILENSIPARIS", "", B::Sunulmaz, 1},
-    {"LISTEFIYAT1", "Liste Fiyatı", B::Gorunur, 2},
-    {"KAMPFIYAT", "Kampanyalı Fiyat", B::Gorunur, 2},
-    {"FIYAT", "Liste Fiyatı", B::Gizli, 2},
-    {"Y", "Yeni", B::Gorunur, 1, CellKind::Icon, YeniSimgeleri},
-    {"K", "Kampanyalı", B::Gorunur, 1, CellKind::Icon, KampanyaSimgeleri},
-    {"INDIRIMYAZI", "İndirim Oran", B::Gorunur, 2},
-    {"NETFIYAT", "Net Fiyatı", B::Gorunur, 2},
-    {"KDVDAHIL", "KDV Dahil Fiyat", B::Gorunur, 3},
+using B = ColumnStart;
+const ListColumn kColumns[] = {
+    {"DURUM", "Depo1", B::Shown, 1, CellKind::Icon, StatusIcons},
+    {"DEPO2", "Depo2", B::Shown, 1, CellKind::Icon, StoreIcons},
+    {"OEM1", "Oem1", B::Hidden, 2},
+    {"OEM2", "Oem2", B::Hidden, 2},
+    {"OEM3", "Oem3", B::Hidden, 2},
+    {"BARKOD", "Barkod", B::Shown, 2},
+    {"ADI", "Açıklama", B::Shown, 3},
+    {"OEM4", "Oem4", B::Hidden, 2},
+    {"STOK_STOKNO", "", B::NotOffered, 1},
+    {"FINISHKOD", "Finish Kod", B::Hidden, 2},
+    {"URETICIKODU", "Üretici Kod", B::Hidden, 2},
+    {"RESIM", "Resim", B::Shown, 1, CellKind::Icon, PictureIcons},
+    {"BARKOD_BARKODNO", "", B::NotOffered, 1},
+    {"DIGERADI", "Diğer Adı", B::Hidden, 3},
+    {"DPKOD", "", B::NotOffered, 2},
+    {"OEMNO", "Oem No", B::Hidden, 2},
+    {"BIRIM", "Birim", B::Hidden, 1},
+    {"MARKA", "Marka", B::Shown, 2},
+    {"MODEL", "Model", B::Shown, 2},
+    {"ANAGRUP", "Ana Grup", B::Hidden, 2},
+    {"OZELKOD", "Özel Kod", B::Shown, 2},
+    {"KALAN", "", B::NotOffered, 1},
+    {"PKOD", "", B::NotOffered, 1},
+    {"KDV", "", B::Hidden, 1},
+    {"ALINANSIPARIS", "", B::NotOffered, 1},
+    {"VERILENSIPARIS", "", B::NotOffered, 1},
+    {"LISTEFIYAT1", "Liste Fiyatı", B::Shown, 2},
+    {"KAMPFIYAT", "Kampanyalı Fiyat", B::Shown, 2},
+    {"FIYAT", "Liste Fiyatı", B::Hidden, 2},
+    {"Y", "Yeni", B::Shown, 1, CellKind::Icon, NewIcons},
+    {"K", "Kampanyalı", B::Shown, 1, CellKind::Icon, CampaignIcons},
+    {"INDIRIMYAZI", "İndirim Oran", B::Shown, 2},
+    {"NETFIYAT", "Net Fiyatı", B::Shown, 2},
+    {"KDVDAHIL", "KDV Dahil Fiyat", B::Shown, 3},
 };
 
 // The columns the width rule swaps for the price cell on narrow windows.
-constexpr const char* kFiyatSutunlari[] = {"LISTEFIYAT1", "KAMPFIYAT", "NETFIYAT", "KDVDAHIL"};
+constexpr const char* kPriceColumns[] = {"LISTEFIYAT1", "KAMPFIYAT", "NETFIYAT", "KDVDAHIL"};
 
 // The letters a Turkish keyboard gives that the catalogue's codes never hold.
-char32_t HarfDuzelt(char32_t harf) {
-  switch (harf) {
+char32_t NormaliseLetter(char32_t letter) {
+  switch (letter) {
     case U'ğ':
       return U'g';
     case U'ü':
@@ -102,44 +102,44 @@ char32_t HarfDuzelt(char32_t harf) {
     case U'ı':
       return U'I';
     default:
-      return harf;
+      return letter;
   }
 }
 
 }  // namespace
 
-StokListesi::StokListesi(StokListesiCercevesi cerceve) : c_(cerceve) {
-  SutunlariKur();
-  MenuyuKur();
+StockListPage::StockListPage(StockListFrame frame) : c_(frame) {
+  BuildColumns();
+  BuildMenu();
 }
 
-void StokListesi::SutunlariKur() {
+void StockListPage::BuildColumns() {
   GridView& view = cxGrid1DBTableView1;
-  SutunlariEkle(view, kSutunOneki, kSutunlar);
+  AddColumns(view, kViewName, kColumns);
   GridColumn fiyat;
-  fiyat.name = kFiyatBilgisi;
+  fiyat.name = kPriceInfo;
   fiyat.caption = "Fiyat Bilgisi";
   fiyat.visible = false;
   fiyat.tag = 2;
   fiyat.kind = CellKind::Custom;
-  fiyat.customText = [this](std::size_t kayit) { return FiyatBilgisi(kayit); };
+  fiyat.customText = [this](std::size_t record) { return PriceInformation(record); };
   view.AddColumn(std::move(fiyat));
 
-  GridOptions& secenekler = view.Options();
-  secenekler.headerHeight = 40;
-  secenekler.rowHeight = 40;
-  secenekler.greyEvenRows = true;
-  secenekler.showFooter = true;
-  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kSutunOneki, "OEM1"), ""}};
+  GridOptions& options = view.Options();
+  options.headerHeight = 40;
+  options.rowHeight = 40;
+  options.greyEvenRows = true;
+  options.showFooter = true;
+  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kViewName, "OEM1"), ""}};
   view.popupMenu = &popstok;
-  view.OnDblClick = [this] { OlayCalistir([this] { cxGrid1DBTableView1DblClick(); }); };
+  view.OnDblClick = [this] { RunHandler([this] { cxGrid1DBTableView1DblClick(); }); };
   view.OnResize = [this] { cxGrid1Resize(); };
   view.SetDataSource(&stok);
 }
 
 // The order lines and the stock movements of a part come with their own windows.
-void StokListesi::MenuyuKur() {
-  popstok.Add("S2", "Sepete Ekle", [this] { OlayCalistir([this] { cxGrid1DBTableView1DblClick(); }); });
+void StockListPage::BuildMenu() {
+  popstok.Add("S2", "Sepete Ekle", [this] { RunHandler([this] { cxGrid1DBTableView1DblClick(); }); });
   popstok.AddSeparator();
   popstok.Add("B1", "Sipariş Bakiyeleriniz");
   popstok.AddSeparator();
@@ -148,19 +148,19 @@ void StokListesi::MenuyuKur() {
   popstok.Add("StokHareketleri1", "Stok Hareketleri");
 }
 
-void StokListesi::araeditKeyPress(char32_t& key) {
-  key = HarfDuzelt(key);
-  if (key == U'\r') AramaBaslat();
+void StockListPage::araeditKeyPress(char32_t& key) {
+  key = NormaliseLetter(key);
+  if (key == U'\r') StartSearch();
 }
 
-void StokListesi::SpeedButton2Click() {
-  if (c_.araedit.Enabled()) AramaBaslat();
+void StockListPage::SpeedButton2Click() {
+  if (c_.araedit.Enabled()) StartSearch();
 }
 
-void StokListesi::AramaBaslat() {
-  c_.sPageControl1.SetActivePage(kSayfa);
-  if (Utf32(Trim(c_.araedit.Text())).size() < kEnAzHarf) {
-    MesajGoster("Lütfen en az 3 harf giriniz !", kUyari, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+void StockListPage::StartSearch() {
+  c_.sPageControl1.SetActivePage(kPage);
+  if (Utf32(Trim(c_.araedit.Text())).size() < kLeastLetters) {
+    MesajGoster("Lütfen en az 3 harf giriniz !", kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     return;
   }
   c_.araedit.SetEnabled(false);
@@ -170,10 +170,12 @@ void StokListesi::AramaBaslat() {
   view.BeginUpdate();
   view.ClearFilters();
   // The text goes as typed: the server decides what its blanks mean.
-  Async([this, kod = c_.araedit.Text()] { return StokListesiAl(kod); })->Await([this](bool hata) { AramaBitti(hata); });
+  Async([this, kod = c_.araedit.Text()] { return StokListesiAl(kod); })->Await([this](bool hata) {
+    SearchEnded(hata);
+  });
 }
 
-bool StokListesi::StokListesiAl(const std::string& kod) {
+bool StockListPage::StokListesiAl(const std::string& kod) {
   ServerCall call = ServerCall::OnCopyOf(c_.bagc, 0);
   if (!call.Open()) return true;
   try {
@@ -189,78 +191,78 @@ bool StokListesi::StokListesiAl(const std::string& kod) {
 }
 
 // A resize during the search was not laid out: the columns follow the window now.
-void StokListesi::AramaBitti(bool hata) {
+void StockListPage::SearchEnded(bool hata) {
   c_.araedit.SetEnabled(true);
   cxGrid1DBTableView1.SetDataSource(&stok);
   cxGrid1DBTableView1.EndUpdate();
   StokKolonAyarla();
-  if (!hata) BaslikYaz(SayacliBaslik(static_cast<long long>(stok.RecordCount()), kBaslik));
+  if (!hata) WriteCaption(CountedCaption(static_cast<long long>(stok.RecordCount()), kCaption));
   c_.araedit.SelectAll();
   c_.araedit.SetFocus();
   c_.gifstokara.SetVisible(false);
   if (!hata) return;
   if (stok.Active()) stok.EmptyDataSet();
-  MesajGoster(kBaglantiKurulamiyor, kHata, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-  BaslikYaz(kBaslik);
+  MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  WriteCaption(kCaption);
 }
 
-void StokListesi::SpeedButton1Click() {
+void StockListPage::SpeedButton1Click() {
   if (!c_.araedit.Enabled()) return;
   if (stok.Active()) {
     stok.EmptyDataSet();
-    BaslikYaz(kBaslik);
+    WriteCaption(kCaption);
   }
-  c_.sPageControl1.SetActivePage(kSayfa);
+  c_.sPageControl1.SetActivePage(kPage);
   cxGrid1DBTableView1.ClearFilters();
   c_.araedit.SetText("");
   c_.araedit.SelectAll();
   c_.araedit.SetFocus();
 }
 
-void StokListesi::CariDegisti() {
+void StockListPage::CustomerChanged() {
   if (stok.Active()) stok.EmptyDataSet();
-  BaslikYaz(SayacliBaslik(0, kBaslik));
-  c_.sPageControl1.SetActivePage(kSayfa);
+  WriteCaption(CountedCaption(0, kCaption));
+  c_.sPageControl1.SetActivePage(kPage);
   c_.araedit.SelectAll();
   c_.araedit.SetFocus();
 }
 
-void StokListesi::BaslikYaz(std::string baslik) { c_.sPageControl1.SetCaption(kSayfa, std::move(baslik)); }
+void StockListPage::WriteCaption(std::string baslik) { c_.sPageControl1.SetCaption(kPage, std::move(baslik)); }
 
-void StokListesi::cxGrid1DBTableView1DblClick() {
-  const std::optional<std::size_t> kayit = cxGrid1DBTableView1.FocusedRecord();
-  if (!kayit) return;
-  const std::int64_t stokno = stok.FieldByName("STOK_STOKNO").LargeIntAt(*kayit);
+void StockListPage::cxGrid1DBTableView1DblClick() {
+  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
+  if (!record) return;
+  const std::int64_t stokno = stok.FieldByName("STOK_STOKNO").LargeIntAt(*record);
   // The dialog reads the part from the current record.
   stok.Locate("STOK_STOKNO", stokno);
-  if (SepeteGotur) SepeteGotur(stok, SepetKaynagi::StokListesi, static_cast<std::int32_t>(stokno));
+  if (TakeToBasket) TakeToBasket(stok, BasketSource::StockListPage, static_cast<std::int32_t>(stokno));
 }
 
-void StokListesi::cxGrid1Resize() {
+void StockListPage::cxGrid1Resize() {
   if (c_.araedit.Enabled()) StokKolonAyarla();
 }
 
 // A price column the user's kind has taken out of the column chooser (the campaign price
 // of customers without campaigns) stays hidden on wide windows too.
-void StokListesi::StokKolonAyarla() {
+void StockListPage::StokKolonAyarla() {
   GridView& view = cxGrid1DBTableView1;
-  const bool genis = anaPencereGenisligi() > kGenisPencere;
+  const bool wide = mainWindowWidth() > kWideWindow;
   view.BeginUpdate();
-  for (const char* alan : kFiyatSutunlari) {
-    const GridColumn& kolon = view.Column(ColumnName(kSutunOneki, alan));
-    view.SetColumnVisible(kolon.name, genis && kolon.offered);
+  for (const char* alan : kPriceColumns) {
+    const GridColumn& gridColumn = view.Column(ColumnName(kViewName, alan));
+    view.SetColumnVisible(gridColumn.name, wide && gridColumn.offered);
   }
-  view.SetColumnVisible(kFiyatBilgisi, !genis);
-  view.Options().rowHeight = genis ? 60 : 100;
+  view.SetColumnVisible(kPriceInfo, !wide);
+  view.Options().rowHeight = wide ? 60 : 100;
   KolonGenislikAyarla(view, view.Width());
-  if (!genis) {
+  if (!wide) {
     // What the price cell needs beyond its share comes off the other columns, so that the
     // prices stay in sight without scrolling.
-    const int fiyat = FiyatHucresiGenisligi();
-    const int fazla = fiyat - view.Column(kFiyatBilgisi).width;
-    if (fazla > 0) KolonGenislikAyarla(view, view.Width() - fazla);
-    for (const char* alan : {"OEM1", "OEM2", "OEM3"}) view.SetColumnWidth(ColumnName(kSutunOneki, alan), 80);
-    view.SetColumnWidth(kFiyatBilgisi, fiyat);
+    const int fiyat = PriceCellWidth();
+    const int excess = fiyat - view.Column(kPriceInfo).width;
+    if (excess > 0) KolonGenislikAyarla(view, view.Width() - excess);
+    for (const char* alan : {"OEM1", "OEM2", "OEM3"}) view.SetColumnWidth(ColumnName(kViewName, alan), 80);
+    view.SetColumnWidth(kPriceInfo, fiyat);
   }
   view.ColumnsChanged();
   view.EndUpdate();
@@ -268,27 +270,27 @@ void StokListesi::StokKolonAyarla() {
 
 // 150 pixels, or what the longest line needs where the font is wider than the dealer's: a
 // price cut off at the cell's edge would be misread.
-int StokListesi::FiyatHucresiGenisligi() const {
-  double enBuyuk = 0;
-  for (const char* alan : kFiyatSutunlari) {
+int StockListPage::PriceCellWidth() const {
+  double largest = 0;
+  for (const char* alan : kPriceColumns) {
     const Field* field = stok.Active() ? stok.FindField(alan) : nullptr;
-    for (std::size_t kayit = 0; field != nullptr && kayit < stok.RecordCount(); ++kayit) {
-      enBuyuk = std::max(enBuyuk, std::abs(AlanSayisi(stok, kayit, alan)));
+    for (std::size_t record = 0; field != nullptr && record < stok.RecordCount(); ++record) {
+      largest = std::max(largest, std::abs(FieldNumber(stok, record, alan)));
     }
   }
-  const std::string enUzunSatir = "Kampanyalı Fiyat: " + FormatFloat(ParaBicimi, enBuyuk);
-  return std::max(150, cxGrid1DBTableView1.TextWidth(enUzunSatir) + 2 * 10 + 4);
+  const std::string longestLine = "Kampanyalı Fiyat: " + FormatFloat(MoneyFormat, largest);
+  return std::max(150, cxGrid1DBTableView1.TextWidth(longestLine) + 2 * 10 + 4);
 }
 
-std::string StokListesi::FiyatBilgisi(std::size_t kayit) const {
-  const auto satir = [&](const char* baslik, const char* alan) {
-    return baslik + FormatFloat(ParaBicimi, AlanSayisi(stok, kayit, alan)) + "\r\n";
+std::string StockListPage::PriceInformation(std::size_t record) const {
+  const auto line = [&](const char* baslik, const char* alan) {
+    return baslik + FormatFloat(MoneyFormat, FieldNumber(stok, record, alan)) + "\r\n";
   };
-  std::string metin = satir("Liste Fiyatı: ", "LISTEFIYAT1");
-  if (AlanSayisi(stok, kayit, "KAMPFIYAT") > 0) metin += satir("Kampanyalı Fiyat: ", "KAMPFIYAT");
-  metin += satir("NetFiyat: ", "NETFIYAT");
-  metin += satir("KDV li Fiyat: ", "KDVDAHIL");
-  return metin;
+  std::string text = line("Liste Fiyatı: ", "LISTEFIYAT1");
+  if (FieldNumber(stok, record, "KAMPFIYAT") > 0) text += line("Kampanyalı Fiyat: ", "KAMPFIYAT");
+  text += line("NetFiyat: ", "NETFIYAT");
+  text += line("KDV li Fiyat: ", "KDVDAHIL");
+  return text;
 }
 
 }  // namespace zorvat

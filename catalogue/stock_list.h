@@ -18,7 +18,7 @@ class Connection;
 class TSonucBilgisi;
 
 // The main window's parts that the page works with.
-struct StokListesiCercevesi {
+struct StockListFrame {
   Connection& bagc;
   const TSonucBilgisi& sbilgi;
   EditState& araedit;
@@ -26,9 +26,9 @@ struct StokListesiCercevesi {
   PageControlState& sPageControl1;
 };
 
-class StokListesi {
+class StockListPage {
  public:
-  explicit StokListesi(StokListesiCercevesi cerceve);
+  explicit StockListPage(StockListFrame frame);
 
   // Letter normalisation while typing; Enter starts a search.
   void araeditKeyPress(char32_t& key);
@@ -41,31 +41,31 @@ class StokListesi {
   // The price columns or the price cell by the main window's width.
   void StokKolonAyarla();
   // The price cell of a row: list, campaign (when there is one), net and VAT-inclusive price.
-  std::string FiyatBilgisi(std::size_t kayit) const;
+  std::string PriceInformation(std::size_t record) const;
   // After a customer change: an empty list captioned "0=Stok Listesi", ready for a search.
-  void CariDegisti();
+  void CustomerChanged();
 
   MemTable stok;  // before its view, which lets go of it first
   GridView cxGrid1DBTableView1{"cxGrid1DBTableView1"};
   PopupMenuState popstok{"popstok"};
 
   // The width of the main window; the toolkit layer tells it.
-  std::function<int()> anaPencereGenisligi = [] { return 0; };
+  std::function<int()> mainWindowWidth = [] { return 0; };
   // Takes the part (the current record of the table) to the basket: the change dialog of
   // its line when it is there already, the add dialog otherwise.
-  std::function<void(const MemTable& kaynak, SepetKaynagi tur, std::int32_t stokno)> SepeteGotur;
+  std::function<void(const MemTable& source, BasketSource kind, std::int32_t stokno)> TakeToBasket;
 
  private:
-  void SutunlariKur();
-  void MenuyuKur();
-  void AramaBaslat();
+  void BuildColumns();
+  void BuildMenu();
+  void StartSearch();
   // The background part of a search: the remote call and the loading; true when it failed.
   bool StokListesiAl(const std::string& kod);
-  void AramaBitti(bool hata);
-  void BaslikYaz(std::string baslik);
-  int FiyatHucresiGenisligi() const;
+  void SearchEnded(bool hata);
+  void WriteCaption(std::string baslik);
+  int PriceCellWidth() const;
 
-  StokListesiCercevesi c_;
+  StockListFrame c_;
 };
 
 }  // namespace zorvat

@@ -146,7 +146,7 @@ void ChoiceState::ChosenByUser(int index) {
 
 // ---- NumberEditState
 
-NumberEditState::NumberEditState(std::string name) : ControlState(std::move(name)), displayFormat_(ParaBicimi) {}
+NumberEditState::NumberEditState(std::string name) : ControlState(std::move(name)), displayFormat_(MoneyFormat) {}
 
 void NumberEditState::SetValue(double value) {
   if (minimum_ < maximum_) value = std::clamp(value, minimum_, maximum_);
@@ -218,7 +218,7 @@ TabSheetState& PageControlState::AddPage(TabSheetState page) {
   return pages_.back();
 }
 
-TabSheetState& PageControlState::AddPage(std::string name, std::string caption, Simge image) {
+TabSheetState& PageControlState::AddPage(std::string name, std::string caption, Icon image) {
   TabSheetState page;
   page.name = std::move(name);
   page.caption = std::move(caption);

@@ -1,5 +1,5 @@
-// The plain state of the controls a window's logic owns, named there as the program names
-// them (`araedit`, `Button1`, `gifstokara`); each carries that name, given where the logic
+// The plain state of the controls a window's logic owns, named as the windows name their
+// components (`araedit`, `Button1`, `gifstokara`); each carries that name, given where the logic
 // declares it (`EditState araedit{"araedit"};`). The toolkit layer binds each to a widget
 // named after it, both ways: a changed state repaints its widget, a user's edit or click
 // updates the state and calls the handler. Tests drive the same objects without any widget.
@@ -95,7 +95,7 @@ class EditState : public ControlState {
   using ControlState::ControlState;
 
   const std::string& Text() const { return text_; }
-  // Sets the text as the program does: no key handler runs, the caret goes to the start.
+  // Sets the text from code: no key handler runs, the caret goes to the start.
   void SetText(std::string text);
   int SelStart() const { return selStart_; }
   int SelLength() const { return selLength_; }
@@ -224,7 +224,7 @@ class NumberEditState : public ControlState {
 };
 
 // A picture shown from bytes in a file format the toolkit recognises (JPEG, PNG, BMP);
-// empty bytes show the design-time picture.
+// empty bytes show the picture the control starts with.
 class PictureState : public ControlState {
  public:
   using ControlState::ControlState;
@@ -327,7 +327,7 @@ class PopupMenuState {
 struct TabSheetState {
   std::string name;
   std::string caption;
-  Simge image = Simge::Yok;
+  Icon image = Icon::None;
   bool tabVisible = true;
   std::function<void()> onShow;
   std::function<void()> onHide;
@@ -338,7 +338,7 @@ class PageControlState : public ControlState {
   using ControlState::ControlState;
 
   TabSheetState& AddPage(TabSheetState page);
-  TabSheetState& AddPage(std::string name, std::string caption, Simge image);
+  TabSheetState& AddPage(std::string name, std::string caption, Icon image);
   std::size_t PageCount() const { return pages_.size(); }
   const TabSheetState& Page(std::size_t index) const { return pages_.at(index); }
   std::size_t IndexOf(std::string_view name) const;

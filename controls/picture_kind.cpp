@@ -18,16 +18,16 @@ std::string AsciiLowerCase(std::string_view text) {
 
 }  // namespace
 
-ResimTuru ResimTuruBul(std::string_view contentType) {
+PictureKind FindPictureKind(std::string_view contentType) {
   const std::string kind = AsciiLowerCase(Trim(contentType));
   constexpr std::string_view kPrefix = "image/";
-  if (kind.compare(0, kPrefix.size(), kPrefix) != 0) return ResimTuru::Yok;
+  if (kind.compare(0, kPrefix.size(), kPrefix) != 0) return PictureKind::None;
   std::string_view subtype = std::string_view(kind).substr(kPrefix.size());
   subtype = Trim(subtype.substr(0, subtype.find(';')));
-  if (subtype == "jpeg" || subtype == "jpg") return ResimTuru::Jpeg;
-  if (subtype == "bmp") return ResimTuru::Bmp;
-  if (subtype == "png") return ResimTuru::Png;
-  return ResimTuru::Yok;
+  if (subtype == "jpeg" || subtype == "jpg") return PictureKind::Jpeg;
+  if (subtype == "bmp") return PictureKind::Bmp;
+  if (subtype == "png") return PictureKind::Png;
+  return PictureKind::None;
 }
 
 }  // namespace zorvat

@@ -6,11 +6,11 @@
 
 namespace zorvat {
 
-enum class ResimTuru : std::uint8_t { Yok, Jpeg, Bmp, Png };
+enum class PictureKind : std::uint8_t { None, Jpeg, Bmp, Png };
 
 // The picture kind of a "Content-Type": "image/jpeg" and "image/jpg" are JPEG,
 // "image/bmp" a Windows bitmap, "image/png" PNG, in any letter case and with or without
 // parameters such as "; charset=binary". Anything else is no picture.
-ResimTuru ResimTuruBul(std::string_view contentType);
+PictureKind FindPictureKind(std::string_view contentType);
 
 }  // namespace zorvat

@@ -2,27 +2,27 @@
 
 namespace zorvat {
 
-std::vector<IconValue> DurumSimgeleri() {
+std::vector<IconValue> StatusIcons() {
   return {
-      {"0", Simge::DurumYok, "Yok"},
-      {"1", Simge::DurumVar, "Var"},
-      {"2", Simge::DurumTelefon, "Telefon Açınız"},
-      {"3", Simge::DurumYolda, "Yolda"},
-      {"4", Simge::DurumOzelSiparis, "Özel Sipariş"},
-      {"5", Simge::DurumTedarik, "Tedarik Sürecinde"},
+      {"0", Icon::StatusNone, "Yok"},
+      {"1", Icon::StatusInStock, "Var"},
+      {"2", Icon::StatusPhone, "Telefon Açınız"},
+      {"3", Icon::StatusOnTheWay, "Yolda"},
+      {"4", Icon::StatusSpecialOrder, "Özel Sipariş"},
+      {"5", Icon::StatusSupply, "Tedarik Sürecinde"},
   };
 }
 
-std::vector<IconValue> DepoSimgeleri() {
+std::vector<IconValue> StoreIcons() {
   return {
-      {"VAR", Simge::DepoVar, "Var"},
-      {"YOK", Simge::DepoYokta, "Yok"},
+      {"VAR", Icon::InStock, "Var"},
+      {"YOK", Icon::OutOfStock, "Yok"},
   };
 }
 
-std::vector<IconValue> EvetHayirSimgeleri(Simge forOne) {
+std::vector<IconValue> YesNoIcons(Icon forOne) {
   return {
-      {"0", Simge::Yok, "Hayır"},
+      {"0", Icon::None, "Hayır"},
       {"1", forOne, "Evet"},
   };
 }

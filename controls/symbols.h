@@ -8,53 +8,53 @@
 
 namespace zorvat {
 
-enum class Simge : std::uint8_t {
-  Yok,  // no picture
+enum class Icon : std::uint8_t {
+  None,  // no picture
   // Stock status codes 0 to 5.
-  DurumYok,
-  DurumVar,
-  DurumTelefon,
-  DurumYolda,
-  DurumOzelSiparis,
-  DurumTedarik,
+  StatusNone,
+  StatusInStock,
+  StatusPhone,
+  StatusOnTheWay,
+  StatusSpecialOrder,
+  StatusSupply,
   // Flags of the lists.
-  DepoVar,
-  DepoYokta,
-  Resim,
-  Yeni,
-  Kampanya,
-  Evet,
+  InStock,
+  OutOfStock,
+  Picture,
+  New,
+  Campaign,
+  Yes,
   // Pages of the main window.
-  StokListesi,
-  Sepet,
-  OncekiSiparisler,
-  CariEkstre,
-  YeniStoklar,
-  Kampanyali,
-  Duyurular,
-  Bakiyeler,
-  SanalPos,
-  Iletisim,
+  StockList,
+  Basket,
+  PreviousOrders,
+  AccountStatement,
+  NewStock,
+  CampaignStock,
+  Announcements,
+  Balances,
+  OnlinePayment,
+  Contact,
   // Buttons.
-  Ara,
-  Temizle,
-  Onceki,
-  Sonraki,
+  Search,
+  Clear,
+  Previous,
+  Next,
   Menu,
 };
 
 // One value of an icon cell: the field's text, the picture and its description.
 struct IconValue {
   std::string value;
-  Simge icon = Simge::Yok;
+  Icon icon = Icon::None;
   std::string description;
 };
 
 // Stock status codes 0 to 5 with the legend's meanings.
-std::vector<IconValue> DurumSimgeleri();
+std::vector<IconValue> StatusIcons();
 // "VAR" and "YOK" of the second store.
-std::vector<IconValue> DepoSimgeleri();
+std::vector<IconValue> StoreIcons();
 // A 0/1 flag: the picture for 1, none for 0, described "Hayır" and "Evet".
-std::vector<IconValue> EvetHayirSimgeleri(Simge forOne);
+std::vector<IconValue> YesNoIcons(Icon forOne);
 
 }  // namespace zorvat

@@ -22,7 +22,7 @@ int WholeNumberOrZero(std::string_view text) {
 
 }  // namespace
 
-TSonuc BaslikAyir(std::string_view caption) {
+TSonuc SplitCaption(std::string_view caption) {
   const std::size_t equals = caption.find('=');
   if (equals == std::string_view::npos) return {0, std::string(caption)};
   std::u32string title = Utf32(caption.substr(equals + 1));
@@ -30,7 +30,7 @@ TSonuc BaslikAyir(std::string_view caption) {
   return {WholeNumberOrZero(caption.substr(0, equals)), Utf8(title)};
 }
 
-std::string SayacliBaslik(long long count, std::string_view title) {
+std::string CountedCaption(long long count, std::string_view title) {
   return std::to_string(count) + "=" + std::string(title);
 }
 

@@ -19,9 +19,9 @@ struct TSonuc {
 // 100 characters after it the title. A caption without "=" is all title. A counter that is
 // not a whole number (a balance such as "1250,5") or does not fit counts as 0, so such a
 // caption shows its title without a counter instead of failing.
-TSonuc BaslikAyir(std::string_view caption);
+TSonuc SplitCaption(std::string_view caption);
 
 // The caption of a page that shows a count: "12=Yeni Stoklar".
-std::string SayacliBaslik(long long count, std::string_view title);
+std::string CountedCaption(long long count, std::string_view title);
 
 }  // namespace zorvat

@@ -5,8 +5,8 @@
 
 namespace zorvat {
 
-std::string IstekFormuAdresi(const std::string& bilgisayarId) {
-  return WebAdresi() + "formmailgonder.aspx?carino=0&kullanici= &id=" + bilgisayarId;
+std::string RequestFormAddress(const std::string& computerId) {
+  return WebAdresi() + "formmailgonder.aspx?carino=0&kullanici= &id=" + computerId;
 }
 
 Tformistekyeni::Tformistekyeni() {

@@ -10,7 +10,7 @@ namespace zorvat {
 
 // The request web form for the computer: the web base address, the form's path and the ID,
 // with nothing encoded (the blank after "kullanici=" belongs to the address).
-std::string IstekFormuAdresi(const std::string& bilgisayarId);
+std::string RequestFormAddress(const std::string& computerId);
 
 class Tformistekyeni : public FormState {
  public:

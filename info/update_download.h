@@ -16,25 +16,25 @@
 namespace zorvat {
 
 // Where the new version comes from and where it is saved.
-struct IndirmeAyari {
-  std::string adres = std::string("http://") + yapi::kIndirmeHost + "/exe/ZorvatOtoSetup.exe";
-  std::filesystem::path dosya;  // the local application-data folder's ZorvatOtoSetup.exe
+struct DownloadSettings {
+  std::string address = std::string("http://") + yapi::kIndirmeHost + "/exe/ZorvatOtoSetup.exe";
+  std::filesystem::path file;  // the local application-data folder's ZorvatOtoSetup.exe
   // Only Windows can run the setup program; elsewhere the window says so and the program
   // ends after the user has had time to read where the file is.
-  bool kurulumCalisir = kBuSistem == Sistem::Windows;
-  std::chrono::milliseconds okumaSuresi{10000};
+  bool setupRuns = kThisSystem == System::Windows;
+  std::chrono::milliseconds readTimeout{10000};
 };
 
 // The window's HTTP settings for one GET; `ilerleme` hears the total length (0 when unknown)
 // and the bytes read so far. The body, or an exception with the error text when the request
 // fails or the server answers anything but 200.
-std::string HttpIndir(const std::string& adres,
-                      const std::function<void(std::int64_t toplam, std::int64_t okunan)>& ilerleme);
+std::string HttpDownload(const std::string& address,
+                         const std::function<void(std::int64_t toplam, std::int64_t read)>& progress);
 
 class Tdosyaindir : public FormState {
  public:
   // Yeni: the notice for the server's version `_y`, and the request address.
-  Tdosyaindir(int _y, IndirmeAyari ayar);
+  Tdosyaindir(int _y, DownloadSettings setting);
 
   // Starts the download once, however often the window is activated.
   void FormActivate();
@@ -49,10 +49,10 @@ class Tdosyaindir : public FormState {
   bool basladi = false;
 
  private:
-  void Indirildi(const std::string& govde);
-  void KurulumuBaslat();
+  void Downloaded(const std::string& body);
+  void StartSetup();
 
-  IndirmeAyari ayar_;
+  DownloadSettings setting_;
 };
 
 }  // namespace zorvat

@@ -15,17 +15,17 @@ namespace zorvat {
 
 namespace {
 
-// A column of a list whose page is still to come, in its design-time state: the order
+// A column of a list whose page is still to come, as the window starts: the order
 // quantities are hidden and not offered, the campaign columns shown.
-struct TasarimSutunu {
+struct InitialColumn {
   GridView TForm1::*view;
   const char* ad;
   const char* alan;
   const char* baslik;
-  bool gorunur;
+  bool visible;
 };
 
-const TasarimSutunu kTasarimSutunlari[] = {
+const InitialColumn kInitialColumns[] = {
     {&TForm1::cxGridDBTableViewkampanyali, "cxGridDBColumnKALAN", "KALAN", "", false},
     {&TForm1::cxGridDBTableViewkampanyali, "cxGridDBColumn49", "ALINANSIPARIS", "", false},
     {&TForm1::cxGridDBTableViewkampanyali, "cxGridDBColumn50", "VERILENSIPARIS", "", false},
@@ -36,69 +36,69 @@ const TasarimSutunu kTasarimSutunlari[] = {
     {&TForm1::cxGridDBTableView5, "cxGridDBTableView5KAMPFIYAT", "KAMPFIYAT", "Kampanyalı Fiyatı", true},
 };
 
-GridView& StokGridi(TForm1& f) { return f.stokListesi.cxGrid1DBTableView1; }
-GridView& SepetGridi(TForm1& f) { return f.sepetSayfasi.cxGridDBTableView1; }
-GridView& YenilerGridi(TForm1& f) { return f.cxGridDBTableView5; }
-GridView& KampanyaGridi(TForm1& f) { return f.cxGridDBTableViewkampanyali; }
+GridView& StockGrid(TForm1& f) { return f.stockList.cxGrid1DBTableView1; }
+GridView& BasketGrid(TForm1& f) { return f.basketPage.cxGridDBTableView1; }
+GridView& NewItemsGrid(TForm1& f) { return f.cxGridDBTableView5; }
+GridView& CampaignGrid(TForm1& f) { return f.cxGridDBTableViewkampanyali; }
 
-struct SutunAdi {
+struct ColumnNameOf {
   GridView& (*view)(TForm1&);
   const char* ad;
 };
 
 // What sales representatives see beyond customers: remaining and ordered quantities.
-const SutunAdi kTemsilciSutunlari[] = {
-    {StokGridi, "cxGrid1DBTableView1KALAN"},
-    {KampanyaGridi, "cxGridDBColumnKALAN"},
-    {SepetGridi, "cxGridDBTableView1KALAN"},
-    {YenilerGridi, "cxGridDBColumn19"},
-    {StokGridi, "cxGrid1DBTableView1ALINANSIPARIS"},
-    {StokGridi, "cxGrid1DBTableView1VERILENSIPARIS"},
-    {YenilerGridi, "cxGridDBColumn22"},
-    {YenilerGridi, "cxGridDBColumn23"},
-    {KampanyaGridi, "cxGridDBColumn49"},
-    {KampanyaGridi, "cxGridDBColumn50"},
+const ColumnNameOf kRepresentativeColumns[] = {
+    {StockGrid, "cxGrid1DBTableView1KALAN"},
+    {CampaignGrid, "cxGridDBColumnKALAN"},
+    {BasketGrid, "cxGridDBTableView1KALAN"},
+    {NewItemsGrid, "cxGridDBColumn19"},
+    {StockGrid, "cxGrid1DBTableView1ALINANSIPARIS"},
+    {StockGrid, "cxGrid1DBTableView1VERILENSIPARIS"},
+    {NewItemsGrid, "cxGridDBColumn22"},
+    {NewItemsGrid, "cxGridDBColumn23"},
+    {CampaignGrid, "cxGridDBColumn49"},
+    {CampaignGrid, "cxGridDBColumn50"},
 };
 
 // The campaign columns that a customer without campaigns (kind 4) does not see.
-const SutunAdi kKampanyaSutunlari[] = {
-    {StokGridi, "cxGrid1DBTableView1KAMPFIYAT"},
-    {StokGridi, "cxGrid1DBTableView1K"},
-    {YenilerGridi, "cxGridDBTableView5K"},
-    {YenilerGridi, "cxGridDBTableView5KAMPFIYAT"},
+const ColumnNameOf kCampaignColumns[] = {
+    {StockGrid, "cxGrid1DBTableView1KAMPFIYAT"},
+    {StockGrid, "cxGrid1DBTableView1K"},
+    {NewItemsGrid, "cxGridDBTableView5K"},
+    {NewItemsGrid, "cxGridDBTableView5KAMPFIYAT"},
 };
 
-struct SayfaTanimi {
+struct PageDefinition {
   const char* ad;
   const char* baslik;
-  Simge resim;
+  Icon picture;
 };
 
-const SayfaTanimi kSayfalar[] = {
-    {"sstoklistesi", "Stok Listesi", Simge::StokListesi},
-    {"ssepet", "Sepet", Simge::Sepet},
-    {"sonceki", "Önceki Siparişler", Simge::OncekiSiparisler},
-    {"sccariekstre", "Cari Ekstre", Simge::CariEkstre},
-    {"syeniler", "Yeni Stoklar", Simge::YeniStoklar},
-    {"skampanyali", "Kampanyalı Stoklar", Simge::Kampanyali},
-    {"sTabSheetduyuru", "Duyurular", Simge::Duyurular},
-    {"sTabbakiyeler", "Bakiyeler", Simge::Bakiyeler},
-    {"ss", "Sanal Pos", Simge::SanalPos},
-    {"TabSheet1", "İletişim", Simge::Iletisim},
+const PageDefinition kPages[] = {
+    {"sstoklistesi", "Stok Listesi", Icon::StockList},
+    {"ssepet", "Sepet", Icon::Basket},
+    {"sonceki", "Önceki Siparişler", Icon::PreviousOrders},
+    {"sccariekstre", "Cari Ekstre", Icon::AccountStatement},
+    {"syeniler", "Yeni Stoklar", Icon::NewStock},
+    {"skampanyali", "Kampanyalı Stoklar", Icon::CampaignStock},
+    {"sTabSheetduyuru", "Duyurular", Icon::Announcements},
+    {"sTabbakiyeler", "Bakiyeler", Icon::Balances},
+    {"ss", "Sanal Pos", Icon::OnlinePayment},
+    {"TabSheet1", "İletişim", Icon::Contact},
 };
 
 // "Visible" for a column means shown and offered in the column chooser.
-void SutunGoster(TForm1& form, const SutunAdi& sutun, bool gorunur) {
-  GridView& view = sutun.view(form);
-  GridColumn& kolon = view.Column(sutun.ad);
-  kolon.visible = gorunur;
-  kolon.offered = gorunur;
+void ShowColumn(TForm1& form, const ColumnNameOf& column, bool visible) {
+  GridView& view = column.view(form);
+  GridColumn& gridColumn = view.Column(column.ad);
+  gridColumn.visible = visible;
+  gridColumn.offered = visible;
   view.ColumnsChanged();
 }
 
 }  // namespace
 
-TForm1::TForm1(IstemciOrtami ortam) : ortam_(std::move(ortam)) {
+TForm1::TForm1(ClientEnvironment environment) : environment_(std::move(environment)) {
   SetCaption("Zorvat Oto B2B Programı");
   araedit.SetCasing(CharCase::Upper);
   SpeedButton2.SetHint("Ara");
@@ -106,16 +106,16 @@ TForm1::TForm1(IstemciOrtami ortam) : ortam_(std::move(ortam)) {
   musteritus.SetCaption("Başka Cari Seç");
   musteritus.SetVisible(false);
   musteritus.OnClick = [this] { musteritusClick(); };
-  MenuyuKur();
-  SayfalariKur();
-  AramaCubugunuKur();
-  TasarimSutunlariniKur();
-  baslangicAdimlari = {[this] { AnaBilgiAl(); }};
+  BuildMenu();
+  BuildPages();
+  BuildSearchBar();
+  SetInitialColumns();
+  startSteps = {[this] { AnaBilgiAl(); }};
   araedit.SetFocus();
 }
 
 // Items whose windows come with their own logic have no action yet.
-void TForm1::MenuyuKur() {
+void TForm1::BuildMenu() {
   Genelmenu.Add("M1", "Mail Gönder");
   Genelmenu.AddSeparator();
   Genelmenu.Add("N4", "Şifre Değiştirme İsteği", [this] { N4Click(); });
@@ -127,83 +127,83 @@ void TForm1::MenuyuKur() {
   Genelmenu.Add("R1", "Raporlar").visible = false;
 }
 
-void TForm1::SayfalariKur() {
-  for (const SayfaTanimi& sayfa : kSayfalar) sPageControl1.AddPage(sayfa.ad, sayfa.baslik, sayfa.resim);
+void TForm1::BuildPages() {
+  for (const PageDefinition& page : kPages) sPageControl1.AddPage(page.ad, page.baslik, page.picture);
   sPageControl1.SetActivePage("sstoklistesi");
-  sPageControl1.OnShow("ssepet", [this] { OlayCalistir([this] { sepetSayfasi.ssepetShow(); }); });
+  sPageControl1.OnShow("ssepet", [this] { RunHandler([this] { basketPage.ssepetShow(); }); });
 }
 
 // The search box and its buttons serve the stock list; a part chosen there goes to the basket.
-void TForm1::AramaCubugunuKur() {
-  araedit.OnKeyPress = [this](char32_t& key) { OlayCalistir([this, &key] { stokListesi.araeditKeyPress(key); }); };
-  SpeedButton2.OnClick = [this] { OlayCalistir([this] { stokListesi.SpeedButton2Click(); }); };
-  SpeedButton1.OnClick = [this] { OlayCalistir([this] { stokListesi.SpeedButton1Click(); }); };
-  stokListesi.SepeteGotur = [this](const MemTable& kaynak, SepetKaynagi tur, std::int32_t stokno) {
-    sepetSayfasi.ListedenAc(kaynak, tur, stokno);
+void TForm1::BuildSearchBar() {
+  araedit.OnKeyPress = [this](char32_t& key) { RunHandler([this, &key] { stockList.araeditKeyPress(key); }); };
+  SpeedButton2.OnClick = [this] { RunHandler([this] { stockList.SpeedButton2Click(); }); };
+  SpeedButton1.OnClick = [this] { RunHandler([this] { stockList.SpeedButton1Click(); }); };
+  stockList.TakeToBasket = [this](const MemTable& source, BasketSource kind, std::int32_t stokno) {
+    basketPage.OpenFromList(source, kind, stokno);
   };
 }
 
-void TForm1::TasarimSutunlariniKur() {
-  for (const TasarimSutunu& tanim : kTasarimSutunlari) {
-    GridColumn& kolon = (this->*tanim.view).AddColumn(tanim.ad, tanim.alan, tanim.baslik);
-    kolon.visible = tanim.gorunur;
-    kolon.offered = tanim.gorunur;
+void TForm1::SetInitialColumns() {
+  for (const InitialColumn& definition : kInitialColumns) {
+    GridColumn& gridColumn = (this->*definition.view).AddColumn(definition.ad, definition.alan, definition.baslik);
+    gridColumn.visible = definition.visible;
+    gridColumn.offered = definition.visible;
   }
 }
 
 void TForm1::FormCreate() {
   _acilisadet = 0;
-  MakineKimligiYaz(sbilgi, *ortam_.makine);
+  WriteMachineIdentity(sbilgi, *environment_.machine);
   bagc.Params().HostName = SunucuAdresi();
-  bagc.Params().Port = ortam_.sunucuPortu;
+  bagc.Params().Port = environment_.serverPort;
   if (!GirisYap()) return;
-  BaslangicToplusunuBaslat();
+  StartStartupBatch();
 }
 
 bool TForm1::GirisYap() {
   {
-    Tgirisform girisform(bagc, sbilgi, ortam_);
-    if (Diyaloglar().PencereGoster(girisform) != mrOk) {
-      Sonlandir();
+    Tgirisform girisform(bagc, sbilgi, environment_);
+    if (TheDialogs().ShowWindow(girisform) != mrOk) {
+      Terminate();
       return false;
     }
   }
   if (Trim(sbilgi.Disip()).empty()) {
-    Sonlandir();
+    Terminate();
     return false;
   }
-  KullaniciTuruneGoreAyarla();
+  SetUpByUserKind();
   return true;
 }
 
-void TForm1::KullaniciTuruneGoreAyarla() {
-  const int tur = sbilgi.MusteriTipi();
-  if (SatisTemsilcisi(tur)) {
+void TForm1::SetUpByUserKind() {
+  const int kind = sbilgi.MusteriTipi();
+  if (IsSalesRepresentative(kind)) {
     musteritus.SetVisible(true);
-    for (const SutunAdi& sutun : kTemsilciSutunlari) SutunGoster(*this, sutun, true);
+    for (const ColumnNameOf& column : kRepresentativeColumns) ShowColumn(*this, column, true);
     Genelmenu.Item("R1").visible = true;
   }
-  if (tur == 3) {
-    SutunGoster(*this, {SepetGridi, "cxGridDBTableView1DURUM"}, false);
+  if (kind == 3) {
+    ShowColumn(*this, {BasketGrid, "cxGridDBTableView1DURUM"}, false);
     Genelmenu.Item("R1").visible = false;
   }
-  if (tur == 4) {
+  if (kind == 4) {
     sPageControl1.SetTabVisible("skampanyali", false);
-    for (const SutunAdi& sutun : kKampanyaSutunlari) SutunGoster(*this, sutun, false);
+    for (const ColumnNameOf& column : kCampaignColumns) ShowColumn(*this, column, false);
     Genelmenu.Item("R1").visible = false;
   }
 }
 
 // An exception in a step ends the batch there; the completion still runs, then the default
 // error handling shows the exception's text.
-void TForm1::BaslangicToplusunuBaslat() {
-  Async([adimlar = baslangicAdimlari] {
-    for (const auto& adim : adimlar) adim();
+void TForm1::StartStartupBatch() {
+  Async([steps = startSteps] {
+    for (const auto& step : steps) step();
   })->Await([this] { AcilisReklamGoster(); });
 }
 
 void TForm1::AnaBilgiAl() {
-  Dagitici().RunOnUiAndWait([this] {
+  TheDispatcher().RunOnUiAndWait([this] {
     kullanicilbl.SetCaption(sbilgi.ADI());
     cariadilbl.SetCaption(sbilgi.CariAdi());
     saticilbl.SetCaption(sbilgi.SaticiAdi() + " Telefonu: " + sbilgi.SaticiTelefon() +
@@ -218,11 +218,11 @@ void TForm1::AcilisReklamGoster() {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (MesajGoster("Programdan Çıkmak İstiyor musunuz ?", kSoru, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::Yes) !=
+  if (MesajGoster("Programdan Çıkmak İstiyor musunuz ?", kQuestion, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::Yes) !=
       mrYes) {
     return false;
   }
-  Sonlandir();
+  Terminate();
   return true;
 }
 
@@ -230,23 +230,23 @@ bool TForm1::FormCloseQuery() {
 void TForm1::G1Click() { FormCloseQuery(); }
 
 void TForm1::N4Click() {
-  OlayCalistir([this] { SifreIstegiAc(); });
+  RunHandler([this] { SifreIstegiAc(); });
 }
 
 void TForm1::musteritusClick() {
-  OlayCalistir([this] { CariSecimAc(); });
+  RunHandler([this] { CariSecimAc(); });
 }
 
 void TForm1::SifreIstegiAc() {
-  Tkullanicikayit pencere(sbilgi, bagc, *ortam_.makine);
-  Diyaloglar().PencereGoster(pencere);
+  Tkullanicikayit window(sbilgi, bagc, *environment_.machine);
+  TheDialogs().ShowWindow(window);
 }
 
 void TForm1::CariSecimAc() {
   zorvat::CariSecimAc(bagc, sbilgi);
   AnaBilgiAl();
-  sepetSayfasi.SepetiYenile();
-  stokListesi.CariDegisti();
+  basketPage.SepetiYenile();
+  stockList.CustomerChanged();
 }
 
 }  // namespace zorvat

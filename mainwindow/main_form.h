@@ -19,11 +19,11 @@
 namespace zorvat {
 
 // The application's title, on the taskbar and on the plain message box.
-inline constexpr const char* kUygulamaBasligi = "Zorvat Oto B2B";
+inline constexpr const char* kApplicationTitle = "Zorvat Oto B2B";
 
 class TForm1 : public FormState {
  public:
-  explicit TForm1(IstemciOrtami ortam);
+  explicit TForm1(ClientEnvironment environment);
 
   // Start-up: the machine's identity, the login (whose failure ends the process), the frame
   // by kind of user, then the start-up batch in the background. Returns once logged in.
@@ -31,7 +31,7 @@ class TForm1 : public FormState {
   // The login window; then the settings by kind. False when the process was ended.
   bool GirisYap();
   // Columns, pages and menu items by the user's kind; each rule on its own.
-  void KullaniciTuruneGoreAyarla();
+  void SetUpByUserKind();
   // The header's user, customer and sales representative lines from the session; safe on a
   // worker, which hands the work to the user-interface thread and waits.
   void AnaBilgiAl();
@@ -46,7 +46,7 @@ class TForm1 : public FormState {
 
   // Steps of the start-up batch, run in order on one worker. The steps of the scrolling
   // text, the banners, the advertisement count and the page counters join with their pages.
-  std::vector<std::function<void()>> baslangicAdimlari;
+  std::vector<std::function<void()>> startSteps;
 
   Connection bagc;
   TSonucBilgisi sbilgi;
@@ -71,23 +71,23 @@ class TForm1 : public FormState {
   BusyAnimationState gifekstre{"gifekstre"};
   // Pages and the lists whose columns depend on the kind of user.
   PageControlState sPageControl1{"sPageControl1"};
-  StokListesi stokListesi{{bagc, sbilgi, araedit, gifstokara, sPageControl1}};
-  Sepet sepetSayfasi{{bagc, sbilgi, araedit, gifsepet, sPageControl1}};
+  StockListPage stockList{{bagc, sbilgi, araedit, gifstokara, sPageControl1}};
+  BasketPage basketPage{{bagc, sbilgi, araedit, gifsepet, sPageControl1}};
   GridView cxGridDBTableView5{"cxGridDBTableView5"};
   GridView cxGridDBTableViewkampanyali{"cxGridDBTableViewkampanyali"};
 
  private:
-  void MenuyuKur();
-  void SayfalariKur();
-  void AramaCubugunuKur();
-  void TasarimSutunlariniKur();
-  void BaslangicToplusunuBaslat();
+  void BuildMenu();
+  void BuildPages();
+  void BuildSearchBar();
+  void SetInitialColumns();
+  void StartStartupBatch();
   // "Başka Cari Seç": the customer selection, then the header, the basket and an empty
   // stock list for the new customer.
   void CariSecimAc();
   void SifreIstegiAc();
 
-  IstemciOrtami ortam_;
+  ClientEnvironment environment_;
 };
 
 }  // namespace zorvat

@@ -8,36 +8,36 @@ namespace zorvat {
 namespace {
 
 // Written on the user-interface thread only, before any background call reads them.
-struct Adresler {
-  std::string sunucu;
+struct Addresses {
+  std::string server;
   std::string web;
-  std::string resim;
+  std::string picture;
 };
 
-Adresler& Gecerli() {
-  static Adresler adresler;
-  return adresler;
+Addresses& Current() {
+  static Addresses addresses;
+  return addresses;
 }
 
-void OfisProfiliniYaz() {
-  Gecerli() = {yapi::kOfisLanAdresi, std::string("http://") + yapi::kOfisWebHost + "/",
+void WriteOfficeProfile() {
+  Current() = {yapi::kOfisLanAdresi, std::string("http://") + yapi::kOfisWebHost + "/",
                std::string("http://") + yapi::kOfisWebHost + "/resimgoster.ashx?id="};
 }
 
 }  // namespace
 
-const std::string& SunucuAdresi() { return Gecerli().sunucu; }
-const std::string& WebAdresi() { return Gecerli().web; }
-const std::string& ResimAdresi() { return Gecerli().resim; }
+const std::string& SunucuAdresi() { return Current().server; }
+const std::string& WebAdresi() { return Current().web; }
+const std::string& ResimAdresi() { return Current().picture; }
 
-void InternetProfiliniYaz() {
-  Gecerli() = {yapi::kSunucuHost, std::string("http://") + yapi::kWebHost + "/",
+void WriteInternetProfile() {
+  Current() = {yapi::kSunucuHost, std::string("http://") + yapi::kWebHost + "/",
                std::string("http://") + yapi::kResimHost + "/resimgoster.ashx?id="};
 }
 
-bool AdresProfiliSec(const std::string& disIp) {
+bool ChooseAddressProfile(const std::string& disIp) {
   if (Trim(disIp) != yapi::kOfisDisIp) return false;
-  OfisProfiliniYaz();
+  WriteOfficeProfile();
   return true;
 }
 

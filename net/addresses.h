@@ -14,10 +14,10 @@ const std::string& WebAdresi();
 const std::string& ResimAdresi();
 
 // Writes the internet profile (when the login window is created).
-void InternetProfiliniYaz();
+void WriteInternetProfile();
 // At a login click: the office profile when this machine's public address is the office's
 // (compared trimmed), otherwise the settings stay as they are. True when the office
 // profile was chosen.
-bool AdresProfiliSec(const std::string& disIp);
+bool ChooseAddressProfile(const std::string& disIp);
 
 }  // namespace zorvat

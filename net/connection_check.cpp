@@ -11,27 +11,27 @@ namespace zorvat {
 
 namespace {
 
-constexpr int kDenemeSayisi = 11;
-constexpr std::chrono::milliseconds kDenemeArasi{500};
+constexpr int kAttempts = 11;
+constexpr std::chrono::milliseconds kBetweenAttempts{500};
 
 }  // namespace
 
-bool BaglantiDene(Connection& baglanti, int goster) {
-  baglanti.Close();
-  bool acik = false;
-  for (int deneme = 0; deneme < kDenemeSayisi && !acik; ++deneme) {
+bool BaglantiDene(Connection& connection, int show) {
+  connection.Close();
+  bool isOpen = false;
+  for (int attempt = 0; attempt < kAttempts && !isOpen; ++attempt) {
     try {
-      baglanti.Open();
-      acik = true;
+      connection.Open();
+      isOpen = true;
     } catch (const RemoteError& hata) {
-      const std::string metin = hata.what();
-      Dagitici().RunOnUiAndWait([&] { Diyaloglar().DuzMesajGoster(metin); });
-      baglanti.Close();
-      Bekle(kDenemeArasi);
+      const std::string text = hata.what();
+      TheDispatcher().RunOnUiAndWait([&] { TheDialogs().ShowPlainMessage(text); });
+      connection.Close();
+      Wait(kBetweenAttempts);
     }
   }
-  if (!acik && goster == 1) MesajGoster(kBaglantiKurulamiyor, kHata, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-  return acik;
+  if (!isOpen && show == 1) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  return isOpen;
 }
 
 }  // namespace zorvat

@@ -21,67 +21,67 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kAyarKlasoruAdi = "zorvatoto";
+constexpr const char* kSettingsFolderName = "zorvatoto";
 
 // The folder is created with its parents: a new Linux account may not have ~/.config yet.
-fs::path Olustur(const fs::path& klasor) {
+fs::path Create(const fs::path& folder) {
   std::error_code hata;
-  fs::create_directories(klasor, hata);
-  return klasor;
+  fs::create_directories(folder, hata);
+  return folder;
 }
 
 #ifdef _WIN32
 
-fs::path BilinenKlasor(REFKNOWNFOLDERID kimlik) {
-  PWSTR yol = nullptr;
-  fs::path sonuc;
-  if (SUCCEEDED(SHGetKnownFolderPath(kimlik, 0, nullptr, &yol))) sonuc = yol;
-  CoTaskMemFree(yol);
-  return sonuc;
+fs::path KnownFolder(REFKNOWNFOLDERID identity) {
+  PWSTR path = nullptr;
+  fs::path result;
+  if (SUCCEEDED(SHGetKnownFolderPath(identity, 0, nullptr, &path))) result = path;
+  CoTaskMemFree(path);
+  return result;
 }
 
 #else
 
-fs::path OrtamYolu(const char* ad) {
-  const char* deger = std::getenv(ad);
-  return deger ? fs::path(deger) : fs::path();
+fs::path EnvironmentPath(const char* ad) {
+  const char* value = std::getenv(ad);
+  return value ? fs::path(value) : fs::path();
 }
 
-fs::path ParolaKaydindakiEv() {
+fs::path HomeFromThePasswordDatabase() {
   const long boy = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::string tampon(boy > 0 ? static_cast<std::size_t>(boy) : 16384, '\0');
-  passwd kayit{};
-  passwd* bulunan = nullptr;
-  if (getpwuid_r(geteuid(), &kayit, tampon.data(), tampon.size(), &bulunan) != 0 || !bulunan) {
+  passwd record{};
+  passwd* found = nullptr;
+  if (getpwuid_r(geteuid(), &record, tampon.data(), tampon.size(), &found) != 0 || !found) {
     return {};
   }
-  return bulunan->pw_dir;
+  return found->pw_dir;
 }
 
-bool AyniKlasor(const fs::path& a, const fs::path& b) {
+bool SameFolder(const fs::path& a, const fs::path& b) {
   return (a / "").lexically_normal() == (b / "").lexically_normal();
 }
 
 // XDG_DOCUMENTS_DIR="$HOME/Belgeler" or an absolute path; a folder equal to the home folder
 // means the user switched it off.
-fs::path XdgBelgeler(const KullaniciKlasorleri& klasorler) {
-  std::ifstream dosya(klasorler.ayarKoku / "user-dirs.dirs");
-  constexpr std::string_view kAnahtar = "XDG_DOCUMENTS_DIR=";
-  for (std::string satir; std::getline(dosya, satir);) {
-    std::string_view deger = Trim(satir);
-    if (!deger.starts_with(kAnahtar)) continue;
-    deger.remove_prefix(kAnahtar.size());
-    if (deger.size() >= 2 && deger.front() == '"' && deger.back() == '"') {
-      deger = deger.substr(1, deger.size() - 2);
+fs::path XdgDocuments(const UserFolders& folders) {
+  std::ifstream file(folders.settingsRoot / "user-dirs.dirs");
+  constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=";
+  for (std::string line; std::getline(file, line);) {
+    std::string_view value = Trim(line);
+    if (!value.starts_with(kKey)) continue;
+    value.remove_prefix(kKey.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+      value = value.substr(1, value.size() - 2);
     }
-    fs::path yol;
-    if (deger.starts_with("$HOME") && !klasorler.ev.empty()) {
-      yol = klasorler.ev.string() + std::string(deger.substr(5));
-    } else if (deger.starts_with("/")) {
-      yol = deger;
+    fs::path path;
+    if (value.starts_with("$HOME") && !folders.home.empty()) {
+      path = folders.home.string() + std::string(value.substr(5));
+    } else if (value.starts_with("/")) {
+      path = value;
     }
-    if (!yol.is_absolute() || AyniKlasor(yol, klasorler.ev)) return {};
-    return yol;
+    if (!path.is_absolute() || SameFolder(path, folders.home)) return {};
+    return path;
   }
   return {};
 }
@@ -90,58 +90,58 @@ fs::path XdgBelgeler(const KullaniciKlasorleri& klasorler) {
 
 }  // namespace
 
-fs::path Utf8Yol(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+fs::path Utf8Path(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 #ifdef _WIN32
 
-fs::path BelgelerKlasoru() { return BilinenKlasor(FOLDERID_Documents); }
+fs::path BelgelerKlasoru() { return KnownFolder(FOLDERID_Documents); }
 
 fs::path AyarKlasoru() {
-  const fs::path dolasan = BilinenKlasor(FOLDERID_RoamingAppData);
-  return dolasan.empty() ? fs::path() : Olustur(dolasan / kAyarKlasoruAdi);
+  const fs::path walked = KnownFolder(FOLDERID_RoamingAppData);
+  return walked.empty() ? fs::path() : Create(walked / kSettingsFolderName);
 }
 
-fs::path YerelVeriKlasoru() { return BilinenKlasor(FOLDERID_LocalAppData); }
+fs::path LocalDataFolder() { return KnownFolder(FOLDERID_LocalAppData); }
 
 #else
 
-KullaniciKlasorleri OrtamKlasorleri() {
-  KullaniciKlasorleri klasorler{OrtamYolu("HOME"), OrtamYolu("XDG_CONFIG_HOME")};
-  if (!klasorler.ev.is_absolute()) klasorler.ev = ParolaKaydindakiEv();
-  if (!klasorler.ayarKoku.is_absolute()) {
-    klasorler.ayarKoku = klasorler.ev.empty() ? fs::path() : klasorler.ev / ".config";
+UserFolders EnvironmentFolders() {
+  UserFolders folders{EnvironmentPath("HOME"), EnvironmentPath("XDG_CONFIG_HOME")};
+  if (!folders.home.is_absolute()) folders.home = HomeFromThePasswordDatabase();
+  if (!folders.settingsRoot.is_absolute()) {
+    folders.settingsRoot = folders.home.empty() ? fs::path() : folders.home / ".config";
   }
-  return klasorler;
+  return folders;
 }
 
-fs::path BelgelerKlasoru(const KullaniciKlasorleri& klasorler) {
+fs::path BelgelerKlasoru(const UserFolders& folders) {
   std::error_code hata;
-  const fs::path xdg = XdgBelgeler(klasorler);
+  const fs::path xdg = XdgDocuments(folders);
   if (fs::is_directory(xdg, hata)) return xdg;
-  const fs::path varsayilan = klasorler.ev / "Documents";
-  if (klasorler.ev.is_absolute() && fs::is_directory(varsayilan, hata)) return varsayilan;
+  const fs::path fallback = folders.home / "Documents";
+  if (folders.home.is_absolute() && fs::is_directory(fallback, hata)) return fallback;
   return {};
 }
 
-fs::path AyarKlasoru(const KullaniciKlasorleri& klasorler) {
-  return klasorler.ayarKoku.empty() ? fs::path() : Olustur(klasorler.ayarKoku / kAyarKlasoruAdi);
+fs::path AyarKlasoru(const UserFolders& folders) {
+  return folders.settingsRoot.empty() ? fs::path() : Create(folders.settingsRoot / kSettingsFolderName);
 }
 
-fs::path BelgelerKlasoru() { return BelgelerKlasoru(OrtamKlasorleri()); }
+fs::path BelgelerKlasoru() { return BelgelerKlasoru(EnvironmentFolders()); }
 
-fs::path AyarKlasoru() { return AyarKlasoru(OrtamKlasorleri()); }
+fs::path AyarKlasoru() { return AyarKlasoru(EnvironmentFolders()); }
 
-fs::path YerelVeriKlasoru() {
-  const fs::path xdg = OrtamYolu("XDG_DATA_HOME");
-  if (xdg.is_absolute()) return Olustur(xdg);
-  const fs::path ev = OrtamKlasorleri().ev;
-  return ev.empty() ? fs::path() : Olustur(ev / ".local" / "share");
+fs::path LocalDataFolder() {
+  const fs::path xdg = EnvironmentPath("XDG_DATA_HOME");
+  if (xdg.is_absolute()) return Create(xdg);
+  const fs::path home = EnvironmentFolders().home;
+  return home.empty() ? fs::path() : Create(home / ".local" / "share");
 }
 
 #endif
 
-std::vector<fs::path> ChromeAdaylari(Sistem sistem, std::string_view kullaniciAdi) {
-  if (sistem == Sistem::Linux) {
+std::vector<fs::path> ChromeCandidates(System system, std::string_view userName) {
+  if (system == System::Linux) {
     return {"/usr/bin/google-chrome", "/usr/bin/google-chrome-stable", "/usr/bin/chromium", "/usr/bin/chromium-browser",
             "/snap/bin/chromium"};
   }
@@ -150,19 +150,19 @@ std::vector<fs::path> ChromeAdaylari(Sistem sistem, std::string_view kullaniciAd
       R"(C:\Program Files (x86)\Google\Application\chrome.exe)",
       R"(C:\Program Files\Google\Chrome\Application\chrome.exe)",
       R"(C:\Program Files\Google\Chrome\chrome.exe)",
-      Utf8Yol(std::string(R"(C:\Users\)") + std::string(kullaniciAdi) +
-              R"(\AppData\Local\Google\Chrome\Application\chrome.exe)"),
+      Utf8Path(std::string(R"(C:\Users\)") + std::string(userName) +
+               R"(\AppData\Local\Google\Chrome\Application\chrome.exe)"),
   };
 }
 
-bool DosyaVarmi(const fs::path& yol) {
+bool FileExists(const fs::path& path) {
   std::error_code hata;
-  return fs::is_regular_file(yol, hata);
+  return fs::is_regular_file(path, hata);
 }
 
-fs::path ChromeYoluBul(const std::function<bool(const fs::path&)>& varmi) {
-  for (const fs::path& aday : ChromeAdaylari(kBuSistem, WindowsKullaniciAl())) {
-    if (varmi(aday)) return aday;
+fs::path ChromeYoluBul(const std::function<bool(const fs::path&)>& exists) {
+  for (const fs::path& candidate : ChromeCandidates(kThisSystem, WindowsKullaniciAl())) {
+    if (exists(candidate)) return candidate;
   }
   return {};
 }

@@ -10,7 +10,7 @@
 namespace zorvat {
 
 // A path from UTF-8 text, whatever the system's own narrow encoding is.
-std::filesystem::path Utf8Yol(std::string_view utf8);
+std::filesystem::path Utf8Path(std::string_view utf8);
 
 // The user's Documents folder; empty when the system does not report one.
 std::filesystem::path BelgelerKlasoru();
@@ -22,38 +22,38 @@ std::filesystem::path AyarKlasoru();
 
 // The user's local application-data folder (not roaming; on Linux $XDG_DATA_HOME or
 // ~/.local/share), created when missing; empty when the system reports none.
-std::filesystem::path YerelVeriKlasoru();
+std::filesystem::path LocalDataFolder();
 
-enum class Sistem { Windows, Linux };
+enum class System { Windows, Linux };
 
 #ifdef _WIN32
-inline constexpr Sistem kBuSistem = Sistem::Windows;
+inline constexpr System kThisSystem = System::Windows;
 #else
-inline constexpr Sistem kBuSistem = Sistem::Linux;
+inline constexpr System kThisSystem = System::Linux;
 #endif
 
 // The places Chrome is looked for, in order; on Windows the last one lies in the profile
-// of `kullaniciAdi`.
-std::vector<std::filesystem::path> ChromeAdaylari(Sistem sistem, std::string_view kullaniciAdi);
+// of `userName`.
+std::vector<std::filesystem::path> ChromeCandidates(System system, std::string_view userName);
 
-bool DosyaVarmi(const std::filesystem::path& yol);
+bool FileExists(const std::filesystem::path& path);
 
-// The first of `ChromeAdaylari` for this system and user that `varmi` finds; empty when none.
-std::filesystem::path ChromeYoluBul(const std::function<bool(const std::filesystem::path&)>& varmi = DosyaVarmi);
+// The first of `ChromeCandidates` for this system and user that `varmi` finds; empty when none.
+std::filesystem::path ChromeYoluBul(const std::function<bool(const std::filesystem::path&)>& exists = FileExists);
 
 #ifndef _WIN32
 // Where a Linux user's folders start: the home folder and the configuration root.
-struct KullaniciKlasorleri {
-  std::filesystem::path ev;
-  std::filesystem::path ayarKoku;
+struct UserFolders {
+  std::filesystem::path home;
+  std::filesystem::path settingsRoot;
 };
 
 // From $HOME (else the passwd entry) and $XDG_CONFIG_HOME (else ~/.config).
-KullaniciKlasorleri OrtamKlasorleri();
+UserFolders EnvironmentFolders();
 
 // XDG_DOCUMENTS_DIR of user-dirs.dirs, else ~/Documents; only a folder that exists.
-std::filesystem::path BelgelerKlasoru(const KullaniciKlasorleri& klasorler);
-std::filesystem::path AyarKlasoru(const KullaniciKlasorleri& klasorler);
+std::filesystem::path BelgelerKlasoru(const UserFolders& folders);
+std::filesystem::path AyarKlasoru(const UserFolders& folders);
 #endif
 
 }  // namespace zorvat

@@ -10,36 +10,36 @@ namespace zorvat {
 
 namespace {
 
-constexpr std::string_view kSifirAdres = "00-00-00-00-00-00";
+constexpr std::string_view kZeroAddress = "00-00-00-00-00-00";
 
-std::string AdresBicimle(const AdaptorAdresi& adres) {
-  char metin[18];
-  std::snprintf(metin, sizeof metin, "%02X-%02X-%02X-%02X-%02X-%02X", adres[0], adres[1], adres[2], adres[3], adres[4],
-                adres[5]);
-  return metin;
+std::string FormatAddress(const AdapterAddress& address) {
+  char text[18];
+  std::snprintf(text, sizeof text, "%02X-%02X-%02X-%02X-%02X-%02X", address[0], address[1], address[2], address[3],
+                address[4], address[5]);
+  return text;
 }
 
 // Two particular computers log in as one account: their disk serials map to one computer ID.
 // An empty entry of the table never matches, so a machine without any identity is not taken
 // for one of them.
-std::string TakmaAdUygula(std::string kimlik) {
-  for (std::string_view takma : {yapi::kTakmaDiskSeri1, yapi::kTakmaDiskSeri2}) {
-    if (!takma.empty() && kimlik == takma) return yapi::kTakmaBilgisayarId;
+std::string ApplyAlias(std::string identity) {
+  for (std::string_view alias : {yapi::kTakmaDiskSeri1, yapi::kTakmaDiskSeri2}) {
+    if (!alias.empty() && identity == alias) return yapi::kTakmaBilgisayarId;
   }
-  return kimlik;
+  return identity;
 }
 
-std::string KirpilmisDiskSeri(const Makine& makine) {
+std::string TrimmedDiskSerial(const Machine& machine) {
   try {
-    return std::string(Trim(DiskSeriAl(makine)));
+    return std::string(Trim(DiskSeriAl(machine)));
   } catch (...) {
     return {};
   }
 }
 
-std::string KirpilmisMacAdresi(const Makine& makine) {
+std::string TrimmedMacAddress(const Machine& machine) {
   try {
-    return std::string(Trim(MacAdresiAl(makine)));
+    return std::string(Trim(MacAdresiAl(machine)));
   } catch (...) {
     return {};
   }
@@ -47,39 +47,39 @@ std::string KirpilmisMacAdresi(const Makine& makine) {
 
 }  // namespace
 
-bool AdaptorTaramasi::Ekle(const AdaptorYaniti& yanit) {
-  if (yanit) sonuc_ = AdresBicimle(*yanit);
-  return sonuc_ == kSifirAdres;
+bool AdapterScan::Add(const AdapterAnswer& answer) {
+  if (answer) result_ = FormatAddress(*answer);
+  return result_ == kZeroAddress;
 }
 
-std::string AdaptorTaramasi::Sonuc() const { return sonuc_ == kSifirAdres ? std::string() : sonuc_; }
+std::string AdapterScan::Result() const { return result_ == kZeroAddress ? std::string() : result_; }
 
-std::string BilgisayarAdiAl(const Makine& makine) { return makine.BilgisayarAdi(); }
+std::string BilgisayarAdiAl(const Machine& machine) { return machine.ComputerName(); }
 
-std::string WindowsKullaniciAl(const Makine& makine) { return makine.KullaniciAdi(); }
+std::string WindowsKullaniciAl(const Machine& machine) { return machine.UserName(); }
 
-std::string IcIpAl(const Makine& makine) { return makine.IcIp(); }
+std::string IcIpAl(const Machine& machine) { return machine.InternalAddress(); }
 
-std::string DiskSeriAl(const Makine& makine) {
-  std::string seri = makine.DiskSeri();
+std::string DiskSeriAl(const Machine& machine) {
+  std::string serial = machine.DiskSerial();
   // ASCII only, whatever locale the process runs under: serials are ASCII.
-  for (char& c : seri) {
+  for (char& c : serial) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return seri;
+  return serial;
 }
 
-std::string MacAdresiAl(const Makine& makine) {
-  AdaptorTaramasi tarama;
-  makine.AdaptorleriSor([&tarama](const AdaptorYaniti& yanit) { return tarama.Ekle(yanit); });
-  return tarama.Sonuc();
+std::string MacAdresiAl(const Machine& machine) {
+  AdapterScan scan;
+  machine.AskAdapters([&scan](const AdapterAnswer& answer) { return scan.Add(answer); });
+  return scan.Result();
 }
 
-std::string BilgisayarIdAl(const Makine& makine) {
-  std::string kimlik = KirpilmisDiskSeri(makine);
-  if (kimlik.empty()) kimlik = KirpilmisMacAdresi(makine);
-  std::erase(kimlik, ' ');
-  return TakmaAdUygula(std::move(kimlik));
+std::string BilgisayarIdAl(const Machine& machine) {
+  std::string identity = TrimmedDiskSerial(machine);
+  if (identity.empty()) identity = TrimmedMacAddress(machine);
+  std::erase(identity, ' ');
+  return ApplyAlias(std::move(identity));
 }
 
 }  // namespace zorvat

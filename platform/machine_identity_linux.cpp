@@ -23,170 +23,170 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kNetBiosAdUzunlugu = 15;
+constexpr std::size_t kNetBiosNameLength = 15;
 
-std::optional<std::string> DosyaOku(const fs::path& yol) {
-  std::ifstream dosya(yol, std::ios::binary);
-  if (!dosya) return std::nullopt;
-  std::ostringstream icerik;
-  icerik << dosya.rdbuf();
-  if (dosya.bad()) return std::nullopt;
-  return icerik.str();
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return content.str();
 }
 
 // The trimmed content of a small text file; empty when it is missing or blank.
-std::string KirpilmisIcerik(const fs::path& yol) {
-  const auto icerik = DosyaOku(yol);
-  return icerik ? std::string(Trim(*icerik)) : std::string();
+std::string TrimmedContent(const fs::path& path) {
+  const auto content = ReadFile(path);
+  return content ? std::string(Trim(*content)) : std::string();
 }
 
-std::vector<fs::path> AltKlasorler(const fs::path& klasor) {
-  std::vector<fs::path> sonuc;
-  for (const auto& girdi : fs::directory_iterator(klasor)) sonuc.push_back(girdi.path());
-  return sonuc;
+std::vector<fs::path> SubFolders(const fs::path& folder) {
+  std::vector<fs::path> result;
+  for (const auto& input : fs::directory_iterator(folder)) result.push_back(input.path());
+  return result;
 }
 
 // The disk's serial from udev's record of the block device ("E:ID_SERIAL_SHORT=...").
-std::string UdevSeri(const fs::path& kok, const fs::path& disk) {
-  const std::string aygit = KirpilmisIcerik(disk / "dev");
-  if (aygit.empty()) return {};
-  std::istringstream kayit(DosyaOku(kok / "run/udev/data" / ("b" + aygit)).value_or(""));
-  constexpr std::string_view kAnahtar = "E:ID_SERIAL_SHORT=";
-  for (std::string satir; std::getline(kayit, satir);) {
-    if (satir.starts_with(kAnahtar)) return std::string(Trim(satir.substr(kAnahtar.size())));
+std::string UdevSerial(const fs::path& root, const fs::path& disk) {
+  const std::string device = TrimmedContent(disk / "dev");
+  if (device.empty()) return {};
+  std::istringstream record(ReadFile(root / "run/udev/data" / ("b" + device)).value_or(""));
+  constexpr std::string_view kKey = "E:ID_SERIAL_SHORT=";
+  for (std::string line; std::getline(record, line);) {
+    if (line.starts_with(kKey)) return std::string(Trim(line.substr(kKey.size())));
   }
   return {};
 }
 
 // NVMe and SCSI disks name their serial in the device folder, virtio disks beside it, and udev
 // knows the serial of ATA disks.
-std::string DiskinSerisi(const fs::path& kok, const fs::path& disk) {
-  for (const fs::path& dosya : {disk / "device/serial", disk / "serial"}) {
-    std::string seri = KirpilmisIcerik(dosya);
-    if (!seri.empty()) return seri;
+std::string DiskSerialOf(const fs::path& root, const fs::path& disk) {
+  for (const fs::path& file : {disk / "device/serial", disk / "serial"}) {
+    std::string serial = TrimmedContent(file);
+    if (!serial.empty()) return serial;
   }
-  return UdevSeri(kok, disk);
+  return UdevSerial(root, disk);
 }
 
 // A physical, fixed disk: it has a device behind it and is not removable (USB sticks,
 // card readers and optical drives are).
-bool SabitDiskMi(const fs::path& disk) {
+bool IsFixedDisk(const fs::path& disk) {
   std::error_code hata;
-  return fs::exists(disk / "device", hata) && KirpilmisIcerik(disk / "removable") != "1";
+  return fs::exists(disk / "device", hata) && TrimmedContent(disk / "removable") != "1";
 }
 
-std::optional<AdaptorAdresi> AdresCoz(std::string_view metin) {
-  AdaptorAdresi adres{};
-  std::size_t okunan = 0;
-  std::istringstream girdi{std::string(metin)};
-  for (std::string parca; std::getline(girdi, parca, ':');) {
-    if (okunan == adres.size() || parca.size() != 2 ||
-        !std::all_of(parca.begin(), parca.end(), [](unsigned char c) { return std::isxdigit(c); })) {
+std::optional<AdapterAddress> ResolveAddress(std::string_view text) {
+  AdapterAddress address{};
+  std::size_t read = 0;
+  std::istringstream input{std::string(text)};
+  for (std::string part; std::getline(input, part, ':');) {
+    if (read == address.size() || part.size() != 2 ||
+        !std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isxdigit(c); })) {
       return std::nullopt;
     }
-    adres[okunan++] = static_cast<std::uint8_t>(std::stoi(parca, nullptr, 16));
+    address[read++] = static_cast<std::uint8_t>(std::stoi(part, nullptr, 16));
   }
-  if (okunan != adres.size()) return std::nullopt;
-  return adres;
+  if (read != address.size()) return std::nullopt;
+  return address;
 }
 
 // Adapters backed by a device first (they keep their address), then virtual ones; by name
 // within each group, so the order does not depend on the order the kernel lists them.
-void AdaptorSirala(std::vector<fs::path>& adaptorler) {
-  auto sanal = [](const fs::path& adaptor) {
+void SortAdapters(std::vector<fs::path>& adapters) {
+  auto isVirtual = [](const fs::path& adaptor) {
     std::error_code hata;
     return !fs::exists(adaptor / "device", hata);
   };
-  std::sort(adaptorler.begin(), adaptorler.end(), [&](const fs::path& a, const fs::path& b) {
-    return std::pair(sanal(a), a.filename()) < std::pair(sanal(b), b.filename());
+  std::sort(adapters.begin(), adapters.end(), [&](const fs::path& a, const fs::path& b) {
+    return std::pair(isVirtual(a), a.filename()) < std::pair(isVirtual(b), b.filename());
   });
 }
 
-class LinuxMakine final : public Makine {
+class LinuxMachine final : public Machine {
  public:
-  explicit LinuxMakine(fs::path kok) : kok_(std::move(kok)) {}
+  explicit LinuxMachine(fs::path root) : root_(std::move(root)) {}
 
   // The first label of the host name, as Samba forms the NetBIOS name: upper case, 15 at most.
-  std::string BilgisayarAdi() const override {
+  std::string ComputerName() const override {
     char ad[256] = {};
     if (gethostname(ad, sizeof ad - 1) != 0) return {};
     const std::string_view tam(ad);
-    std::string sonuc(tam.substr(0, std::min(tam.find('.'), kNetBiosAdUzunlugu)));
-    for (char& c : sonuc) {
+    std::string result(tam.substr(0, std::min(tam.find('.'), kNetBiosNameLength)));
+    for (char& c : result) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    return sonuc;
+    return result;
   }
 
   // The full login name, however long it is.
-  std::string KullaniciAdi() const override {
+  std::string UserName() const override {
     long boy = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> tampon(boy > 0 ? static_cast<std::size_t>(boy) : 16384);
-    passwd kayit{};
-    passwd* bulunan = nullptr;
-    if (getpwuid_r(geteuid(), &kayit, tampon.data(), tampon.size(), &bulunan) == 0 && bulunan) {
-      return bulunan->pw_name;
+    passwd record{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &record, tampon.data(), tampon.size(), &found) == 0 && found) {
+      return found->pw_name;
     }
     char ad[256] = {};
     return getlogin_r(ad, sizeof ad) == 0 ? std::string(ad) : std::string();
   }
 
-  std::string IcIp() const override {
+  std::string InternalAddress() const override {
     char ad[256] = {};
-    addrinfo istek{};
-    istek.ai_family = AF_INET;
-    addrinfo* adresler = nullptr;
-    if (gethostname(ad, sizeof ad - 1) != 0 || getaddrinfo(ad, nullptr, &istek, &adresler) != 0) {
+    addrinfo request{};
+    request.ai_family = AF_INET;
+    addrinfo* addresses = nullptr;
+    if (gethostname(ad, sizeof ad - 1) != 0 || getaddrinfo(ad, nullptr, &request, &addresses) != 0) {
       return "127.0.0.1";
     }
-    char metin[INET_ADDRSTRLEN] = "127.0.0.1";
-    if (adresler) {
-      const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(adresler->ai_addr);
-      inet_ntop(AF_INET, &ipv4->sin_addr, metin, sizeof metin);
+    char text[INET_ADDRSTRLEN] = "127.0.0.1";
+    if (addresses) {
+      const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(addresses->ai_addr);
+      inet_ntop(AF_INET, &ipv4->sin_addr, text, sizeof text);
     }
-    freeaddrinfo(adresler);
-    return metin;
+    freeaddrinfo(addresses);
+    return text;
   }
 
   // The first fixed disk, in name order, that reports a serial.
-  std::string DiskSeri() const override {
-    std::vector<fs::path> diskler = AltKlasorler(kok_ / "sys/block");
-    std::sort(diskler.begin(), diskler.end());
-    for (const auto& disk : diskler) {
-      if (!SabitDiskMi(disk)) continue;
-      std::string seri = DiskinSerisi(kok_, disk);
-      if (!seri.empty()) return seri;
+  std::string DiskSerial() const override {
+    std::vector<fs::path> disks = SubFolders(root_ / "sys/block");
+    std::sort(disks.begin(), disks.end());
+    for (const auto& disk : disks) {
+      if (!IsFixedDisk(disk)) continue;
+      std::string serial = DiskSerialOf(root_, disk);
+      if (!serial.empty()) return serial;
     }
     throw std::runtime_error("Disk seri numarası bulunamadı");
   }
 
   // Adapters whose address is not six bytes (tunnels, for example) are not network cards and
   // are left out; an adapter whose address cannot be read answers with a failure.
-  void AdaptorleriSor(const std::function<bool(const AdaptorYaniti&)>& yanit) const override {
-    std::vector<fs::path> adaptorler = AltKlasorler(kok_ / "sys/class/net");
-    AdaptorSirala(adaptorler);
-    for (const auto& adaptor : adaptorler) {
-      const auto metin = DosyaOku(adaptor / "address");
-      AdaptorYaniti cevap;  // stays empty when the address cannot be read
-      if (metin) {
-        cevap = AdresCoz(Trim(*metin));
-        if (!cevap) continue;
+  void AskAdapters(const std::function<bool(const AdapterAnswer&)>& answer) const override {
+    std::vector<fs::path> adapters = SubFolders(root_ / "sys/class/net");
+    SortAdapters(adapters);
+    for (const auto& adaptor : adapters) {
+      const auto text = ReadFile(adaptor / "address");
+      AdapterAnswer reply;  // stays empty when the address cannot be read
+      if (text) {
+        reply = ResolveAddress(Trim(*text));
+        if (!reply) continue;
       }
-      if (!yanit(cevap)) return;
+      if (!answer(reply)) return;
     }
   }
 
  private:
-  fs::path kok_;
+  fs::path root_;
 };
 
 }  // namespace
 
-std::unique_ptr<Makine> LinuxMakinesi(const fs::path& kok) { return std::make_unique<LinuxMakine>(kok); }
+std::unique_ptr<Machine> LinuxMachineOf(const fs::path& root) { return std::make_unique<LinuxMachine>(root); }
 
-const Makine& BuMakine() {
-  static const LinuxMakine makine{"/"};
-  return makine;
+const Machine& ThisMachine() {
+  static const LinuxMachine machine{"/"};
+  return machine;
 }
 
 }  // namespace zorvat

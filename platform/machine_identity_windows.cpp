@@ -16,138 +16,138 @@ namespace zorvat {
 
 namespace {
 
-constexpr const wchar_t* kWmiMonikeri = LR"(winmgmts:\\localhost\root\CIMV2)";
-constexpr const wchar_t* kDiskSorgusu =
+constexpr const wchar_t* kWmiMoniker = LR"(winmgmts:\\localhost\root\CIMV2)";
+constexpr const wchar_t* kDiskQuery =
     LR"(SELECT SerialNumber FROM Win32_DiskDrive WHERE DeviceID="\\\\.\\PHYSICALDRIVE0")";
 
 // The adapter status answer holds the adapter's address first; 60 bytes leave no room for its
 // name table, so "buffer too small" is an answer too.
-constexpr WORD kDurumTamponu = 60;
+constexpr WORD kStatusBuffer = 60;
 
-[[noreturn]] void DiskHatasi(const char* adim) {
-  throw std::runtime_error(std::string("Disk seri numarası okunamadı: ") + adim);
+[[noreturn]] void DiskError(const char* step) {
+  throw std::runtime_error(std::string("Disk seri numarası okunamadı: ") + step);
 }
 
-void Kontrol(HRESULT sonuc, const char* adim) {
-  if (FAILED(sonuc)) DiskHatasi(adim);
+void Control(HRESULT result, const char* step) {
+  if (FAILED(result)) DiskError(step);
 }
 
 // COM for the calling thread, released when the question is done, also on failure. A thread
 // whose COM already runs in another apartment mode can still ask; it is not released then.
-class ComOturumu {
+class ComSession {
  public:
-  ComOturumu() : sonuc_(CoInitialize(nullptr)) {}
-  ~ComOturumu() {
-    if (SUCCEEDED(sonuc_)) CoUninitialize();
+  ComSession() : result_(CoInitialize(nullptr)) {}
+  ~ComSession() {
+    if (SUCCEEDED(result_)) CoUninitialize();
   }
-  ComOturumu(const ComOturumu&) = delete;
-  ComOturumu& operator=(const ComOturumu&) = delete;
+  ComSession(const ComSession&) = delete;
+  ComSession& operator=(const ComSession&) = delete;
 
  private:
-  HRESULT sonuc_;
+  HRESULT result_;
 };
 
-struct ComBirak {
-  void operator()(IUnknown* nesne) const { nesne->Release(); }
+struct ComRelease {
+  void operator()(IUnknown* object) const { object->Release(); }
 };
 template <class T>
-using ComRef = std::unique_ptr<T, ComBirak>;
+using ComRef = std::unique_ptr<T, ComRelease>;
 
 // A VARIANT that clears itself.
-struct Degisken {
-  Degisken() { VariantInit(&deger); }
-  ~Degisken() { VariantClear(&deger); }
-  Degisken(const Degisken&) = delete;
-  Degisken& operator=(const Degisken&) = delete;
-  VARIANT deger;
+struct Variable {
+  Variable() { VariantInit(&value); }
+  ~Variable() { VariantClear(&value); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+  VARIANT value;
 };
 
 // Late-bound call of a member of an automation object, as the WMI scripting objects expect.
-void Cagir(IDispatch* nesne, DISPID uye, WORD tur, VARIANT* arguman, VARIANT* sonuc) {
-  DISPPARAMS parametreler{arguman, nullptr, arguman ? 1u : 0u, 0};
-  Kontrol(nesne->Invoke(uye, IID_NULL, LOCALE_USER_DEFAULT, tur, &parametreler, sonuc, nullptr, nullptr), "çağrı");
+void Call(IDispatch* object, DISPID member, WORD kind, VARIANT* argument, VARIANT* result) {
+  DISPPARAMS parameters{argument, nullptr, argument ? 1u : 0u, 0};
+  Control(object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters, result, nullptr, nullptr), "çağrı");
 }
 
-void Cagir(IDispatch* nesne, const wchar_t* ad, WORD tur, VARIANT* arguman, VARIANT* sonuc) {
-  DISPID uye = 0;
+void Call(IDispatch* object, const wchar_t* ad, WORD kind, VARIANT* argument, VARIANT* result) {
+  DISPID member = 0;
   LPOLESTR adi = const_cast<LPOLESTR>(ad);
-  Kontrol(nesne->GetIDsOfNames(IID_NULL, &adi, 1, LOCALE_USER_DEFAULT, &uye), "üye adı");
-  Cagir(nesne, uye, tur, arguman, sonuc);
+  Control(object->GetIDsOfNames(IID_NULL, &adi, 1, LOCALE_USER_DEFAULT, &member), "üye adı");
+  Call(object, member, kind, argument, result);
 }
 
 template <class T>
-ComRef<T> Arayuz(IUnknown* nesne, REFIID kimlik) {
-  void* arayuz = nullptr;
-  if (!nesne) DiskHatasi("boş nesne");
-  Kontrol(nesne->QueryInterface(kimlik, &arayuz), "arayüz");
-  return ComRef<T>(static_cast<T*>(arayuz));
+ComRef<T> Ui(IUnknown* object, REFIID identity) {
+  void* ui = nullptr;
+  if (!object) DiskError("boş nesne");
+  Control(object->QueryInterface(identity, &ui), "arayüz");
+  return ComRef<T>(static_cast<T*>(ui));
 }
 
-ComRef<IDispatch> WmiServisi() {
-  IBindCtx* baglam = nullptr;
-  Kontrol(CreateBindCtx(0, &baglam), "bağlam");
-  ComRef<IBindCtx> baglamRef(baglam);
+ComRef<IDispatch> WmiService() {
+  IBindCtx* context = nullptr;
+  Control(CreateBindCtx(0, &context), "bağlam");
+  ComRef<IBindCtx> contextRef(context);
   IMoniker* moniker = nullptr;
-  ULONG okunan = 0;
-  Kontrol(MkParseDisplayName(baglam, kWmiMonikeri, &okunan, &moniker), "WMI adı");
+  ULONG read = 0;
+  Control(MkParseDisplayName(context, kWmiMoniker, &read, &moniker), "WMI adı");
   ComRef<IMoniker> monikerRef(moniker);
-  void* servis = nullptr;
-  Kontrol(moniker->BindToObject(baglam, nullptr, IID_IDispatch, &servis), "WMI servisi");
-  return ComRef<IDispatch>(static_cast<IDispatch*>(servis));
+  void* service = nullptr;
+  Control(moniker->BindToObject(context, nullptr, IID_IDispatch, &service), "WMI servisi");
+  return ComRef<IDispatch>(static_cast<IDispatch*>(service));
 }
 
-std::string SeriNumarasi(IDispatch* disk) {
-  Degisken seri;
-  Cagir(disk, L"SerialNumber", DISPATCH_PROPERTYGET, nullptr, &seri.deger);
-  if (seri.deger.vt == VT_NULL || seri.deger.vt == VT_EMPTY) DiskHatasi("seri yok");
-  Kontrol(VariantChangeType(&seri.deger, &seri.deger, 0, VT_BSTR), "seri metni");
-  return platform::Utf8({seri.deger.bstrVal, SysStringLen(seri.deger.bstrVal)});
+std::string SerialNumber(IDispatch* disk) {
+  Variable serial;
+  Call(disk, L"SerialNumber", DISPATCH_PROPERTYGET, nullptr, &serial.value);
+  if (serial.value.vt == VT_NULL || serial.value.vt == VT_EMPTY) DiskError("seri yok");
+  Control(VariantChangeType(&serial.value, &serial.value, 0, VT_BSTR), "seri metni");
+  return platform::Utf8({serial.value.bstrVal, SysStringLen(serial.value.bstrVal)});
 }
 
-std::string IlkDiskinSerisi() {
-  ComOturumu com;
-  ComRef<IDispatch> servis = WmiServisi();
-  Degisken sorgu;
-  sorgu.deger.vt = VT_BSTR;
-  sorgu.deger.bstrVal = SysAllocString(kDiskSorgusu);
-  Degisken kume;
-  Cagir(servis.get(), L"ExecQuery", DISPATCH_METHOD, &sorgu.deger, &kume.deger);
-  if (kume.deger.vt != VT_DISPATCH) DiskHatasi("sorgu sonucu");
-  Degisken sayici;
-  Cagir(kume.deger.pdispVal, DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr, &sayici.deger);
-  auto diskler = Arayuz<IEnumVARIANT>(sayici.deger.punkVal, IID_IEnumVARIANT);
-  std::optional<std::string> seri;
-  for (Degisken disk; diskler->Next(1, &disk.deger, nullptr) == S_OK; VariantClear(&disk.deger)) {
-    seri = SeriNumarasi(Arayuz<IDispatch>(disk.deger.punkVal, IID_IDispatch).get());
+std::string FirstDiskSerial() {
+  ComSession com;
+  ComRef<IDispatch> service = WmiService();
+  Variable query;
+  query.value.vt = VT_BSTR;
+  query.value.bstrVal = SysAllocString(kDiskQuery);
+  Variable set;
+  Call(service.get(), L"ExecQuery", DISPATCH_METHOD, &query.value, &set.value);
+  if (set.value.vt != VT_DISPATCH) DiskError("sorgu sonucu");
+  Variable counter;
+  Call(set.value.pdispVal, DISPID_NEWENUM, DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr, &counter.value);
+  auto disks = Ui<IEnumVARIANT>(counter.value.punkVal, IID_IEnumVARIANT);
+  std::optional<std::string> serial;
+  for (Variable disk; disks->Next(1, &disk.value, nullptr) == S_OK; VariantClear(&disk.value)) {
+    serial = SerialNumber(Ui<IDispatch>(disk.value.punkVal, IID_IDispatch).get());
   }
-  if (!seri) DiskHatasi("disk yok");
-  return *seri;
+  if (!serial) DiskError("disk yok");
+  return *serial;
 }
 
-AdaptorYaniti AdaptorDurumu(UCHAR lana) {
-  NCB istek{};
-  istek.ncb_command = NCBRESET;
-  istek.ncb_lana_num = lana;
-  Netbios(&istek);
+AdapterAnswer AdapterCase(UCHAR lana) {
+  NCB request{};
+  request.ncb_command = NCBRESET;
+  request.ncb_lana_num = lana;
+  Netbios(&request);
 
-  UCHAR durum[kDurumTamponu] = {};
-  istek = NCB{};
-  istek.ncb_command = NCBASTAT;
-  istek.ncb_lana_num = lana;
-  std::fill(std::begin(istek.ncb_callname), std::end(istek.ncb_callname), ' ');
-  istek.ncb_callname[0] = '*';
-  istek.ncb_buffer = durum;
-  istek.ncb_length = kDurumTamponu;
-  const UCHAR sonuc = Netbios(&istek);
-  if (sonuc != NRC_GOODRET && sonuc != NRC_BUFLEN) return std::nullopt;
-  AdaptorAdresi adres{};
-  std::copy_n(durum, adres.size(), adres.begin());
-  return adres;
+  UCHAR state[kStatusBuffer] = {};
+  request = NCB{};
+  request.ncb_command = NCBASTAT;
+  request.ncb_lana_num = lana;
+  std::fill(std::begin(request.ncb_callname), std::end(request.ncb_callname), ' ');
+  request.ncb_callname[0] = '*';
+  request.ncb_buffer = state;
+  request.ncb_length = kStatusBuffer;
+  const UCHAR result = Netbios(&request);
+  if (result != NRC_GOODRET && result != NRC_BUFLEN) return std::nullopt;
+  AdapterAddress address{};
+  std::copy_n(state, address.size(), address.begin());
+  return address;
 }
 
-class WindowsMakine final : public Makine {
+class WindowsMachine final : public Machine {
  public:
-  std::string BilgisayarAdi() const override {
+  std::string ComputerName() const override {
     wchar_t ad[MAX_COMPUTERNAME_LENGTH + 1] = {};
     DWORD boy = MAX_COMPUTERNAME_LENGTH + 1;
     return GetComputerNameW(ad, &boy) ? platform::Utf8({ad, boy}) : std::string();
@@ -155,7 +155,7 @@ class WindowsMakine final : public Makine {
 
   // Read into room for 15 characters first; a longer name, which the system refuses to put
   // there, is read again into the room the system asks for and comes back whole.
-  std::string KullaniciAdi() const override {
+  std::string UserName() const override {
     std::wstring ad(15 + 1, L'\0');
     DWORD boy = static_cast<DWORD>(ad.size());
     if (!GetUserNameW(ad.data(), &boy)) {
@@ -167,41 +167,41 @@ class WindowsMakine final : public Makine {
     return platform::Utf8(ad);
   }
 
-  std::string IcIp() const override {
+  std::string InternalAddress() const override {
     WSADATA bilgi;
     if (WSAStartup(MAKEWORD(1, 1), &bilgi) != 0) return "127.0.0.1";
-    std::string sonuc = "127.0.0.1";
+    std::string result = "127.0.0.1";
     char ad[256] = {};
     if (gethostname(ad, sizeof ad - 1) == 0) {
-      const hostent* makine = gethostbyname(ad);
-      if (makine && makine->h_addrtype == AF_INET && makine->h_addr_list[0]) {
-        sonuc = inet_ntoa(*reinterpret_cast<const in_addr*>(makine->h_addr_list[0]));
+      const hostent* machine = gethostbyname(ad);
+      if (machine && machine->h_addrtype == AF_INET && machine->h_addr_list[0]) {
+        result = inet_ntoa(*reinterpret_cast<const in_addr*>(machine->h_addr_list[0]));
       }
     }
     WSACleanup();
-    return sonuc;
+    return result;
   }
 
-  std::string DiskSeri() const override { return IlkDiskinSerisi(); }
+  std::string DiskSerial() const override { return FirstDiskSerial(); }
 
-  void AdaptorleriSor(const std::function<bool(const AdaptorYaniti&)>& yanit) const override {
-    LANA_ENUM liste{};
-    NCB istek{};
-    istek.ncb_command = NCBENUM;
-    istek.ncb_buffer = reinterpret_cast<PUCHAR>(&liste);
-    istek.ncb_length = sizeof liste;
-    if (Netbios(&istek) != NRC_GOODRET) throw std::runtime_error("Ağ bağdaştırıcıları listelenemedi");
-    for (UCHAR sira = 0; sira < liste.length; ++sira) {
-      if (!yanit(AdaptorDurumu(liste.lana[sira]))) return;
+  void AskAdapters(const std::function<bool(const AdapterAnswer&)>& answer) const override {
+    LANA_ENUM list{};
+    NCB request{};
+    request.ncb_command = NCBENUM;
+    request.ncb_buffer = reinterpret_cast<PUCHAR>(&list);
+    request.ncb_length = sizeof list;
+    if (Netbios(&request) != NRC_GOODRET) throw std::runtime_error("Ağ bağdaştırıcıları listelenemedi");
+    for (UCHAR sira = 0; sira < list.length; ++sira) {
+      if (!answer(AdapterCase(list.lana[sira]))) return;
     }
   }
 };
 
 }  // namespace
 
-const Makine& BuMakine() {
-  static const WindowsMakine makine;
-  return makine;
+const Machine& ThisMachine() {
+  static const WindowsMachine machine;
+  return machine;
 }
 
 }  // namespace zorvat

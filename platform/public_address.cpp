@@ -10,23 +10,23 @@ namespace zorvat {
 namespace {
 
 // "http://host:port/ip?x" -> {"http://host:port", "/ip?x"}.
-std::pair<std::string, std::string> AdresiBol(const std::string& url) {
-  const auto semaSonu = url.find("://");
-  const auto yolBasi = url.find('/', semaSonu == std::string::npos ? 0 : semaSonu + 3);
-  if (yolBasi == std::string::npos) return {url, "/"};
-  return {url.substr(0, yolBasi), url.substr(yolBasi)};
+std::pair<std::string, std::string> SplitAddress(const std::string& url) {
+  const auto schemaEnd = url.find("://");
+  const auto pathStart = url.find('/', schemaEnd == std::string::npos ? 0 : schemaEnd + 3);
+  if (pathStart == std::string::npos) return {url, "/"};
+  return {url.substr(0, pathStart), url.substr(pathStart)};
 }
 
-std::string Sor(const std::string& url, const DisIpSecenekleri& secenek) {
-  const auto [sunucu, yol] = AdresiBol(url);
-  httplib::Client istemci(sunucu);
-  istemci.set_connection_timeout(secenek.baglanmaSuresi);
-  istemci.set_read_timeout(secenek.okumaSuresi);
-  for (int deneme = 1; deneme <= secenek.denemeSayisi; ++deneme) {
-    if (deneme > 1) secenek.bekle(secenek.denemeArasi);
-    const auto cevap = istemci.Get(yol);
-    if (cevap && cevap->status >= 200 && cevap->status < 300) {
-      return std::string(Trim(cevap->body));
+std::string Ask(const std::string& url, const PublicAddressOptions& option) {
+  const auto [server, path] = SplitAddress(url);
+  httplib::Client client(server);
+  client.set_connection_timeout(option.connectTimeout);
+  client.set_read_timeout(option.readTimeout);
+  for (int attempt = 1; attempt <= option.attemptCount; ++attempt) {
+    if (attempt > 1) option.wait(option.betweenAttempts);
+    const auto reply = client.Get(path);
+    if (reply && reply->status >= 200 && reply->status < 300) {
+      return std::string(Trim(reply->body));
     }
   }
   return {};
@@ -35,9 +35,9 @@ std::string Sor(const std::string& url, const DisIpSecenekleri& secenek) {
 }  // namespace
 
 // An address the HTTP client refuses (an unknown scheme) ends like an unreachable service.
-std::string DisIpAl(const std::string& url, const DisIpSecenekleri& secenek) {
+std::string DisIpAl(const std::string& url, const PublicAddressOptions& option) {
   try {
-    return Sor(url, secenek);
+    return Ask(url, option);
   } catch (const std::exception&) {
     return {};
   }

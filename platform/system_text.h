@@ -12,22 +12,22 @@ namespace zorvat::platform {
 
 #ifdef _WIN32
 // The system reports texts in UTF-16; the rest of the client works in UTF-8.
-inline std::string Utf8(std::wstring_view genis) {
-  if (genis.empty()) return {};
+inline std::string Utf8(std::wstring_view wide) {
+  if (wide.empty()) return {};
   const int boy =
-      WideCharToMultiByte(CP_UTF8, 0, genis.data(), static_cast<int>(genis.size()), nullptr, 0, nullptr, nullptr);
-  std::string sonuc(static_cast<std::size_t>(boy), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, genis.data(), static_cast<int>(genis.size()), sonuc.data(), boy, nullptr, nullptr);
-  return sonuc;
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<std::size_t>(boy), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), result.data(), boy, nullptr, nullptr);
+  return result;
 }
 
 // Decodes bytes of the given code page (CP_UTF8, CP_ACP) to UTF-16.
-inline std::wstring Genis(std::string_view metin, UINT kodSayfasi = CP_UTF8) {
-  if (metin.empty()) return {};
-  const int boy = MultiByteToWideChar(kodSayfasi, 0, metin.data(), static_cast<int>(metin.size()), nullptr, 0);
-  std::wstring sonuc(static_cast<std::size_t>(boy), L'\0');
-  MultiByteToWideChar(kodSayfasi, 0, metin.data(), static_cast<int>(metin.size()), sonuc.data(), boy);
-  return sonuc;
+inline std::wstring Wide(std::string_view text, UINT codePage = CP_UTF8) {
+  if (text.empty()) return {};
+  const int boy = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring result(static_cast<std::size_t>(boy), L'\0');
+  MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), result.data(), boy);
+  return result;
 }
 #endif
 

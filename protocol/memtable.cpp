@@ -31,7 +31,7 @@ std::string IntegerText(std::int64_t value) {
 // Dates the way a Turkish user reads them; a serial outside the calendar shows as a number.
 std::string DateText(double serial) {
   try {
-    return TarihMetni(serial);
+    return DayText(serial);
   } catch (const std::out_of_range&) {
     return FloatToStr(serial);
   }
@@ -39,7 +39,7 @@ std::string DateText(double serial) {
 
 std::string DateTimeText(double serial) {
   if (serial == std::floor(serial)) return DateText(serial);
-  return DateText(serial) + " " + SaatMetni(serial);
+  return DateText(serial) + " " + TimeOfDayText(serial);
 }
 
 }  // namespace
@@ -65,8 +65,7 @@ void TextColumn::Set(std::size_t row, std::string_view text) {
   span = Store(copy);
 }
 
-Field::Field(MemTable& table, FieldDef def)
-    : table_(table), def_(std::move(def)), store_(StoreOf(def_.type)) {}
+Field::Field(MemTable& table, FieldDef def) : table_(table), def_(std::move(def)), store_(StoreOf(def_.type)) {}
 
 Field::Store Field::StoreOf(FieldType type) {
   switch (type) {
@@ -150,7 +149,7 @@ std::string Field::StringAt(std::size_t row) const {
         case FieldType::Date:
           return DateText(reals_[row]);
         case FieldType::Time:
-          return SaatMetni(reals_[row]);
+          return TimeOfDayText(reals_[row]);
         case FieldType::DateTime:
           return DateTimeText(reals_[row]);
         default:
@@ -432,7 +431,6 @@ void MemTable::First() {
   eof_ = rowCount_ == 0;
   SetCursorToRow(0);
 }
-
 
 void MemTable::Next() {
   RequireActive();

@@ -8,7 +8,7 @@ namespace {
 
 using enum ValueKind;
 
-constexpr std::string_view kSonucBilgisi = "baglantiu.TSonucBilgisi";
+constexpr std::string_view kSessionRecord = "baglantiu.TSonucBilgisi";
 
 ParamDecl Out(std::string_view name) { return {name, Int64, true}; }
 
@@ -28,14 +28,14 @@ std::vector<ParamDecl> WithMore(std::vector<ParamDecl> params, std::vector<Param
 }
 
 // The seven parameters of every order balance change.
-std::vector<ParamDecl> BakiyeParams() {
+std::vector<ParamDecl> BalanceParams() {
   return {{"k", Record},    {"stokno", Integer}, {"sepetsirano", Integer}, {"siparissirano", Integer},
           {"Adet", Double}, {"Bakiye", Double},  {"barkod", Text}};
 }
 
 // The fourteen parameters of adding and changing a basket line; they differ only in the
 // name of the eleventh.
-std::vector<ParamDecl> SepetSatiriParams(std::string_view eleventh) {
+std::vector<ParamDecl> BasketLineParams(std::string_view eleventh) {
   return {{"bilgim", Record},  {"carino", Integer}, {"stokno", Integer}, {"barkod", Text}, {"stokadi", Text},
           {"miktar", Double},  {"kdv", Double},     {"fiyat", Double},   {"ind1", Double}, {"verenid", Integer},
           {eleventh, Integer}, {"ind2", Double},    {"ind3", Double},    {"ind4", Double}};
@@ -46,7 +46,7 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"EchoString", {{"Value", Text}}, Text},
       {"ReverseString", {{"Value", Text}}, Text},
       // Login, registration and mail.
-      {"BuyukGetir", {{"idsi", Text}}, Record, kSonucBilgisi},
+      {"BuyukGetir", {{"idsi", Text}}, Record, kSessionRecord},
       {"MobilCariBilgisiGetir", {{"sirano", Integer}, {"_idsi", Text}}, Record, "mobilstokunit.TMobilCariBilgisi"},
       {"MailGonserCari", MailParams(), Integer},
       {"MailGonserCariNormal", WithMore(MailParams(), {{"konu", Text}}), Integer},
@@ -54,14 +54,14 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"StokAraGetir", {{"kod", Text}, {"bilgi", Record}}, Packet},
       {"YenilerVer2", {{"carino", Integer}}, Packet},
       {"KampanyaliVer2", {{"cario", Integer}, {"satici", Integer}}, Packet},
-      {"SepetEkle2", SepetSatiriParams("k"), Integer},
+      {"SepetEkle2", BasketLineParams("k"), Integer},
       {"ResimVer5", {{"stokno", Integer}, Out("boy")}, Stream},
       {"StokHareketVer", {{"carino", Integer}, {"stokno", Integer}}, Packet},
       // Basket and ordering.
       {"SepetVer2", {{"carino", Integer}}, Packet},
       {"CariVadeGunGecmismiBul", {{"carino", Integer}}, Text},
       {"SepetSecimGuncelle", {{"sirano", Integer}, {"secim", Integer}}, None},
-      {"SepetGuncelle2", SepetSatiriParams("_sepetsirano"), Integer},
+      {"SepetGuncelle2", BasketLineParams("_sepetsirano"), Integer},
       {"SepetSatirSil", {{"bilgi", Record}, {"satirno", Integer}, {"aciklamam", Text}}, Integer},
       {"SepetHepsiniSil", {{"bilgi", Record}}, Integer},
       {"TeslimVer", {}, Table},
@@ -86,9 +86,9 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"SanalposSiranoVer", {{"idnosu", Integer}}, Integer},
       {"SAnalPosPdfVer", {{"sirano", Integer}, Out("boy")}, Stream},
       {"BakiyelerVer2", {{"carino", Integer}}, Table},
-      {"BakiyeDuzenle", BakiyeParams(), Integer},
-      {"BakiyeDegistir", BakiyeParams(), Integer},
-      {"BakiyeFiyatDegistir", WithMore(BakiyeParams(), {{"fiyat", Double}, {"ind", Double}}), Integer},
+      {"BakiyeDuzenle", BalanceParams(), Integer},
+      {"BakiyeDegistir", BalanceParams(), Integer},
+      {"BakiyeFiyatDegistir", WithMore(BalanceParams(), {{"fiyat", Double}, {"ind", Double}}), Integer},
       {"TumSiparislerVer", {{"carino", Integer}, {"stokno", Integer}}, Table},
       // Account and sales-representative tools.
       {"CariEkstreVer", {{"carino", Integer}}, Table},

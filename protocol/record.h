@@ -3,7 +3,7 @@
 // properties, the "Set" + name setters and the field walk that the JSON object form uses.
 //
 //   #define TORNEK_ALANLARI(ALAN) ALAN(std::string, Adi) ALAN(std::int32_t, Sira)
-//   class TOrnek { ZORVAT_KAYIT_SINIFI(TOrnek, "birim", TORNEK_ALANLARI) ... };
+//   class TOrnek { ZORVAT_RECORD_CLASS(TOrnek, "birim", TORNEK_ALANLARI) ... };
 #pragma once
 
 #include <cstdint>
@@ -11,28 +11,28 @@
 #include <string_view>
 #include <vector>
 
-#define ZORVAT_KAYIT_ALANI(Tur, Ad)                 \
- public:                                            \
-  const Tur& Ad() const { return F##Ad; }           \
-  void Set##Ad(const Tur& deger) { F##Ad = deger; } \
-                                                    \
- private:                                           \
-  Tur F##Ad{};
+#define ZORVAT_RECORD_FIELD(Kind, Ad)                \
+ public:                                             \
+  const Kind& Ad() const { return F##Ad; }           \
+  void Set##Ad(const Kind& value) { F##Ad = value; } \
+                                                     \
+ private:                                            \
+  Kind F##Ad{};
 
-#define ZORVAT_KAYIT_ALANINI_GEZ(Tur, Ad) gezici("F" #Ad, F##Ad);
+#define ZORVAT_VISIT_RECORD_FIELD(Kind, Ad) walker("F" #Ad, F##Ad);
 
 // Walks the fields as (JSON name, field) pairs, in declaration order.
-#define ZORVAT_KAYIT_SINIFI(Sinif, Birim, ALANLAR)           \
-  ALANLAR(ZORVAT_KAYIT_ALANI)                                \
+#define ZORVAT_RECORD_CLASS(Class, Unit, FIELDS)             \
+  FIELDS(ZORVAT_RECORD_FIELD)                                \
                                                              \
  public:                                                     \
-  static constexpr std::string_view kTur = Birim "." #Sinif; \
-  template <class Gezici>                                    \
-  void AlanlariGez(Gezici&& gezici) {                        \
-    ALANLAR(ZORVAT_KAYIT_ALANINI_GEZ)                        \
+  static constexpr std::string_view kKind = Unit "." #Class; \
+  template <class Walker>                                    \
+  void ForEachField(Walker&& walker) {                       \
+    FIELDS(ZORVAT_VISIT_RECORD_FIELD)                        \
   }                                                          \
-  template <class Gezici>                                    \
-  void AlanlariGez(Gezici&& gezici) const {                  \
-    ALANLAR(ZORVAT_KAYIT_ALANINI_GEZ)                        \
+  template <class Walker>                                    \
+  void ForEachField(Walker&& walker) const {                 \
+    FIELDS(ZORVAT_VISIT_RECORD_FIELD)                        \
   }                                                          \
-  bool operator==(const Sinif&) const = default;
+  bool operator==(const Class&) const = default;

@@ -102,7 +102,7 @@ struct FieldReader {
 template <class T>
 T RecordFromElement(simdjson::dom::element element) {
   T record;
-  record.AlanlariGez(detail::FieldReader{detail::RecordFields(element, T::kTur)});
+  record.ForEachField(detail::FieldReader{detail::RecordFields(element, T::kKind)});
   return record;
 }
 
@@ -110,12 +110,12 @@ template <class T>
 void WriteRecord(JsonWriter& writer, const T& record, int& nextId) {
   writer.BeginObject();
   writer.Key("type");
-  writer.String(T::kTur);
+  writer.String(T::kKind);
   writer.Key("id");
   writer.Int(nextId++);
   writer.Key("fields");
   writer.BeginObject();
-  record.AlanlariGez(detail::FieldWriter{writer, nextId});
+  record.ForEachField(detail::FieldWriter{writer, nextId});
   writer.EndObject();
   writer.EndObject();
 }

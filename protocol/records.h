@@ -17,7 +17,7 @@ namespace zorvat {
   ALAN(std::string, SaticiNotu)
 
 class TSiparisDipAyrinti {
-  ZORVAT_KAYIT_SINIFI(TSiparisDipAyrinti, "baglantiu", TSIPARISDIPAYRINTI_ALANLARI)
+  ZORVAT_RECORD_CLASS(TSiparisDipAyrinti, "baglantiu", TSIPARISDIPAYRINTI_ALANLARI)
 
  public:
   void Kopyala(const TSiparisDipAyrinti& source) { *this = source; }
@@ -33,7 +33,7 @@ class TSiparisDipAyrinti {
   ALAN(std::int32_t, Goruldu)
 
 class TTusSonuclari {
-  ZORVAT_KAYIT_SINIFI(TTusSonuclari, "baglantiu", TTUSSONUCLARI_ALANLARI)
+  ZORVAT_RECORD_CLASS(TTusSonuclari, "baglantiu", TTUSSONUCLARI_ALANLARI)
 
  public:
   void Kopyala(const TTusSonuclari& source) { *this = source; }
@@ -73,7 +73,7 @@ class TTusSonuclari {
   ALAN(std::string, ILCE)
 
 class TMobilCariBilgisi {
-  ZORVAT_KAYIT_SINIFI(TMobilCariBilgisi, "mobilstokunit", TMOBILCARIBILGISI_ALANLARI)
+  ZORVAT_RECORD_CLASS(TMobilCariBilgisi, "mobilstokunit", TMOBILCARIBILGISI_ALANLARI)
 
  public:
   void Kopyala(const TMobilCariBilgisi& source) { *this = source; }
@@ -87,14 +87,14 @@ class TMobilCariBilgisi {
   ALAN(std::string, Arama)
 
 class TAcilisEkran {
-  ZORVAT_KAYIT_SINIFI(TAcilisEkran, "mobilstokunit", TACILISEKRAN_ALANLARI)
+  ZORVAT_RECORD_CLASS(TAcilisEkran, "mobilstokunit", TACILISEKRAN_ALANLARI)
 };
 
 // The announcements, in the server's order.
 #define TACILISEKRANLARIKI_ALANLARI(ALAN) ALAN(std::vector<TAcilisEkran>, Ekranlar)
 
 class TAcilisEkranlariki {
-  ZORVAT_KAYIT_SINIFI(TAcilisEkranlariki, "mobilstokunit", TACILISEKRANLARIKI_ALANLARI)
+  ZORVAT_RECORD_CLASS(TAcilisEkranlariki, "mobilstokunit", TACILISEKRANLARIKI_ALANLARI)
 };
 
 }  // namespace zorvat

@@ -32,7 +32,7 @@ namespace zorvat {
   ALAN(std::int32_t, Version)
 
 class TSonucBilgisi {
-  ZORVAT_KAYIT_SINIFI(TSonucBilgisi, "baglantiu", TSONUCBILGISI_ALANLARI)
+  ZORVAT_RECORD_CLASS(TSonucBilgisi, "baglantiu", TSONUCBILGISI_ALANLARI)
 
  public:
   // Texts empty, numbers 0, Varmi false; kind 1 and version 1 until the login copies the
@@ -47,6 +47,6 @@ class TSonucBilgisi {
 std::unique_ptr<TSonucBilgisi> FreshCopy(const TSonucBilgisi& source);
 
 // Kinds 1 and 2 are sales representatives: they act for a customer they pick.
-inline bool SatisTemsilcisi(int musteriTipi) { return musteriTipi == 1 || musteriTipi == 2; }
+inline bool IsSalesRepresentative(int customerKind) { return customerKind == 1 || customerKind == 2; }
 
 }  // namespace zorvat

@@ -5,21 +5,21 @@
 
 namespace zorvat {
 
-bool KayitVarmi(const MemTable& tablo) { return tablo.Active() && tablo.RecordCount() > 0; }
+bool KayitVarmi(const MemTable& table) { return table.Active() && table.RecordCount() > 0; }
 
-bool SeciliVarmi(MemTable& tablo) {
-  if (!KayitVarmi(tablo)) return false;
-  const Field& sec = tablo.FieldByName("SEC");
-  for (tablo.First(); !tablo.Eof(); tablo.Next()) {
+bool SeciliVarmi(MemTable& table) {
+  if (!KayitVarmi(table)) return false;
+  const Field& sec = table.FieldByName("SEC");
+  for (table.First(); !table.Eof(); table.Next()) {
     if (sec.AsInteger() == 1) return true;
   }
   return false;
 }
 
-void FloatAlanBicimle(MemTable& tablo) {
-  for (std::size_t i = 0; i < tablo.FieldCount(); ++i) {
-    Field& alan = tablo.Fields(i);
-    if (alan.DataType() == FieldType::Float) alan.SetDisplayFormat(std::string(ParaBicimi));
+void FloatAlanBicimle(MemTable& table) {
+  for (std::size_t i = 0; i < table.FieldCount(); ++i) {
+    Field& alan = table.Fields(i);
+    if (alan.DataType() == FieldType::Float) alan.SetDisplayFormat(std::string(MoneyFormat));
   }
 }
 

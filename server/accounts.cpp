@@ -10,85 +10,85 @@
 namespace zorvat::server {
 
 std::optional<User> FindUser(Database& db, std::int64_t sirano) {
-  Statement& sorgu = db.Prepare(
+  Statement& query = db.Prepare(
       "SELECT sirano, tur, aktif, coalesce(carino, 0), coalesce(satici_no, 0) FROM kullanici WHERE sirano = ?1");
-  sorgu.BindAll(sirano);
-  std::optional<User> kullanici;
-  if (sorgu.Step()) {
-    kullanici = User{sorgu.Int(0), static_cast<int>(sorgu.Int(1)), sorgu.Int(2) != 0, sorgu.Int(3), sorgu.Int(4)};
+  query.BindAll(sirano);
+  std::optional<User> user;
+  if (query.Step()) {
+    user = User{query.Int(0), static_cast<int>(query.Int(1)), query.Int(2) != 0, query.Int(3), query.Int(4)};
   }
-  sorgu.Reset();
-  return kullanici;
+  query.Reset();
+  return user;
 }
 
 bool AccountExists(Database& db, std::int64_t carino) {
-  Statement& sorgu = db.Prepare("SELECT 1 FROM cari WHERE carino = ?1");
-  sorgu.BindAll(carino);
-  const bool var = sorgu.Step();
-  sorgu.Reset();
+  Statement& query = db.Prepare("SELECT 1 FROM cari WHERE carino = ?1");
+  query.BindAll(carino);
+  const bool var = query.Step();
+  query.Reset();
   return var;
 }
 
-void CheckMayActFor(Database& db, const User& kullanici, std::int64_t carino) {
-  if (!kullanici.aktif) throw MethodError("Kullanıcı hesabınız aktif değil !");
-  bool yetkili = kullanici.carino == carino;
-  if (kullanici.Satici()) {
-    Statement& sorgu = db.Prepare("SELECT 1 FROM cari WHERE carino = ?1 AND satici_no = ?2");
-    sorgu.BindAll(carino, kullanici.saticiNo);
-    yetkili = sorgu.Step();
-    sorgu.Reset();
+void CheckMayActFor(Database& db, const User& user, std::int64_t carino) {
+  if (!user.active) throw MethodError("Kullanıcı hesabınız aktif değil !");
+  bool yetkili = user.carino == carino;
+  if (user.Seller()) {
+    Statement& query = db.Prepare("SELECT 1 FROM cari WHERE carino = ?1 AND satici_no = ?2");
+    query.BindAll(carino, user.sellerNo);
+    yetkili = query.Step();
+    query.Reset();
   }
   if (!yetkili) throw MethodError("Bu cari hesapta işlem yetkiniz yok !");
 }
 
-Visibility VisibilityOf(const std::optional<User>& kullanici) {
-  if (!kullanici || !kullanici->aktif) return {};
-  if (kullanici->Satici()) return {kullanici->saticiNo, -1};
-  return {-1, kullanici->carino};
+Visibility VisibilityOf(const std::optional<User>& user) {
+  if (!user || !user->active) return {};
+  if (user->Seller()) return {user->sellerNo, -1};
+  return {-1, user->carino};
 }
 
 double Now(Database& db) {
-  Statement& sorgu = db.Prepare("SELECT julianday('now', 'localtime') - 2415018.5");
-  sorgu.Step();
-  const double simdi = sorgu.Double(0);
-  sorgu.Reset();
-  return simdi;
+  Statement& query = db.Prepare("SELECT julianday('now', 'localtime') - 2415018.5");
+  query.Step();
+  const double now = query.Double(0);
+  query.Reset();
+  return now;
 }
 
 AccountBalance FindBalance(Database& db, std::int64_t carino) {
-  Statement& sorgu = db.Prepare(
+  Statement& query = db.Prepare(
       "SELECT yuvarla2(coalesce(sum(borc), 0)), yuvarla2(coalesce(sum(alacak), 0)) FROM cari_hareket "
       "WHERE carino = ?1");
-  sorgu.BindAll(carino);
-  sorgu.Step();
-  AccountBalance bakiye{sorgu.Double(0), sorgu.Double(1), 0};
-  sorgu.Reset();
-  bakiye.bakiye = Yuvarla2(bakiye.borc - bakiye.alacak);
+  query.BindAll(carino);
+  query.Step();
+  AccountBalance bakiye{query.Double(0), query.Double(1), 0};
+  query.Reset();
+  bakiye.bakiye = Yuvarla2(bakiye.debit - bakiye.credit);
   return bakiye;
 }
 
-Overdue FindOverdue(Database& db, std::int64_t carino, double bugun) {
-  Statement& sorgu = db.Prepare(
+Overdue FindOverdue(Database& db, std::int64_t carino, double today) {
+  Statement& query = db.Prepare(
       "SELECT borc, vade_tarihi FROM cari_hareket WHERE carino = ?1 AND borc > 0 ORDER BY vade_tarihi, sirano");
-  sorgu.BindAll(carino);
-  std::vector<DueDebit> borclar;
-  while (sorgu.Step()) borclar.push_back({sorgu.Double(0), sorgu.Double(1)});
-  sorgu.Reset();
-  return OverdueAfterPayments(borclar, FindBalance(db, carino).alacak, bugun);
+  query.BindAll(carino);
+  std::vector<DueDebit> debits;
+  while (query.Step()) debits.push_back({query.Double(0), query.Double(1)});
+  query.Reset();
+  return OverdueAfterPayments(debits, FindBalance(db, carino).credit, today);
 }
 
-Overdue OverdueAfterPayments(std::span<const DueDebit> borclar, double odenen, double gun) {
-  const double bugun = std::floor(gun);
-  Overdue gecikme;
-  for (const DueDebit& borc : borclar) {
-    const double karsilanan = std::min(borc.tutar, odenen);
-    odenen -= karsilanan;
-    const double acik = borc.tutar - karsilanan;
-    if (acik < 0.005 || borc.vade >= bugun) continue;
-    if (gecikme.tutar == 0) gecikme.enEskiGun = static_cast<int>(bugun - std::floor(borc.vade));
-    gecikme.tutar = Yuvarla2(gecikme.tutar + acik);
+Overdue OverdueAfterPayments(std::span<const DueDebit> debits, double paid, double gun) {
+  const double today = std::floor(gun);
+  Overdue delay;
+  for (const DueDebit& debit : debits) {
+    const double covered = std::min(debit.amount, paid);
+    paid -= covered;
+    const double isOpen = debit.amount - covered;
+    if (isOpen < 0.005 || debit.term >= today) continue;
+    if (delay.amount == 0) delay.oldestDay = static_cast<int>(today - std::floor(debit.term));
+    delay.amount = Yuvarla2(delay.amount + isOpen);
   }
-  return gecikme;
+  return delay;
 }
 
 }  // namespace zorvat::server

@@ -5,16 +5,16 @@
 
 namespace zorvat::server {
 
-std::string MoneyText(double tutar) { return FormatFloat(ParaBicimi, tutar, TurkceAyiraclar); }
+std::string MoneyText(double amount) { return FormatFloat(MoneyFormat, amount, TurkishSeparators); }
 
-std::string DayText(double gunSeri) {
+std::string CheckedDayText(double daySerial) {
   try {
-    return TarihMetni(gunSeri);
+    return DayText(daySerial);
   } catch (const std::out_of_range&) {
     throw MethodError("Geçersiz tarih");
   }
 }
 
-std::string DayTimeText(double gunSeri) { return DayText(gunSeri) + " " + SaatMetni(gunSeri, false); }
+std::string DayTimeText(double daySerial) { return CheckedDayText(daySerial) + " " + TimeOfDayText(daySerial, false); }
 
 }  // namespace zorvat::server

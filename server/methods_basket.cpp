@@ -14,7 +14,7 @@ namespace {
 
 using namespace stock;
 
-const ResultShape kSepet{
+const ResultShape kBasket{
     {"SEC", SmallInt, "b.sec"},
     {"VERILISTARIHI", Date, "floor(b.verilis_tarihi)"},
     {"SIRANO", Integer, "b.sirano"},
@@ -71,12 +71,12 @@ const ResultShape kSepet{
 };
 
 void SepetVer2(MethodContext& call) {
-  static const std::string sql = "SELECT " + kSepet.SelectList() +
+  static const std::string sql = "SELECT " + kBasket.SelectList() +
                                  " FROM sepet b JOIN stok s ON s.stokno = b.stokno JOIN cari c ON c.carino = b.carino "
                                  "LEFT JOIN kullanici k ON k.sirano = b.veren_id WHERE b.carino = ?1 ORDER BY b.sirano";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"));
-  call.ReturnTable(sorgu, kSepet.Columns());
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"));
+  call.ReturnTable(query, kBasket.Columns());
 }
 
 // The overdue sentence when debits are unpaid past their due date, then the dealer's own
@@ -84,51 +84,51 @@ void SepetVer2(MethodContext& call) {
 void CariVadeGunGecmismiBul(MethodContext& call) {
   Database& db = call.Db();
   const std::int32_t carino = call.Integer("carino");
-  std::string uyari;
-  const Overdue gecikme = FindOverdue(db, carino, Now(db));
-  if (gecikme.tutar > 0) {
-    uyari = "Vadesi geçmiş bakiyeniz " + FormatFloat(ParaBicimi, gecikme.tutar, TurkceAyiraclar) +
-            " TL (en eski borç " + std::to_string(gecikme.enEskiGun) + " gün gecikmiş). Lütfen ödemenizi yapınız.";
+  std::string warning;
+  const Overdue delay = FindOverdue(db, carino, Now(db));
+  if (delay.amount > 0) {
+    warning = "Vadesi geçmiş bakiyeniz " + FormatFloat(MoneyFormat, delay.amount, TurkishSeparators) +
+              " TL (en eski borç " + std::to_string(delay.oldestDay) + " gün gecikmiş). Lütfen ödemenizi yapınız.";
   }
-  Statement& sorgu = db.Prepare("SELECT uyari FROM cari WHERE carino = ?1");
-  sorgu.BindAll(carino);
-  if (sorgu.Step() && !sorgu.Text(0).empty()) uyari += (uyari.empty() ? "" : " ") + std::string(sorgu.Text(0));
-  sorgu.Reset();
-  call.ReturnText(uyari);
+  Statement& query = db.Prepare("SELECT uyari FROM cari WHERE carino = ?1");
+  query.BindAll(carino);
+  if (query.Step() && !query.Text(0).empty()) warning += (warning.empty() ? "" : " ") + std::string(query.Text(0));
+  query.Reset();
+  call.ReturnText(warning);
 }
 
-struct StokFiyati {
+struct StockPrice {
   std::string barkod;
   std::string adi;
   double kdv = 0;
-  bool kampanya = false;
-  double birimFiyat = 0;  // the account's price: the campaign price, or the list price
-  Rates oranlar{};        // the account's rates; none on campaign items
+  bool campaign = false;
+  double unitPrice = 0;  // the account's price: the campaign price, or the list price
+  Rates rates{};         // the account's rates; none on campaign items
 };
 
-std::optional<StokFiyati> StokFiyatiBul(Database& db, std::int64_t stokno, std::int64_t carino) {
-  Statement& sorgu = db.Prepare(
+std::optional<StockPrice> FindStockPrice(Database& db, std::int64_t stokno, std::int64_t carino) {
+  Statement& query = db.Prepare(
       "SELECT s.barkod, s.adi, s.kdv, s.kampanya, s.kampfiyat, s.listefiyat, c.ind1, c.ind2, c.ind3, c.ind4 "
       "FROM stok s JOIN cari c ON c.carino = ?2 WHERE s.stokno = ?1");
-  sorgu.BindAll(stokno, carino);
-  std::optional<StokFiyati> fiyat;
-  if (sorgu.Step()) {
-    fiyat = StokFiyati{std::string(sorgu.Text(0)), std::string(sorgu.Text(1)), sorgu.Double(2), sorgu.Int(3) != 0};
-    fiyat->birimFiyat = fiyat->kampanya ? sorgu.Double(4) : sorgu.Double(5);
-    if (!fiyat->kampanya) fiyat->oranlar = {sorgu.Double(6), sorgu.Double(7), sorgu.Double(8), sorgu.Double(9)};
+  query.BindAll(stokno, carino);
+  std::optional<StockPrice> fiyat;
+  if (query.Step()) {
+    fiyat = StockPrice{std::string(query.Text(0)), std::string(query.Text(1)), query.Double(2), query.Int(3) != 0};
+    fiyat->unitPrice = fiyat->campaign ? query.Double(4) : query.Double(5);
+    if (!fiyat->campaign) fiyat->rates = {query.Double(6), query.Double(7), query.Double(8), query.Double(9)};
   }
-  sorgu.Reset();
+  query.Reset();
   return fiyat;
 }
 
 // What a line's sender asks for: quantity, and for a representative also price and rates.
-struct Istek {
+struct Request {
   double miktar;
   double fiyat;
-  Rates oranlar;
+  Rates rates;
 };
 
-Istek IstekOku(const MethodContext& call) {
+Request ReadRequest(const MethodContext& call) {
   return {call.Double("miktar"),
           call.Double("fiyat"),
           {call.Double("ind1"), call.Double("ind2"), call.Double("ind3"), call.Double("ind4")}};
@@ -137,11 +137,11 @@ Istek IstekOku(const MethodContext& call) {
 // A quantity is above 0 and at most 100,000; a price a representative gives is not negative
 // and at most a billion, a rate at most 100. Larger numbers are typing errors, and their
 // amounts would overflow what a basket line can show.
-bool GecerliIstek(const Istek& istek, bool satici) {
-  if (!(istek.miktar > 0 && istek.miktar <= 100000)) return false;
+bool ValidRequest(const Request& request, bool satici) {
+  if (!(request.miktar > 0 && request.miktar <= 100000)) return false;
   if (!satici) return true;
-  if (istek.fiyat < 0 || istek.fiyat > 1e9) return false;
-  for (double oran : istek.oranlar) {
+  if (request.fiyat < 0 || request.fiyat > 1e9) return false;
+  for (double oran : request.rates) {
     if (oran > 100) return false;
   }
   return true;
@@ -149,21 +149,21 @@ bool GecerliIstek(const Istek& istek, bool satici) {
 
 // The giver (verenid), who acts for the account (carino); nullopt when
 // one of them is unknown, MethodError when he may not act for that account.
-std::optional<User> VereniDogrula(MethodContext& call) {
+std::optional<User> CheckGiver(MethodContext& call) {
   Database& db = call.Db();
-  std::optional<User> veren = FindUser(db, call.Integer("verenid"));
-  if (!veren || !AccountExists(db, call.Integer("carino"))) return std::nullopt;
-  CheckMayActFor(db, *veren, call.Integer("carino"));
-  return veren;
+  std::optional<User> giver = FindUser(db, call.Integer("verenid"));
+  if (!giver || !AccountExists(db, call.Integer("carino"))) return std::nullopt;
+  CheckMayActFor(db, *giver, call.Integer("carino"));
+  return giver;
 }
 
-void SatiriYaz(Statement& komut, const LineAmounts& t) {
-  komut.Bind(20, t.tutar)
-      .Bind(21, t.indirimTutar)
-      .Bind(22, t.netTutar)
-      .Bind(23, t.netBirimFiyat)
-      .Bind(24, t.vergiTutari)
-      .Bind(25, t.kdvliTutar)
+void WriteLine(Statement& command, const LineAmounts& t) {
+  command.Bind(20, t.amount)
+      .Bind(21, t.discountAmount)
+      .Bind(22, t.netAmount)
+      .Bind(23, t.netUnitPrice)
+      .Bind(24, t.taxAmount)
+      .Bind(25, t.amountWithVat)
       .Run();
 }
 
@@ -173,20 +173,20 @@ void SatiriYaz(Statement& komut, const LineAmounts& t) {
 void SepetEkle2(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
-  const Istek istek = IstekOku(call);
-  const std::optional<User> veren = VereniDogrula(call);
+  const Request request = ReadRequest(call);
+  const std::optional<User> giver = CheckGiver(call);
   const std::int32_t carino = call.Integer("carino");
-  const std::optional<StokFiyati> stock = veren ? StokFiyatiBul(db, call.Integer("stokno"), carino) : std::nullopt;
-  if (!stock || !GecerliIstek(istek, veren->Satici())) return call.ReturnInteger(0);
-  const double fiyat = veren->Satici() ? istek.fiyat : stock->birimFiyat;
-  const Rates oranlar = veren->Satici() ? istek.oranlar : stock->oranlar;
-  Statement& ekle = db.Prepare(
+  const std::optional<StockPrice> stock = giver ? FindStockPrice(db, call.Integer("stokno"), carino) : std::nullopt;
+  if (!stock || !ValidRequest(request, giver->Seller())) return call.ReturnInteger(0);
+  const double fiyat = giver->Seller() ? request.fiyat : stock->unitPrice;
+  const Rates rates = giver->Seller() ? request.rates : stock->rates;
+  Statement& add = db.Prepare(
       "INSERT INTO sepet(carino, stokno, barkod, stokadi, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, kampanya, "
       "verilis_tarihi, veren_id, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?20, ?21, ?22, ?23, ?24, ?25)");
-  ekle.BindAll(carino, call.Integer("stokno"), stock->barkod, stock->adi, istek.miktar, fiyat, oranlar[0], oranlar[1],
-               oranlar[2], oranlar[3], stock->kdv, static_cast<int>(stock->kampanya), Now(db), veren->sirano);
-  SatiriYaz(ekle, ComputeLine(istek.miktar, fiyat, oranlar, stock->kdv));
+  add.BindAll(carino, call.Integer("stokno"), stock->barkod, stock->adi, request.miktar, fiyat, rates[0], rates[1],
+              rates[2], rates[3], stock->kdv, static_cast<int>(stock->campaign), Now(db), giver->sirano);
+  WriteLine(add, ComputeLine(request.miktar, fiyat, rates, stock->kdv));
   transaction.Commit();
   call.ReturnInteger(1);
 }
@@ -197,27 +197,27 @@ void SepetEkle2(MethodContext& call) {
 void SepetGuncelle2(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
-  const Istek istek = IstekOku(call);
-  const std::optional<User> veren = VereniDogrula(call);
-  if (!veren || !GecerliIstek(istek, veren->Satici())) return call.ReturnInteger(0);
-  Statement& satir =
+  const Request request = ReadRequest(call);
+  const std::optional<User> giver = CheckGiver(call);
+  if (!giver || !ValidRequest(request, giver->Seller())) return call.ReturnInteger(0);
+  Statement& line =
       db.Prepare("SELECT birimfiyat, ind1, ind2, ind3, ind4, kdv FROM sepet WHERE sirano = ?1 AND carino = ?2");
-  satir.BindAll(call.Integer("_sepetsirano"), call.Integer("carino"));
-  if (!satir.Step()) {
-    satir.Reset();
+  line.BindAll(call.Integer("_sepetsirano"), call.Integer("carino"));
+  if (!line.Step()) {
+    line.Reset();
     return call.ReturnInteger(0);
   }
-  const double fiyat = veren->Satici() ? istek.fiyat : satir.Double(0);
-  const Rates oranlar =
-      veren->Satici() ? istek.oranlar : Rates{satir.Double(1), satir.Double(2), satir.Double(3), satir.Double(4)};
-  const double kdv = satir.Double(5);
-  satir.Reset();
-  Statement& guncelle = db.Prepare(
+  const double fiyat = giver->Seller() ? request.fiyat : line.Double(0);
+  const Rates rates =
+      giver->Seller() ? request.rates : Rates{line.Double(1), line.Double(2), line.Double(3), line.Double(4)};
+  const double kdv = line.Double(5);
+  line.Reset();
+  Statement& update = db.Prepare(
       "UPDATE sepet SET miktar = ?2, birimfiyat = ?3, ind1 = ?4, ind2 = ?5, ind3 = ?6, ind4 = ?7, tutar = ?20, "
       "indirimtutar = ?21, nettutar = ?22, netbirimfiyat = ?23, vergitutari = ?24, kdvlitutar = ?25 "
       "WHERE sirano = ?1");
-  guncelle.BindAll(call.Integer("_sepetsirano"), istek.miktar, fiyat, oranlar[0], oranlar[1], oranlar[2], oranlar[3]);
-  SatiriYaz(guncelle, ComputeLine(istek.miktar, fiyat, oranlar, kdv));
+  update.BindAll(call.Integer("_sepetsirano"), request.miktar, fiyat, rates[0], rates[1], rates[2], rates[3]);
+  WriteLine(update, ComputeLine(request.miktar, fiyat, rates, kdv));
   transaction.Commit();
   call.ReturnInteger(1);
 }
@@ -234,12 +234,12 @@ void SepetSecimGuncelle(MethodContext& call) {
 
 // The session's user acting for the session's account, for deleting; false when either is
 // unknown.
-bool OturumYetkili(MethodContext& call) {
+bool SessionAuthorised(MethodContext& call) {
   Database& db = call.Db();
   const TSonucBilgisi& bilgi = call.Record("bilgi");
-  const std::optional<User> kullanici = FindUser(db, bilgi.Sirano());
-  if (!kullanici || !AccountExists(db, bilgi.CARINO())) return false;
-  CheckMayActFor(db, *kullanici, bilgi.CARINO());
+  const std::optional<User> user = FindUser(db, bilgi.Sirano());
+  if (!user || !AccountExists(db, bilgi.CARINO())) return false;
+  CheckMayActFor(db, *user, bilgi.CARINO());
   return true;
 }
 
@@ -247,24 +247,24 @@ bool OturumYetkili(MethodContext& call) {
 void SepetSatirSil(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
-  if (!OturumYetkili(call)) return call.ReturnInteger(0);
+  if (!SessionAuthorised(call)) return call.ReturnInteger(0);
   db.Prepare("DELETE FROM sepet WHERE sirano = ?1 AND carino = ?2")
       .BindAll(call.Integer("satirno"), call.Record("bilgi").CARINO())
       .Run();
-  const int silinen = db.Changes();
+  const int deleted = db.Changes();
   transaction.Commit();
-  call.ReturnInteger(silinen);
+  call.ReturnInteger(deleted);
 }
 
 // Empties the session's account's basket; answers how many lines went.
 void SepetHepsiniSil(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
-  if (!OturumYetkili(call)) return call.ReturnInteger(0);
+  if (!SessionAuthorised(call)) return call.ReturnInteger(0);
   db.Prepare("DELETE FROM sepet WHERE carino = ?1").BindAll(call.Record("bilgi").CARINO()).Run();
-  const int silinen = db.Changes();
+  const int deleted = db.Changes();
   transaction.Commit();
-  call.ReturnInteger(silinen);
+  call.ReturnInteger(deleted);
 }
 
 }  // namespace

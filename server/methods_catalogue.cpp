@@ -14,102 +14,101 @@ namespace {
 using namespace stock;
 
 // A search lists at most this many rows; a longer search text narrows it.
-constexpr int kEnCokSatir = 1000;
+constexpr int kMostLines = 1000;
 
-const ResultShape kStokListesi{DURUM, DEPO2,       OEM1,      OEM2,          OEM3,           BARKOD,          ADI,
-                               OEM4,  STOK_STOKNO, FINISHKOD, URETICIKODU,   RESIM,          BARKOD_BARKODNO, DIGERADI,
-                               DPKOD, OEMNO,       BIRIM,     MARKA,         MODEL,          ANAGRUP,         OZELKOD,
-                               KALAN, PKOD,        KDV,       ALINANSIPARIS, VERILENSIPARIS, LISTEFIYAT1,     KAMPFIYAT,
-                               FIYAT, Y,           K,         INDIRIMYAZI,   NETFIYAT,       KDVDAHIL,        IND1,
-                               IND2,  IND3,        IND4};
+const ResultShape kStockList{DURUM, DEPO2,       OEM1,      OEM2,          OEM3,           BARKOD,          ADI,
+                             OEM4,  STOK_STOKNO, FINISHKOD, URETICIKODU,   RESIM,          BARKOD_BARKODNO, DIGERADI,
+                             DPKOD, OEMNO,       BIRIM,     MARKA,         MODEL,          ANAGRUP,         OZELKOD,
+                             KALAN, PKOD,        KDV,       ALINANSIPARIS, VERILENSIPARIS, LISTEFIYAT1,     KAMPFIYAT,
+                             FIYAT, Y,           K,         INDIRIMYAZI,   NETFIYAT,       KDVDAHIL,        IND1,
+                             IND2,  IND3,        IND4};
 
-const ResultShape kYeniStoklar{OEM1,        OEM2,          OEM3,           BARKOD,      ADI,
-                               OEM4,        STOK_STOKNO,   FINISHKOD,      URETICIKODU, BARKOD_BARKODNO,
-                               DIGERADI,    DPKOD,         OEMNO,          BIRIM,       MARKA,
-                               MODEL,       ANAGRUP,       OZELKOD,        KALAN,       PKOD,
-                               KDV,         ALINANSIPARIS, VERILENSIPARIS, FIYAT,       K,
-                               LISTEFIYAT1, KAMPFIYAT,     INDIRIMYAZI,    INDIRIM,     NETFIYAT,
-                               KDVDAHIL,    IND1,          IND2,           IND3,        IND4};
+const ResultShape kNewStocks{OEM1,        OEM2,          OEM3,           BARKOD,      ADI,
+                             OEM4,        STOK_STOKNO,   FINISHKOD,      URETICIKODU, BARKOD_BARKODNO,
+                             DIGERADI,    DPKOD,         OEMNO,          BIRIM,       MARKA,
+                             MODEL,       ANAGRUP,       OZELKOD,        KALAN,       PKOD,
+                             KDV,         ALINANSIPARIS, VERILENSIPARIS, FIYAT,       K,
+                             LISTEFIYAT1, KAMPFIYAT,     INDIRIMYAZI,    INDIRIM,     NETFIYAT,
+                             KDVDAHIL,    IND1,          IND2,           IND3,        IND4};
 
-const ResultShape kKampanyaliStoklar{
-    OEM1,    OEM2,          OEM3,           BARKOD,          ADI,      OEM4,  STOK_STOKNO,
-    RESIM,   FINISHKOD,     URETICIKODU,    BARKOD_BARKODNO, DIGERADI, DPKOD, OEMNO,
-    BIRIM,   MARKA,         MODEL,          ANAGRUP,         OZELKOD,  KALAN, PKOD,
-    KDV,     ALINANSIPARIS, VERILENSIPARIS, ESKIFIYAT,       FIYAT,    Y,     K,
-    INDIRIM, INDIRIMYAZI,   NETFIYAT,       KDVDAHIL,        DURUM,    IND1,  IND2,
-    IND3,    IND4};
+const ResultShape kCampaignStocks{OEM1,    OEM2,          OEM3,           BARKOD,          ADI,      OEM4,  STOK_STOKNO,
+                                  RESIM,   FINISHKOD,     URETICIKODU,    BARKOD_BARKODNO, DIGERADI, DPKOD, OEMNO,
+                                  BIRIM,   MARKA,         MODEL,          ANAGRUP,         OZELKOD,  KALAN, PKOD,
+                                  KDV,     ALINANSIPARIS, VERILENSIPARIS, ESKIFIYAT,       FIYAT,    Y,     K,
+                                  INDIRIM, INDIRIMYAZI,   NETFIYAT,       KDVDAHIL,        DURUM,    IND1,  IND2,
+                                  IND3,    IND4};
 
 // Search: ?2 the words of three letters or more as a full-text query for the trigram
 // index; ?3 the shorter words, one per line, which the folded text must contain too.
-const std::string kIndeksliArama = PricedListQuery(
+const std::string kIndexedSearch = PricedListQuery(
     "SELECT st.stokno FROM stok_ara JOIN stok st ON st.stokno = stok_ara.rowid "
     "WHERE stok_ara MATCH ?2 AND kelimeler_var(st.arama, ?3) ORDER BY st.adi, st.barkod LIMIT " +
-        std::to_string(kEnCokSatir),
-    kStokListesi);
+        std::to_string(kMostLines),
+    kStockList);
 // Only short words: no index serves them, so the folded texts are scanned.
-const std::string kTaramaliArama = PricedListQuery(
+const std::string kScanningSearch = PricedListQuery(
     "SELECT st.stokno FROM stok st WHERE kelimeler_var(st.arama, ?3) ORDER BY st.adi, st.barkod LIMIT " +
-        std::to_string(kEnCokSatir),
-    kStokListesi);
+        std::to_string(kMostLines),
+    kStockList);
 // A text without any word lists nothing rather than the whole catalogue.
-const std::string kBosArama = PricedListQuery("SELECT stokno FROM stok WHERE 0", kStokListesi);
+const std::string kEmptySearch = PricedListQuery("SELECT stokno FROM stok WHERE 0", kStockList);
 
 // A word as one phrase of a full-text query: in double quotes, inner quotes doubled.
-std::string Ifade(std::string_view kelime) {
-  std::string ifade = "\"";
-  for (char c : kelime) {
-    if (c == '"') ifade += '"';
-    ifade += c;
+std::string Expression(std::string_view word) {
+  std::string expression = "\"";
+  for (char c : word) {
+    if (c == '"') expression += '"';
+    expression += c;
   }
-  return ifade + "\"";
+  return expression + "\"";
 }
 
 // Every word of the text must occur in the codes, OEM numbers or names of an item;
 // letters compare without their Turkish forms and case. Prices are the calling account's.
 void StokAraGetir(MethodContext& call) {
-  std::string eslesme;  // phrases separated by blanks: all of them must match
-  std::string kisalar;
-  for (const std::string& kelime : WordsToSearch(call.Text("kod"))) {
-    if (LetterCount(kelime) >= 3) {
-      eslesme += (eslesme.empty() ? "" : " ") + Ifade(kelime);
+  std::string match;  // phrases separated by blanks: all of them must match
+  std::string shortOnes;
+  for (const std::string& word : WordsToSearch(call.Text("kod"))) {
+    if (LetterCount(word) >= 3) {
+      match += (match.empty() ? "" : " ") + Expression(word);
     } else {
-      kisalar += (kisalar.empty() ? "" : "\n") + kelime;
+      shortOnes += (shortOnes.empty() ? "" : "\n") + word;
     }
   }
-  const std::string& sql = !eslesme.empty() ? kIndeksliArama : !kisalar.empty() ? kTaramaliArama : kBosArama;
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.Bind(1, call.Record("bilgi").CARINO());
-  if (!eslesme.empty()) sorgu.Bind(2, eslesme);
-  if (!kisalar.empty() || !eslesme.empty()) sorgu.Bind(3, kisalar);
-  call.ReturnTable(sorgu, kStokListesi.Columns());
+  const std::string& sql = !match.empty() ? kIndexedSearch : !shortOnes.empty() ? kScanningSearch : kEmptySearch;
+  Statement& query = call.Db().Prepare(sql);
+  query.Bind(1, call.Record("bilgi").CARINO());
+  if (!match.empty()) query.Bind(2, match);
+  if (!shortOnes.empty() || !match.empty()) query.Bind(3, shortOnes);
+  call.ReturnTable(query, kStockList.Columns());
 }
 
 void YenilerVer2(MethodContext& call) {
-  static const std::string sql = PricedListQuery("SELECT stokno FROM stok WHERE yeni = 1", kYeniStoklar);
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"));
-  call.ReturnTable(sorgu, kYeniStoklar.Columns());
+  static const std::string sql = PricedListQuery("SELECT stokno FROM stok WHERE yeni = 1", kNewStocks);
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"));
+  call.ReturnTable(query, kNewStocks.Columns());
 }
 
 // Users of kind 4 work without campaigns: their list is empty.
 void KampanyaliVer2(MethodContext& call) {
   static const std::string sql =
-      PricedListQuery("SELECT stokno FROM stok WHERE kampanya = 1 AND ?2 <> 4", kKampanyaliStoklar);
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("cario"), call.Integer("satici"));
-  call.ReturnTable(sorgu, kKampanyaliStoklar.Columns());
+      PricedListQuery("SELECT stokno FROM stok WHERE kampanya = 1 AND ?2 <> 4", kCampaignStocks);
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("cario"), call.Integer("satici"));
+  call.ReturnTable(query, kCampaignStocks.Columns());
 }
 
 // The picture's bytes; length 0 when the item has none.
 void ResimVer5(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT veri FROM stok_resim WHERE stokno = ?1");
-  sorgu.BindAll(call.Integer("stokno"));
-  call.ReturnStream(sorgu.Step() ? std::string(sorgu.Blob(0)) : std::string());
-  sorgu.Reset();
+  Statement& query = call.Db().Prepare("SELECT veri FROM stok_resim WHERE stokno = ?1");
+  query.BindAll(call.Integer("stokno"));
+  call.ReturnStream(query.Step() ? std::string(query.Blob(0)) : std::string());
+  query.Reset();
 }
 
 // The invoice lines of the item on the account: sales and returns, oldest first.
-const ResultShape kStokHareketleri{
+const ResultShape kStockMovements{
     {"BARKOD", String, "st.barkod"},
     {"TARIH", Date, "floor(f.tarih)"},
     {"TURU", String, "f.tur"},
@@ -142,13 +141,13 @@ const ResultShape kStokHareketleri{
 
 void StokHareketVer(MethodContext& call) {
   static const std::string sql =
-      "SELECT " + kStokHareketleri.SelectList() +
+      "SELECT " + kStockMovements.SelectList() +
       " FROM fatura_satir fs JOIN fatura f ON f.idno = fs.idno JOIN stok st ON st.stokno = fs.stokno "
       "JOIN cari c ON c.carino = f.carino LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
       "WHERE f.carino = ?1 AND fs.stokno = ?2 ORDER BY f.tarih, fs.sirano";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"), call.Integer("stokno"));
-  call.ReturnTable(sorgu, kStokHareketleri.Columns());
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"), call.Integer("stokno"));
+  call.ReturnTable(query, kStockMovements.Columns());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using enum FieldType;
 
 // The balance goes as its amount with the side it stands on: "B" owed by the customer,
 // "A" owed to him.
-const ResultShape kCariListesi{
+const ResultShape kCustomerList{
     {"CARIKOD", String, "g.carikod"},
     {"CARIADI", String, "g.cariadi"},
     {"SATICISI", String, "g.saticisi"},
@@ -59,92 +59,91 @@ const ResultShape kCariListesi{
 };
 
 // The visible customers (?1, ?2 from Visibility) that meet `kosul`, by name.
-std::string CariListesiSorgusu(std::string_view kosul) {
+std::string CustomerListQuery(std::string_view condition) {
   return "WITH g AS (SELECT c.*, coalesce(s.adi, '') AS saticisi, "
          "coalesce((SELECT yuvarla2(sum(h.borc) - sum(h.alacak)) FROM cari_hareket h WHERE h.carino = c.carino), 0) "
          "AS bakiye FROM cari c LEFT JOIN satici s ON s.satici_no = c.satici_no "
          "WHERE (c.satici_no = ?1 OR c.carino = ?2) AND (" +
-         std::string(kosul) + ")) SELECT " + kCariListesi.SelectList() + " FROM g ORDER BY g.cariadi, g.carino";
+         std::string(condition) + ")) SELECT " + kCustomerList.SelectList() + " FROM g ORDER BY g.cariadi, g.carino";
 }
 
-Visibility OturumGorunurlugu(MethodContext& call) {
+Visibility SessionVisibility(MethodContext& call) {
   return VisibilityOf(FindUser(call.Db(), call.Record("bil").Sirano()));
 }
 
 // Every word of the text in the account's code, name, contact, city, district or special
 // code; an empty text lists every visible customer.
 void CariAra(MethodContext& call) {
-  static const std::string sql = CariListesiSorgusu(
+  static const std::string sql = CustomerListQuery(
       "kelimeler_var(arama_metni(c.carikod || char(10) || c.cariadi || char(10) || c.yetkili || char(10) || c.il || "
       "char(10) || c.ilce || char(10) || c.ozelkod), ?3)");
-  std::string kelimeler;
-  for (const std::string& kelime : WordsToSearch(call.Text("aranan")))
-    kelimeler += (kelimeler.empty() ? "" : "\n") + kelime;
-  const Visibility gorunurluk = OturumGorunurlugu(call);
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, kelimeler);
-  call.ReturnTable(sorgu, kCariListesi.Columns());
+  std::string words;
+  for (const std::string& word : WordsToSearch(call.Text("aranan"))) words += (words.empty() ? "" : "\n") + word;
+  const Visibility visibility = SessionVisibility(call);
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(visibility.sellerNo, visibility.carino, words);
+  call.ReturnTable(query, kCustomerList.Columns());
 }
 
 // State 1: customers with lines in their basket; 2 to 7: customers with orders in that
 // state (2 Alındı, 3 Onaylandı, 4 Görüldü, 5 Parçalı Hazırlandı, 6 Hazırlandı,
 // 7 Sevk Edildi). Any other state lists nobody.
 void CariSepetVer(MethodContext& call) {
-  static const std::string sql = CariListesiSorgusu(
+  static const std::string sql = CustomerListQuery(
       "(?3 = 1 AND EXISTS (SELECT 1 FROM sepet b WHERE b.carino = c.carino)) OR "
       "EXISTS (SELECT 1 FROM siparis o WHERE o.carino = c.carino AND o.durum = ?3)");
-  const Visibility gorunurluk = OturumGorunurlugu(call);
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, call.Integer("n"));
-  call.ReturnTable(sorgu, kCariListesi.Columns());
+  const Visibility visibility = SessionVisibility(call);
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(visibility.sellerNo, visibility.carino, call.Integer("n"));
+  call.ReturnTable(query, kCustomerList.Columns());
 }
 
 // How many visible customers have lines in their basket.
 void SepetSayisi(MethodContext& call) {
-  const Visibility gorunurluk = OturumGorunurlugu(call);
-  Statement& sorgu = call.Db().Prepare(
+  const Visibility visibility = SessionVisibility(call);
+  Statement& query = call.Db().Prepare(
       "SELECT count(*) FROM cari c WHERE (c.satici_no = ?1 OR c.carino = ?2) "
       "AND EXISTS (SELECT 1 FROM sepet b WHERE b.carino = c.carino)");
-  sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino);
-  sorgu.Step();
-  const auto sayi = static_cast<std::int32_t>(sorgu.Int(0));
-  sorgu.Reset();
+  query.BindAll(visibility.sellerNo, visibility.carino);
+  query.Step();
+  const auto sayi = static_cast<std::int32_t>(query.Int(0));
+  query.Reset();
   call.ReturnInteger(sayi);
 }
 
 // The visible customers' orders counted by state.
 void TusSonuclariVer(MethodContext& call) {
-  const Visibility gorunurluk = OturumGorunurlugu(call);
-  Statement& sorgu = call.Db().Prepare(
+  const Visibility visibility = SessionVisibility(call);
+  Statement& query = call.Db().Prepare(
       "SELECT o.durum, count(*) FROM siparis o JOIN cari c ON c.carino = o.carino "
       "WHERE (c.satici_no = ?1 OR c.carino = ?2) GROUP BY o.durum");
-  sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino);
-  TTusSonuclari sonuc;
-  while (sorgu.Step()) {
-    const auto adet = static_cast<std::int32_t>(sorgu.Int(1));
-    switch (sorgu.Int(0)) {
+  query.BindAll(visibility.sellerNo, visibility.carino);
+  TTusSonuclari result;
+  while (query.Step()) {
+    const auto adet = static_cast<std::int32_t>(query.Int(1));
+    switch (query.Int(0)) {
       case 2:
-        sonuc.SetAlindi(adet);
+        result.SetAlindi(adet);
         break;
       case 3:
-        sonuc.SetOnaylandi(adet);
+        result.SetOnaylandi(adet);
         break;
       case 4:
-        sonuc.SetGoruldu(adet);
+        result.SetGoruldu(adet);
         break;
       case 5:
-        sonuc.SetParcaliHazirlandi(adet);
+        result.SetParcaliHazirlandi(adet);
         break;
       case 6:
-        sonuc.SetHazirlandi(adet);
+        result.SetHazirlandi(adet);
         break;
       case 7:
-        sonuc.SetSevkEdildi(adet);
+        result.SetSevkEdildi(adet);
         break;
     }
   }
-  sorgu.Reset();
-  call.ReturnRecord(sonuc);
+  query.Reset();
+  call.ReturnRecord(result);
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ namespace {
 using enum FieldType;
 
 // Series and six digits, as the documents are numbered.
-constexpr std::string_view kEvrakNo = "f.evrak_seri || printf('%06d', f.evrak_sira)";
+constexpr std::string_view kDocumentNo = "f.evrak_seri || printf('%06d', f.evrak_sira)";
 
 // The invoice window's columns: those it shows, those it offers, then the rest. A line
 // `fs` of the invoice `f`, its item `s`, the account `c`, the invoice's representative
 // `sa` and, when the line was delivered for an order, the order line `ss` and order `o`.
 // Invoices are in Turkish lira, so the foreign-currency amounts are 0.
-const ResultShape kFaturaSatirlari{
+const ResultShape kInvoiceLines{
     stock::OEMNO,
     {"STOKADI", String, "s.adi"},
     stock::FINISHKOD,
@@ -43,7 +43,7 @@ const ResultShape kFaturaSatirlari{
     stock::BARKOD,
     {"STOKHAR_HAREKETTARIHI", Date, "floor(f.tarih)"},
     {"STOKHAR_HAREKETTIPI2", String, "f.tur"},
-    {"EVRAKNO", String, kEvrakNo},
+    {"EVRAKNO", String, kDocumentNo},
     {"STOKHAR_TLVERGI", Float, "fs.vergitutari"},
     {"IRSALIYEEVRAKNO", String, "f.irsaliye_no"},
     {"STOKHAR_IRSTARIHI", Date, "floor(f.irsaliye_tarihi)"},
@@ -85,39 +85,39 @@ const ResultShape kFaturaSatirlari{
     stock::DPKOD,
     {"ENADI", String, "s.digeradi"},
     stock::PKOD,
-    {"BELGENO", String, kEvrakNo},
+    {"BELGENO", String, kDocumentNo},
     {"IDNO", Integer, "f.idno"},
 };
 
 // Only an invoice of the account; another account's invoice gives no lines.
 void FaturaGetir(MethodContext& call) {
   static const std::string sql =
-      "SELECT " + kFaturaSatirlari.SelectList() +
+      "SELECT " + kInvoiceLines.SelectList() +
       " FROM fatura_satir fs JOIN fatura f ON f.idno = fs.idno JOIN stok s ON s.stokno = fs.stokno "
       "JOIN cari c ON c.carino = f.carino LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
       "LEFT JOIN siparis_satir ss ON ss.sirano = fs.siparis_satir LEFT JOIN siparis o ON o.idno = ss.idno "
       "WHERE f.carino = ?1 AND f.idno = ?2 ORDER BY fs.sirano";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"), call.Integer("idnosu"));
-  call.ReturnTable(sorgu, kFaturaSatirlari.Columns());
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"), call.Integer("idnosu"));
+  call.ReturnTable(query, kInvoiceLines.Columns());
 }
 
-const ResultShape kFaturaToplamlari{
+const ResultShape kInvoiceTotals{
     {"TOPLAM", Float, "toplam"},     {"TOPLAMINDIRIM", Float, "toplamindirim"}, {"MATRAH", Float, "matrah"},
     {"KDVTUTAR", Float, "kdvtutar"}, {"KDVDAHIL", Float, "kdvdahil"},
 };
 
 // One row; none for an unknown invoice.
 void FaturaAltGetir(MethodContext& call) {
-  static const std::string sql = "SELECT " + kFaturaToplamlari.SelectList() + " FROM fatura WHERE idno = ?1";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("idnosu"));
-  call.ReturnTable(sorgu, kFaturaToplamlari.Columns());
+  static const std::string sql = "SELECT " + kInvoiceTotals.SelectList() + " FROM fatura WHERE idno = ?1";
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("idnosu"));
+  call.ReturnTable(query, kInvoiceTotals.Columns());
 }
 
 // The collection window shows the field names as headers, Turkish letters and blanks
 // included. Collections are in Turkish lira.
-const ResultShape kTahsilatSatirlari{
+const ResultShape kCollectionLines{
     {"Tarih", Date, "floor(t.tarih)"}, {"Türü", String, "t.tur"},    {"Cins", String, "ts.cins"},
     {"Vade", Date, "floor(ts.vade)"},  {"Tutar", Float, "ts.tutar"}, {"Açıklama", String, "ts.aciklama"},
     {"EvrakNo", String, "t.evrak_no"}, {"Ref", String, "ts.ref"},    {"Saat", Time, "t.tarih - floor(t.tarih)"},
@@ -126,60 +126,62 @@ const ResultShape kTahsilatSatirlari{
 
 // The entries of a collection or of a payment to the customer; none for an unknown one.
 void Tahsilat(MethodContext& call) {
-  static const std::string sql = "SELECT " + kTahsilatSatirlari.SelectList() +
+  static const std::string sql = "SELECT " + kCollectionLines.SelectList() +
                                  " FROM tahsilat_satir ts JOIN tahsilat t ON t.idno = ts.idno "
                                  "WHERE ts.idno = ?1 ORDER BY ts.sirano";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("idnosu"));
-  call.ReturnTable(sorgu, kTahsilatSatirlari.Columns());
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("idnosu"));
+  call.ReturnTable(query, kCollectionLines.Columns());
 }
 
 // The card payment behind a collection; 0 when it was not one.
 void SanalposSiranoVer(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT sirano FROM sanal_pos WHERE tahsilat_idno = ?1");
-  sorgu.BindAll(call.Integer("idnosu"));
-  const auto sirano = static_cast<std::int32_t>(sorgu.Step() ? sorgu.Int(0) : 0);
-  sorgu.Reset();
+  Statement& query = call.Db().Prepare("SELECT sirano FROM sanal_pos WHERE tahsilat_idno = ?1");
+  query.BindAll(call.Integer("idnosu"));
+  const auto sirano = static_cast<std::int32_t>(query.Step() ? query.Int(0) : 0);
+  query.Reset();
   call.ReturnInteger(sirano);
 }
 
-std::string TaksitYazisi(std::int64_t taksit) { return taksit <= 1 ? "Tek Çekim" : std::to_string(taksit) + " Taksit"; }
+std::string InstalmentText(std::int64_t instalment) {
+  return instalment <= 1 ? "Tek Çekim" : std::to_string(instalment) + " Taksit";
+}
 
 // The receipt of a card payment as a PDF document; length 0 for an unknown payment.
 void SAnalPosPdfVer(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare(
+  Statement& query = call.Db().Prepare(
       "SELECT c.cariadi, c.carikod, p.tarih, p.kart_sahibi, p.kart_no, p.banka, p.taksit, p.tutar, p.onay_kodu, "
       "p.referans_no, t.evrak_no, p.ip FROM sanal_pos p JOIN tahsilat t ON t.idno = p.tahsilat_idno "
       "JOIN cari c ON c.carino = p.carino WHERE p.sirano = ?1");
-  sorgu.BindAll(call.Integer("sirano"));
-  if (!sorgu.Step()) {
-    sorgu.Reset();
+  query.BindAll(call.Integer("sirano"));
+  if (!query.Step()) {
+    query.Reset();
     return call.ReturnStream({});
   }
-  const auto metin = [&](int sutun) { return std::string(sorgu.Text(sutun)); };
-  const std::string cariAdi = metin(0);
-  const std::string cariKod = metin(1);
-  const std::vector<std::vector<std::string>> bilgiler = {
-      {"İşlem Tarihi", DayTimeText(sorgu.Double(2))},
-      {"Kart Sahibi", metin(3)},
-      {"Kart Numarası", metin(4)},
-      {"Banka", metin(5)},
-      {"Taksit", TaksitYazisi(sorgu.Int(6))},
-      {"Tutar", MoneyText(sorgu.Double(7)) + " TL"},
-      {"Onay Kodu", metin(8)},
-      {"Referans No", metin(9)},
-      {"Tahsilat Evrak No", metin(10)},
-      {"IP Adresi", metin(11)},
+  const auto text = [&](int column) { return std::string(query.Text(column)); };
+  const std::string customerName = text(0);
+  const std::string customerCode = text(1);
+  const std::vector<std::vector<std::string>> infos = {
+      {"İşlem Tarihi", DayTimeText(query.Double(2))},
+      {"Kart Sahibi", text(3)},
+      {"Kart Numarası", text(4)},
+      {"Banka", text(5)},
+      {"Taksit", InstalmentText(query.Int(6))},
+      {"Tutar", MoneyText(query.Double(7)) + " TL"},
+      {"Onay Kodu", text(8)},
+      {"Referans No", text(9)},
+      {"Tahsilat Evrak No", text(10)},
+      {"IP Adresi", text(11)},
   };
-  sorgu.Reset();
-  PdfDocument belge("Sanal POS Ödeme Dekontu");
-  belge.Line(cariAdi, true);
-  belge.Line("Cari Kod: " + cariKod);
-  belge.Blank();
-  belge.Tablo({{"Bilgi", 150}, {"Değer", 365}}, bilgiler);
-  belge.Blank();
-  belge.Line("Ödemeniz hesabınıza tahsilat olarak işlenmiştir. Teşekkür ederiz.");
-  call.ReturnStream(belge.Bytes());
+  query.Reset();
+  PdfDocument document("Sanal POS Ödeme Dekontu");
+  document.Line(customerName, true);
+  document.Line("Cari Kod: " + customerCode);
+  document.Blank();
+  document.TableOf({{"Bilgi", 150}, {"Değer", 365}}, infos);
+  document.Blank();
+  document.Line("Ödemeniz hesabınıza tahsilat olarak işlenmiştir. Teşekkür ederiz.");
+  call.ReturnStream(document.Bytes());
 }
 
 }  // namespace

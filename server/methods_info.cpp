@@ -17,17 +17,17 @@ using enum FieldType;
 
 // HTML; empty when the dealer has set none.
 void KayanYaziGetir(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT deger FROM ayar WHERE anahtar = 'kayan_yazi'");
-  const std::string yazi = sorgu.Step() ? std::string(sorgu.Text(0)) : std::string();
-  sorgu.Reset();
-  call.ReturnText(yazi);
+  Statement& query = call.Db().Prepare("SELECT deger FROM ayar WHERE anahtar = 'kayan_yazi'");
+  const std::string textFont = query.Step() ? std::string(query.Text(0)) : std::string();
+  query.Reset();
+  call.ReturnText(textFont);
 }
 
 // One row, read by position: the lines in the account's basket, the new items, the
 // campaign items (none for users of kind 4, who work without campaigns), the
 // announcements, and the quantity still to be delivered on the account's orders. Each
 // count is what the page it belongs to lists.
-const ResultShape kBalonlar{
+const ResultShape kBalloons{
     {"SEPET", Integer, "(SELECT count(*) FROM sepet WHERE carino = ?1)"},
     {"YENI", Integer, "(SELECT count(*) FROM stok WHERE yeni = 1)"},
     {"KAMPANYA", Integer, "(SELECT count(*) FROM stok WHERE kampanya = 1 AND ?2 <> 4)"},
@@ -42,49 +42,49 @@ const ResultShape kBalonlar{
 void BalonGetir(MethodContext& call) {
   Database& db = call.Db();
   const TSonucBilgisi& bilgi = call.Record("bil");
-  const std::optional<User> kullanici = FindUser(db, bilgi.Sirano());
-  if (!kullanici) throw MethodError("Kullanıcı bulunamadı !");
-  if (AccountExists(db, bilgi.CARINO())) CheckMayActFor(db, *kullanici, bilgi.CARINO());
-  static const std::string sql = "SELECT " + kBalonlar.SelectList();
-  Statement& sorgu = db.Prepare(sql);
-  sorgu.BindAll(bilgi.CARINO(), kullanici->tur);
-  call.ReturnTable(sorgu, kBalonlar.Columns());
+  const std::optional<User> user = FindUser(db, bilgi.Sirano());
+  if (!user) throw MethodError("Kullanıcı bulunamadı !");
+  if (AccountExists(db, bilgi.CARINO())) CheckMayActFor(db, *user, bilgi.CARINO());
+  static const std::string sql = "SELECT " + kBalloons.SelectList();
+  Statement& query = db.Prepare(sql);
+  query.BindAll(bilgi.CARINO(), user->kind);
+  call.ReturnTable(query, kBalloons.Columns());
 }
 
-TAcilisEkran EkranOku(const Statement& satir) {
-  TAcilisEkran ekran;
-  ekran.SetSiraNo(static_cast<std::int32_t>(satir.Int(0)));
-  ekran.SetResim(std::string(satir.Text(1)));
-  ekran.SetBaslik(std::string(satir.Text(2)));
-  ekran.SetArama(std::string(satir.Text(3)));
-  return ekran;
+TAcilisEkran ReadScreen(const Statement& line) {
+  TAcilisEkran display;
+  display.SetSiraNo(static_cast<std::int32_t>(line.Int(0)));
+  display.SetResim(std::string(line.Text(1)));
+  display.SetBaslik(std::string(line.Text(2)));
+  display.SetArama(std::string(line.Text(3)));
+  return display;
 }
 
 // Every announcement in the dealer's order.
 void AcilisEkranlarVer2(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT sirano, resim, baslik, arama FROM duyuru ORDER BY sirano");
-  std::vector<TAcilisEkran> ekranlar;
-  while (sorgu.Step()) ekranlar.push_back(EkranOku(sorgu));
-  sorgu.Reset();
-  TAcilisEkranlariki liste;
-  liste.SetEkranlar(ekranlar);
-  call.ReturnRecord(liste);
+  Statement& query = call.Db().Prepare("SELECT sirano, resim, baslik, arama FROM duyuru ORDER BY sirano");
+  std::vector<TAcilisEkran> screens;
+  while (query.Step()) screens.push_back(ReadScreen(query));
+  query.Reset();
+  TAcilisEkranlariki list;
+  list.SetEkranlar(screens);
+  call.ReturnRecord(list);
 }
 
 // A banner's bytes; length 0 when the dealer has none in that place.
-void BannerVer(MethodContext& call, int yer) {
-  Statement& sorgu = call.Db().Prepare("SELECT veri FROM banner WHERE yer = ?1");
-  sorgu.BindAll(yer);
-  const std::string veri = sorgu.Step() ? std::string(sorgu.Blob(0)) : std::string();
-  sorgu.Reset();
-  call.ReturnStream(veri);
+void GiveBanner(MethodContext& call, int place) {
+  Statement& query = call.Db().Prepare("SELECT veri FROM banner WHERE yer = ?1");
+  query.BindAll(place);
+  const std::string data = query.Step() ? std::string(query.Blob(0)) : std::string();
+  query.Reset();
+  call.ReturnStream(data);
 }
 
 void AcilisReklamAdet(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT count(*) FROM acilis_reklam");
-  sorgu.Step();
-  const auto adet = static_cast<std::int32_t>(sorgu.Int(0));
-  sorgu.Reset();
+  Statement& query = call.Db().Prepare("SELECT count(*) FROM acilis_reklam");
+  query.Step();
+  const auto adet = static_cast<std::int32_t>(query.Int(0));
+  query.Reset();
   call.ReturnInteger(adet);
 }
 
@@ -93,16 +93,16 @@ void AcilisReklamAdet(MethodContext& call) {
 // passes for an advertisement.
 void AcilisREklamVer(MethodContext& call) {
   const std::int32_t sira = call.Integer("sira");
-  Statement& sorgu =
+  Statement& query =
       call.Db().Prepare("SELECT sirano, resim, baslik, arama FROM acilis_reklam ORDER BY sirano LIMIT 1 OFFSET ?1");
-  sorgu.BindAll(sira);
-  if (sira < 0 || !sorgu.Step()) {
-    sorgu.Reset();
+  query.BindAll(sira);
+  if (sira < 0 || !query.Step()) {
+    query.Reset();
     throw MethodError("Açılış reklamı bulunamadı: sıra " + std::to_string(sira));
   }
-  const TAcilisEkran ekran = EkranOku(sorgu);
-  sorgu.Reset();
-  call.ReturnRecord(ekran);
+  const TAcilisEkran display = ReadScreen(query);
+  query.Reset();
+  call.ReturnRecord(display);
 }
 
 }  // namespace
@@ -111,9 +111,9 @@ void RegisterInfoMethods(MethodRegistry& registry) {
   registry.Add("KayanYaziGetir", KayanYaziGetir);
   registry.Add("BalonGetir", BalonGetir);
   registry.Add("AcilisEkranlarVer2", AcilisEkranlarVer2);
-  registry.Add("BannerResimVer", [](MethodContext& call) { BannerVer(call, 1); });
-  registry.Add("BannerResimVer2", [](MethodContext& call) { BannerVer(call, 2); });
-  registry.Add("BannerResimVer3", [](MethodContext& call) { BannerVer(call, 3); });
+  registry.Add("BannerResimVer", [](MethodContext& call) { GiveBanner(call, 1); });
+  registry.Add("BannerResimVer2", [](MethodContext& call) { GiveBanner(call, 2); });
+  registry.Add("BannerResimVer3", [](MethodContext& call) { GiveBanner(call, 3); });
   registry.Add("AcilisReklamAdet", AcilisReklamAdet);
   registry.Add("AcilisREklamVer", AcilisREklamVer);
 }

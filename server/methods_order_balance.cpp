@@ -14,67 +14,67 @@ namespace {
 
 // The largest balance and price a line takes: larger numbers are typing errors, and their
 // amounts would overflow what a line can show.
-constexpr double kEnBuyukBakiye = 100000;
-constexpr double kEnBuyukFiyat = 1e9;
+constexpr double kLargestBalance = 100000;
+constexpr double kLargestPrice = 1e9;
 
-struct AcikSatir {
+struct OpenLine {
   std::int64_t sirano = 0;
   double miktar = 0;
-  double teslimEdilen = 0;
-  double kalan = 0;
-  double birimFiyat = 0;
-  Rates oranlar{};
+  double delivered = 0;
+  double remaining = 0;
+  double unitPrice = 0;
+  Rates rates{};
   double kdv = 0;
 };
 
 // An unknown user or line is an error, so the window does not report a change that did not
 // happen.
-User OturumKullanicisi(MethodContext& call) {
-  const std::optional<User> kullanici = FindUser(call.Db(), call.Record("k").Sirano());
-  if (!kullanici) throw MethodError("Kullanıcı bulunamadı !");
-  return *kullanici;
+User SessionUser(MethodContext& call) {
+  const std::optional<User> user = FindUser(call.Db(), call.Record("k").Sirano());
+  if (!user) throw MethodError("Kullanıcı bulunamadı !");
+  return *user;
 }
 
 // The order line named by both of its numbers, after checking that the user may act for
 // its account.
-AcikSatir SatiriBul(MethodContext& call, const User& kullanici) {
+OpenLine FindLine(MethodContext& call, const User& user) {
   Database& db = call.Db();
-  Statement& sorgu = db.Prepare(
+  Statement& query = db.Prepare(
       "SELECT ss.sirano, ss.miktar, ss.teslim_edilen, ss.kalan, ss.birimfiyat, ss.ind1, ss.ind2, ss.ind3, ss.ind4, "
       "ss.kdv, o.carino FROM siparis_satir ss JOIN siparis o ON o.idno = ss.idno "
       "WHERE ss.sirano = ?1 AND ss.sepet_sirano = ?2");
-  sorgu.BindAll(call.Integer("siparissirano"), call.Integer("sepetsirano"));
-  if (!sorgu.Step()) {
-    sorgu.Reset();
+  query.BindAll(call.Integer("siparissirano"), call.Integer("sepetsirano"));
+  if (!query.Step()) {
+    query.Reset();
     throw MethodError("Sipariş satırı bulunamadı !");
   }
-  AcikSatir satir;
-  satir.sirano = sorgu.Int(0);
-  satir.miktar = sorgu.Double(1);
-  satir.teslimEdilen = sorgu.Double(2);
-  satir.kalan = sorgu.Double(3);
-  satir.birimFiyat = sorgu.Double(4);
-  satir.oranlar = {sorgu.Double(5), sorgu.Double(6), sorgu.Double(7), sorgu.Double(8)};
-  satir.kdv = sorgu.Double(9);
-  const std::int64_t carino = sorgu.Int(10);
-  sorgu.Reset();
-  CheckMayActFor(db, kullanici, carino);
-  return satir;
+  OpenLine line;
+  line.sirano = query.Int(0);
+  line.miktar = query.Double(1);
+  line.delivered = query.Double(2);
+  line.remaining = query.Double(3);
+  line.unitPrice = query.Double(4);
+  line.rates = {query.Double(5), query.Double(6), query.Double(7), query.Double(8)};
+  line.kdv = query.Double(9);
+  const std::int64_t carino = query.Int(10);
+  query.Reset();
+  CheckMayActFor(db, user, carino);
+  return line;
 }
 
-void AcikOlmali(const AcikSatir& satir) {
-  if (satir.kalan <= 0) throw MethodError("Bu sipariş satırının açık bakiyesi yok !");
+void MustBeOpen(const OpenLine& line) {
+  if (line.remaining <= 0) throw MethodError("Bu sipariş satırının açık bakiyesi yok !");
 }
 
 // The line's quantity, price, rates and amounts as computed for the basket.
-void SatiriYaz(Database& db, std::int64_t sirano, double miktar, double fiyat, const Rates& oranlar, double kdv) {
-  const LineAmounts t = ComputeLine(miktar, fiyat, oranlar, kdv);
+void WriteLine(Database& db, std::int64_t sirano, double miktar, double fiyat, const Rates& rates, double kdv) {
+  const LineAmounts t = ComputeLine(miktar, fiyat, rates, kdv);
   db.Prepare(
         "UPDATE siparis_satir SET miktar = ?2, birimfiyat = ?3, ind1 = ?4, ind2 = ?5, ind3 = ?6, ind4 = ?7, "
         "tutar = ?8, indirimtutar = ?9, nettutar = ?10, netbirimfiyat = ?11, vergitutari = ?12, kdvlitutar = ?13 "
         "WHERE sirano = ?1")
-      .BindAll(sirano, miktar, fiyat, oranlar[0], oranlar[1], oranlar[2], oranlar[3], t.tutar, t.indirimTutar,
-               t.netTutar, t.netBirimFiyat, t.vergiTutari, t.kdvliTutar)
+      .BindAll(sirano, miktar, fiyat, rates[0], rates[1], rates[2], rates[3], t.amount, t.discountAmount, t.netAmount,
+               t.netUnitPrice, t.taxAmount, t.amountWithVat)
       .Run();
 }
 
@@ -82,9 +82,9 @@ void SatiriYaz(Database& db, std::int64_t sirano, double miktar, double fiyat, c
 void BakiyeDuzenle(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
-  const AcikSatir satir = SatiriBul(call, OturumKullanicisi(call));
-  if (satir.kalan <= 0) return call.ReturnInteger(0);
-  db.Prepare("UPDATE siparis_satir SET kalan = 0 WHERE sirano = ?1").BindAll(satir.sirano).Run();
+  const OpenLine line = FindLine(call, SessionUser(call));
+  if (line.remaining <= 0) return call.ReturnInteger(0);
+  db.Prepare("UPDATE siparis_satir SET kalan = 0 WHERE sirano = ?1").BindAll(line.sirano).Run();
   transaction.Commit();
   call.ReturnInteger(1);
 }
@@ -95,15 +95,15 @@ void BakiyeDuzenle(MethodContext& call) {
 void BakiyeDegistir(MethodContext& call) {
   const double bakiye = call.Double("Bakiye");
   if (!(bakiye > 0)) throw MethodError("Yeni bakiye 0'dan büyük olmalıdır !");
-  if (bakiye > kEnBuyukBakiye) throw MethodError("Yeni bakiye en çok 100.000 olabilir !");
+  if (bakiye > kLargestBalance) throw MethodError("Yeni bakiye en çok 100.000 olabilir !");
   Database& db = call.Db();
   Transaction transaction(db);
-  const AcikSatir satir = SatiriBul(call, OturumKullanicisi(call));
-  AcikOlmali(satir);
-  if (satir.teslimEdilen + bakiye > satir.miktar) {
-    SatiriYaz(db, satir.sirano, satir.teslimEdilen + bakiye, satir.birimFiyat, satir.oranlar, satir.kdv);
+  const OpenLine line = FindLine(call, SessionUser(call));
+  MustBeOpen(line);
+  if (line.delivered + bakiye > line.miktar) {
+    WriteLine(db, line.sirano, line.delivered + bakiye, line.unitPrice, line.rates, line.kdv);
   }
-  db.Prepare("UPDATE siparis_satir SET kalan = ?2 WHERE sirano = ?1").BindAll(satir.sirano, bakiye).Run();
+  db.Prepare("UPDATE siparis_satir SET kalan = ?2 WHERE sirano = ?1").BindAll(line.sirano, bakiye).Run();
   transaction.Commit();
   call.ReturnInteger(1);
 }
@@ -114,15 +114,15 @@ void BakiyeDegistir(MethodContext& call) {
 void BakiyeFiyatDegistir(MethodContext& call) {
   const double fiyat = call.Double("fiyat");
   const double oran = call.Double("ind");
-  if (fiyat < 0 || fiyat > kEnBuyukFiyat) throw MethodError("Fiyat 0 ile 1.000.000.000 arasında olmalıdır !");
+  if (fiyat < 0 || fiyat > kLargestPrice) throw MethodError("Fiyat 0 ile 1.000.000.000 arasında olmalıdır !");
   if (oran < 0 || oran > 100) throw MethodError("İndirim oranı 0 ile 100 arasında olmalıdır !");
   Database& db = call.Db();
   Transaction transaction(db);
-  const User kullanici = OturumKullanicisi(call);
-  if (kullanici.tur != 2) throw MethodError("Fiyat değiştirme yetkiniz yok !");
-  const AcikSatir satir = SatiriBul(call, kullanici);
-  AcikOlmali(satir);
-  SatiriYaz(db, satir.sirano, satir.miktar, fiyat, {oran, 0, 0, 0}, satir.kdv);
+  const User user = SessionUser(call);
+  if (user.kind != 2) throw MethodError("Fiyat değiştirme yetkiniz yok !");
+  const OpenLine line = FindLine(call, user);
+  MustBeOpen(line);
+  WriteLine(db, line.sirano, line.miktar, fiyat, {oran, 0, 0, 0}, line.kdv);
   transaction.Commit();
   call.ReturnInteger(1);
 }

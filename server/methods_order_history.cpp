@@ -14,23 +14,23 @@ namespace {
 
 using enum FieldType;
 
-const ResultShape kSiparisler{order::CARINO,    order::IDNO,        order::TARIH,    order::KUR,   order::KURTL,
-                              order::VERENIDNO, order::KARGO,       order::TESLIM,   order::VEREN, order::CARIKOD,
-                              order::CARIADI,   order::VERGI,       order::NETTUTAR, order::TUTAR, order::DURUM,
-                              order::KARGOADI,  order::VERENINNOTU, order::ALANNOTU};
+const ResultShape kOrders{order::CARINO,    order::IDNO,        order::TARIH,    order::KUR,   order::KURTL,
+                          order::VERENIDNO, order::KARGO,       order::TESLIM,   order::VEREN, order::CARIKOD,
+                          order::CARIADI,   order::VERGI,       order::NETTUTAR, order::TUTAR, order::DURUM,
+                          order::KARGOADI,  order::VERENINNOTU, order::ALANNOTU};
 
 // Newest first.
 void OncekiSiparisler(MethodContext& call) {
-  static const std::string sql = "SELECT " + kSiparisler.SelectList() + " FROM " + std::string(order::kOrderSource) +
+  static const std::string sql = "SELECT " + kOrders.SelectList() + " FROM " + std::string(order::kOrderSource) +
                                  " WHERE o.carino = ?1 ORDER BY o.tarih DESC, o.idno DESC";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"));
-  call.ReturnTable(sorgu, kSiparisler.Columns());
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"));
+  call.ReturnTable(query, kOrders.Columns());
 }
 
 // Columns of an order line `ss` of the order `o` (kOrderSource), its stock item `s`
 // and the line's giver `sk`.
-namespace satir {
+namespace line {
 constexpr ResultColumn VERILISTARIHI{"VERILISTARIHI", Date, "floor(ss.verilis_tarihi)"};
 constexpr ResultColumn BARKOD{"BARKOD", String, "ss.barkod"};
 constexpr ResultColumn STOKADI{"STOKADI", String, "ss.stokadi"};
@@ -71,33 +71,33 @@ constexpr ResultColumn ILKFIYAT{"ILKFIYAT", Float, "ss.ilk_fiyat"};
 constexpr ResultColumn STOKHAR_NO{"STOKHAR_NO", Integer, "ss.sirano"};
 // What the dealer has on hand of the item.
 constexpr ResultColumn ELDEKI{"ELDEKI", Float, "s.kalan"};
-}  // namespace satir
+}  // namespace line
 
-const std::string kSatirKaynagi = std::string(order::kOrderSource) +
-                                  " JOIN siparis_satir ss ON ss.idno = o.idno JOIN stok s ON s.stokno = ss.stokno "
-                                  "LEFT JOIN kullanici sk ON sk.sirano = ss.veren_id";
+const std::string kLineSource = std::string(order::kOrderSource) +
+                                " JOIN siparis_satir ss ON ss.idno = o.idno JOIN stok s ON s.stokno = ss.stokno "
+                                "LEFT JOIN kullanici sk ON sk.sirano = ss.veren_id";
 
 // The order detail window's columns: those it shows, those it offers, then the rest.
-const ResultShape kSiparisSatirlari{
-    satir::VERILISTARIHI, satir::BARKOD,        stock::FINISHKOD, stock::OEMNO,         satir::STOKADI,
-    satir::MIKTAR,        satir::BIRIMFIYAT,    satir::TUTAR,     satir::INDIRIMYAZI,   satir::NETBIRIMFIYAT,
-    satir::KDV,           satir::VERGITUTARI,   satir::NETTUTAR,  satir::VEREN,         satir::TESLIMEDILEN,
-    satir::KALAN,         satir::SIPARISNO,     order::TARIH,     satir::INDIRIMORANI1, satir::INDIRIMORANI2,
-    satir::INDIRIMORANI3, satir::INDIRIMORANI4, order::KUR,       satir::SAAT,          satir::ACIKLAMA,
-    stock::OEM1,          stock::OEM2,          stock::OEM3,      stock::OEM4,          stock::DIGERADI,
-    stock::DPKOD,         stock::MARKA,         stock::MODEL,     stock::ANAGRUP,       stock::OZELKOD,
-    stock::PKOD,          satir::SIRANO,        order::CARINO,    satir::AKTAR,         satir::STOKNO,
-    satir::INDIRIMTUTAR,  order::KURTL,         satir::VERENIDNO, satir::TESLIMID,      satir::KARGOID,
-    order::IDNO,          satir::VERENSIRANO,   order::CARIKOD,   order::CARIADI,       stock::STOK_STOKNO,
-    stock::URETICIKODU,   order::TESLIM,        order::KARGO};
+const ResultShape kOrderLines{
+    line::VERILISTARIHI, line::BARKOD,        stock::FINISHKOD, stock::OEMNO,        line::STOKADI,
+    line::MIKTAR,        line::BIRIMFIYAT,    line::TUTAR,      line::INDIRIMYAZI,   line::NETBIRIMFIYAT,
+    line::KDV,           line::VERGITUTARI,   line::NETTUTAR,   line::VEREN,         line::TESLIMEDILEN,
+    line::KALAN,         line::SIPARISNO,     order::TARIH,     line::INDIRIMORANI1, line::INDIRIMORANI2,
+    line::INDIRIMORANI3, line::INDIRIMORANI4, order::KUR,       line::SAAT,          line::ACIKLAMA,
+    stock::OEM1,         stock::OEM2,         stock::OEM3,      stock::OEM4,         stock::DIGERADI,
+    stock::DPKOD,        stock::MARKA,        stock::MODEL,     stock::ANAGRUP,      stock::OZELKOD,
+    stock::PKOD,         line::SIRANO,        order::CARINO,    line::AKTAR,         line::STOKNO,
+    line::INDIRIMTUTAR,  order::KURTL,        line::VERENIDNO,  line::TESLIMID,      line::KARGOID,
+    order::IDNO,         line::VERENSIRANO,   order::CARIKOD,   order::CARIADI,      stock::STOK_STOKNO,
+    stock::URETICIKODU,  order::TESLIM,       order::KARGO};
 
 // Only the lines of an order of the account; none for another account's order.
 void SiparisAyrintisi2(MethodContext& call) {
-  static const std::string sql = "SELECT " + kSiparisSatirlari.SelectList() + " FROM " + kSatirKaynagi +
+  static const std::string sql = "SELECT " + kOrderLines.SelectList() + " FROM " + kLineSource +
                                  " WHERE o.carino = ?1 AND o.idno = ?2 ORDER BY ss.sirano";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"), call.Integer("idnosu"));
-  call.ReturnTable(sorgu, kSiparisSatirlari.Columns());
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"), call.Integer("idnosu"));
+  call.ReturnTable(query, kOrderLines.Columns());
 }
 
 // The order is found by its number alone when the account is 0, as every caller sends it;
@@ -110,79 +110,120 @@ void SiparisAytintisiDip(MethodContext& call) {
       "SELECT o.aciklama, coalesce(d.adi, ''), coalesce(k.adi, ''), coalesce(kg.adi, ''), o.alan_notu, "
       "coalesce(t.adi, ''), coalesce(kt.adi, ''), o.satici_notu FROM " +
       std::string(order::kOrderSource) + " WHERE o.idno = ?1 AND (?2 = 0 OR o.carino = ?2)";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(idno, carino);
-  if (!sorgu.Step()) {
-    sorgu.Reset();
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(idno, carino);
+  if (!query.Step()) {
+    query.Reset();
     throw MethodError("Sipariş bulunamadı: " + std::to_string(idno));
   }
-  const auto metin = [&](int sutun) { return std::string(sorgu.Text(sutun)); };
+  const auto text = [&](int column) { return std::string(query.Text(column)); };
   TSiparisDipAyrinti dip;
-  dip.SetSizinMesaj(metin(0));
-  dip.SetDurumu(metin(1));
-  dip.SetVeren(metin(2));
-  dip.SetKargo(metin(3));
-  dip.SetBizimMesaj(metin(4));
-  dip.SetTeslimCinsi(metin(5));
-  dip.SetKargoCinsi(metin(6));
-  dip.SetSaticiNotu(metin(7));
-  sorgu.Reset();
+  dip.SetSizinMesaj(text(0));
+  dip.SetDurumu(text(1));
+  dip.SetVeren(text(2));
+  dip.SetKargo(text(3));
+  dip.SetBizimMesaj(text(4));
+  dip.SetTeslimCinsi(text(5));
+  dip.SetKargoCinsi(text(6));
+  dip.SetSaticiNotu(text(7));
+  query.Reset();
   call.ReturnRecord(dip);
 }
 
 // Two results one after the other: the columns of both and one select list.
-struct ArdisikSekil {
-  std::vector<TableColumn> kolonlar;
+struct SequentialShape {
+  std::vector<TableColumn> columns;
   std::string secim;
 };
 
-ArdisikSekil Ardarda(const ResultShape& once, const ResultShape& sonra) {
-  ArdisikSekil sekil{{once.Columns().begin(), once.Columns().end()}, once.SelectList() + ", " + sonra.SelectList()};
-  sekil.kolonlar.insert(sekil.kolonlar.end(), sonra.Columns().begin(), sonra.Columns().end());
-  return sekil;
+SequentialShape InSequence(const ResultShape& once, const ResultShape& after) {
+  SequentialShape shape{{once.Columns().begin(), once.Columns().end()}, once.SelectList() + ", " + after.SelectList()};
+  shape.columns.insert(shape.columns.end(), after.Columns().begin(), after.Columns().end());
+  return shape;
 }
 
 // The balances window shows the order detail's columns and these.
-const ArdisikSekil kBakiyeler =
-    Ardarda(kSiparisSatirlari, ResultShape{satir::ILKFIYAT, satir::STOKHAR_NO, satir::ELDEKI, stock::DURUM,
-                                           stock::ALINANSIPARIS, stock::VERILENSIPARIS});
+const SequentialShape kBalances =
+    InSequence(kOrderLines, ResultShape{line::ILKFIYAT, line::STOKHAR_NO, line::ELDEKI, stock::DURUM,
+                                        stock::ALINANSIPARIS, stock::VERILENSIPARIS});
 
 // The lines not delivered in full and not closed, oldest order first.
 void BakiyelerVer2(MethodContext& call) {
-  static const std::string sql = "SELECT " + kBakiyeler.secim + " FROM " + kSatirKaynagi +
+  static const std::string sql = "SELECT " + kBalances.secim + " FROM " + kLineSource +
                                  " WHERE o.carino = ?1 AND ss.kalan > 0 ORDER BY o.tarih, ss.sirano";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"));
-  call.ReturnTable(sorgu, kBakiyeler.kolonlar);
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"));
+  call.ReturnTable(query, kBalances.columns);
 }
 
 // The all-orders window's columns: those it shows, those it offers, then the rest.
-const ResultShape kTumSiparisler{
-    satir::VERILISTARIHI, satir::BARKOD,        stock::FINISHKOD,     stock::OEMNO,
-    satir::STOKADI,       satir::MIKTAR,        satir::BIRIMFIYAT,    satir::TUTAR,
-    satir::INDIRIMORANI1, satir::NETBIRIMFIYAT, satir::KDV,           satir::VERGITUTARI,
-    satir::NETTUTAR,      satir::VEREN,         satir::TESLIMEDILEN,  satir::KALAN,
-    stock::DURUM,         order::TARIH,         order::KUR,           satir::SAAT,
-    satir::ACIKLAMA,      stock::OEM1,          stock::OEM2,          stock::OEM3,
-    stock::OEM4,          stock::DIGERADI,      stock::DPKOD,         stock::MARKA,
-    stock::MODEL,         stock::ANAGRUP,       stock::OZELKOD,       stock::PKOD,
-    satir::SIRANO,        satir::SIPARISNO,     satir::AKTAR,         satir::STOKNO,
-    satir::ILKFIYAT,      satir::INDIRIMORANI2, satir::INDIRIMORANI3, satir::INDIRIMTUTAR,
-    order::KURTL,         satir::VERENIDNO,     satir::TESLIMID,      satir::KARGOID,
-    order::IDNO,          satir::VERENSIRANO,   order::CARIKOD,       order::CARIADI,
-    stock::STOK_STOKNO,   stock::URETICIKODU,   order::TESLIM,        order::KARGO,
-    satir::STOKHAR_NO,    satir::ELDEKI,        stock::ALINANSIPARIS, stock::VERILENSIPARIS,
-    satir::INDIRIMORANI4};
+const ResultShape kAllOrders{line::VERILISTARIHI,
+                             line::BARKOD,
+                             stock::FINISHKOD,
+                             stock::OEMNO,
+                             line::STOKADI,
+                             line::MIKTAR,
+                             line::BIRIMFIYAT,
+                             line::TUTAR,
+                             line::INDIRIMORANI1,
+                             line::NETBIRIMFIYAT,
+                             line::KDV,
+                             line::VERGITUTARI,
+                             line::NETTUTAR,
+                             line::VEREN,
+                             line::TESLIMEDILEN,
+                             line::KALAN,
+                             stock::DURUM,
+                             order::TARIH,
+                             order::KUR,
+                             line::SAAT,
+                             line::ACIKLAMA,
+                             stock::OEM1,
+                             stock::OEM2,
+                             stock::OEM3,
+                             stock::OEM4,
+                             stock::DIGERADI,
+                             stock::DPKOD,
+                             stock::MARKA,
+                             stock::MODEL,
+                             stock::ANAGRUP,
+                             stock::OZELKOD,
+                             stock::PKOD,
+                             line::SIRANO,
+                             line::SIPARISNO,
+                             line::AKTAR,
+                             line::STOKNO,
+                             line::ILKFIYAT,
+                             line::INDIRIMORANI2,
+                             line::INDIRIMORANI3,
+                             line::INDIRIMTUTAR,
+                             order::KURTL,
+                             line::VERENIDNO,
+                             line::TESLIMID,
+                             line::KARGOID,
+                             order::IDNO,
+                             line::VERENSIRANO,
+                             order::CARIKOD,
+                             order::CARIADI,
+                             stock::STOK_STOKNO,
+                             stock::URETICIKODU,
+                             order::TESLIM,
+                             order::KARGO,
+                             line::STOKHAR_NO,
+                             line::ELDEKI,
+                             stock::ALINANSIPARIS,
+                             stock::VERILENSIPARIS,
+                             line::INDIRIMORANI4};
 
 // Every order line of the account for one stock item, or for all of them when the item
 // is 0; newest order first.
 void TumSiparislerVer(MethodContext& call) {
-  static const std::string sql = "SELECT " + kTumSiparisler.SelectList() + " FROM " + kSatirKaynagi +
+  static const std::string sql = "SELECT " + kAllOrders.SelectList() + " FROM " + kLineSource +
                                  " WHERE o.carino = ?1 AND (?2 = 0 OR ss.stokno = ?2) "
                                  "ORDER BY o.tarih DESC, o.idno DESC, ss.sirano";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"), call.Integer("stokno"));
-  call.ReturnTable(sorgu, kTumSiparisler.Columns());
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"), call.Integer("stokno"));
+  call.ReturnTable(query, kAllOrders.Columns());
 }
 
 }  // namespace

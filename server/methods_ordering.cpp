@@ -15,41 +15,41 @@ namespace {
 using enum FieldType;
 
 // Read by position: the key, then the name.
-const ResultShape kAnahtarAd{{"SIRANO", Integer, "kod"}, {"ADI", String, "adi"}};
+const ResultShape kKeyName{{"SIRANO", Integer, "kod"}, {"ADI", String, "adi"}};
 
 void TeslimVer(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT " + kAnahtarAd.SelectList() + " FROM teslim_durumu ORDER BY kod");
-  call.ReturnTable(sorgu, kAnahtarAd.Columns());
+  Statement& query = call.Db().Prepare("SELECT " + kKeyName.SelectList() + " FROM teslim_durumu ORDER BY kod");
+  call.ReturnTable(query, kKeyName.Columns());
 }
 
 void KargoVer(MethodContext& call) {
-  Statement& sorgu = call.Db().Prepare("SELECT " + kAnahtarAd.SelectList() + " FROM kargo_turu ORDER BY kod");
-  call.ReturnTable(sorgu, kAnahtarAd.Columns());
+  Statement& query = call.Db().Prepare("SELECT " + kKeyName.SelectList() + " FROM kargo_turu ORDER BY kod");
+  call.ReturnTable(query, kKeyName.Columns());
 }
 
-const ResultShape kKargolar{{"SIRANO", Integer, "sirano"}, {"ADI", String, "adi"}, {"UYARI", String, "uyari"}};
+const ResultShape kCarriers{{"SIRANO", Integer, "sirano"}, {"ADI", String, "adi"}, {"UYARI", String, "uyari"}};
 
 // The carriers of one cargo type.
 void KargolarVer(MethodContext& call) {
-  Statement& sorgu =
-      call.Db().Prepare("SELECT " + kKargolar.SelectList() + " FROM kargo WHERE kargo_turu = ?1 ORDER BY sirano");
-  sorgu.BindAll(call.Integer("gn"));
-  call.ReturnTable(sorgu, kKargolar.Columns());
+  Statement& query =
+      call.Db().Prepare("SELECT " + kCarriers.SelectList() + " FROM kargo WHERE kargo_turu = ?1 ORDER BY sirano");
+  query.BindAll(call.Integer("gn"));
+  call.ReturnTable(query, kCarriers.Columns());
 }
 
-template <class... Degerler>
-bool Var(Database& db, std::string_view sql, const Degerler&... degerler) {
-  Statement& sorgu = db.Prepare(sql);
-  sorgu.BindAll(degerler...);
-  const bool var = sorgu.Step();
-  sorgu.Reset();
+template <class... Values>
+bool Var(Database& db, std::string_view sql, const Values&... values) {
+  Statement& query = db.Prepare(sql);
+  query.BindAll(values...);
+  const bool var = query.Step();
+  query.Reset();
   return var;
 }
 
 // The choices of the order exist, and the carrier is one of the chosen cargo type.
-bool SecimlerGecerli(Database& db, std::int32_t teslim, std::int32_t kargoTuru, std::int32_t kargo) {
-  return Var(db, "SELECT 1 FROM teslim_durumu WHERE kod = ?1", teslim) &&
-         Var(db, "SELECT 1 FROM kargo WHERE sirano = ?1 AND kargo_turu = ?2", kargo, kargoTuru);
+bool ChoicesValid(Database& db, std::int32_t delivery, std::int32_t cargoKind, std::int32_t kargo) {
+  return Var(db, "SELECT 1 FROM teslim_durumu WHERE kod = ?1", delivery) &&
+         Var(db, "SELECT 1 FROM kargo WHERE sirano = ?1 AND kargo_turu = ?2", kargo, cargoKind);
 }
 
 // The ticked lines of the account's basket become one order, state "Alındı", and leave
@@ -57,22 +57,22 @@ bool SecimlerGecerli(Database& db, std::int32_t teslim, std::int32_t kargoTuru, 
 // state, a cargo type or a carrier is unknown.
 void SiparisKaydet(MethodContext& call) {
   const std::int32_t carino = call.Integer("_carino");
-  const std::int32_t teslim = call.Integer("_teslim");
-  const std::int32_t kargoTuru = call.Integer("_kargo");
-  const std::string& aciklama = call.Text("_aciklama");
+  const std::int32_t delivery = call.Integer("_teslim");
+  const std::int32_t cargoKind = call.Integer("_kargo");
+  const std::string& note = call.Text("_aciklama");
   const std::int32_t kargo = call.Integer("_kargoyeni");
   Database& db = call.Db();
   Transaction transaction(db);
-  const std::optional<User> veren = FindUser(db, call.Integer("_verenid"));
-  if (!veren || !AccountExists(db, carino) || !SecimlerGecerli(db, teslim, kargoTuru, kargo))
+  const std::optional<User> giver = FindUser(db, call.Integer("_verenid"));
+  if (!giver || !AccountExists(db, carino) || !ChoicesValid(db, delivery, cargoKind, kargo))
     return call.ReturnBoolean(false);
-  CheckMayActFor(db, *veren, carino);
+  CheckMayActFor(db, *giver, carino);
   if (!Var(db, "SELECT 1 FROM sepet WHERE carino = ?1 AND sec = 1", carino)) return call.ReturnBoolean(false);
 
   db.Prepare(
         "INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama) "
         "VALUES(?1, ?2, 2, ?3, ?4, ?5, ?6, ?7)")
-      .BindAll(carino, Now(db), veren->sirano, teslim, kargoTuru, kargo, aciklama)
+      .BindAll(carino, Now(db), giver->sirano, delivery, cargoKind, kargo, note)
       .Run();
   db.Prepare(
         "INSERT INTO siparis_satir(idno, sepet_sirano, stokno, barkod, stokadi, miktar, birimfiyat, ilk_fiyat, "

@@ -18,22 +18,22 @@ namespace {
 using enum FieldType;
 
 // The visible accounts of the session's user; none for an unknown or inactive one.
-Visibility OturumGorunurlugu(MethodContext& call) {
+Visibility SessionVisibility(MethodContext& call) {
   return VisibilityOf(FindUser(call.Db(), call.Record("bilgi").Sirano()));
 }
 
 // The days of a range as the date pickers send them, the times of day dropped: from the
 // start of the first day to the end of the last. A first day after the last gives an empty
 // range.
-struct GunAraligi {
+struct DayRange {
   double ilk;
-  double sonrasi;
+  double afterwards;
 };
 
-GunAraligi Between(double tarih1, double tarih2) { return {std::floor(tarih1), std::floor(tarih2) + 1}; }
+DayRange Between(double tarih1, double tarih2) { return {std::floor(tarih1), std::floor(tarih2) + 1}; }
 
 // The reports window declares these columns and kinds; the result gives exactly them.
-const ResultShape kAlinanSiparisler{
+const ResultShape kReceivedOrders{
     order::SATICIADI,
     {"IDNO", Float, "CAST(o.idno AS REAL)"},
     {"CARINO", Integer, "o.carino"},
@@ -55,19 +55,19 @@ const ResultShape kAlinanSiparisler{
 
 // The orders of the visible accounts placed in the range, by representative and date.
 void RaporAlinanSiparisler(MethodContext& call) {
-  static const std::string sql = "SELECT " + kAlinanSiparisler.SelectList() + " FROM " +
+  static const std::string sql = "SELECT " + kReceivedOrders.SelectList() + " FROM " +
                                  std::string(order::kOrderSource) +
                                  " WHERE (c.satici_no = ?1 OR c.carino = ?2) AND o.tarih >= ?3 AND o.tarih < ?4 "
                                  "ORDER BY sa.adi, o.tarih, o.idno";
-  const Visibility gorunurluk = OturumGorunurlugu(call);
-  const GunAraligi aralik = Between(call.Double("tarih1"), call.Double("tarih2"));
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, aralik.ilk, aralik.sonrasi);
-  call.ReturnTable(sorgu, kAlinanSiparisler.Columns());
+  const Visibility visibility = SessionVisibility(call);
+  const DayRange interval = Between(call.Double("tarih1"), call.Double("tarih2"));
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(visibility.sellerNo, visibility.carino, interval.ilk, interval.afterwards);
+  call.ReturnTable(query, kReceivedOrders.Columns());
 }
 
 // Per item `s`, what was invoiced in the range (`satis`): returns count against sales.
-const ResultShape kSatilanStoklar{
+const ResultShape kSoldStocks{
     {"BARKOD", String, "s.barkod"},     {"KOD", String, "s.ureticikodu"},  {"ADI", String, "s.adi"},
     {"DEPARTMAN", String, "s.anagrup"}, {"MIKTAR", Float, "satis.miktar"}, {"NETTUTAR", Float, "satis.net"},
     {"TLVERGI", Float, "satis.vergi"},  {"TUTAR", Float, "satis.tutar"},
@@ -84,26 +84,26 @@ void RaporEnCokSatilanStoklar(MethodContext& call) {
       "yuvarla2(sum(isaret * vergitutari)) AS vergi, yuvarla2(sum(isaret * kdvlitutar)) AS tutar "
       "FROM satir GROUP BY stokno HAVING sum(isaret * miktar) > 0) "
       "SELECT " +
-      kSatilanStoklar.SelectList() +
+      kSoldStocks.SelectList() +
       " FROM satis JOIN stok s ON s.stokno = satis.stokno ORDER BY satis.miktar DESC, satis.tutar DESC, s.adi";
-  const Visibility gorunurluk = OturumGorunurlugu(call);
-  const GunAraligi aralik = Between(call.Double("tarih1"), call.Double("tarih2"));
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, aralik.ilk, aralik.sonrasi);
-  call.ReturnTable(sorgu, kSatilanStoklar.Columns());
+  const Visibility visibility = SessionVisibility(call);
+  const DayRange interval = Between(call.Double("tarih1"), call.Double("tarih2"));
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(visibility.sellerNo, visibility.carino, interval.ilk, interval.afterwards);
+  call.ReturnTable(query, kSoldStocks.Columns());
 }
 
 // The user who asks for a report document (the session's Sirano), active.
-User RaporuIsteyen(Database& db, std::int64_t sirano) {
-  const std::optional<User> kullanici = FindUser(db, sirano);
-  if (!kullanici) throw MethodError("Kullanıcı bulunamadı !");
-  if (!kullanici->aktif) throw MethodError("Kullanıcı hesabınız aktif değil !");
-  return *kullanici;
+User ReportRequester(Database& db, std::int64_t sirano) {
+  const std::optional<User> user = FindUser(db, sirano);
+  if (!user) throw MethodError("Kullanıcı bulunamadı !");
+  if (!user->active) throw MethodError("Kullanıcı hesabınız aktif değil !");
+  return *user;
 }
 
-void CariyiDogrula(Database& db, const User& kullanici, std::int64_t carino) {
+void CheckCustomer(Database& db, const User& user, std::int64_t carino) {
   if (!AccountExists(db, carino)) throw MethodError("Cari hesap bulunamadı: " + std::to_string(carino));
-  CheckMayActFor(db, kullanici, carino);
+  CheckMayActFor(db, user, carino);
 }
 
 // Report 6 of one account is its summary on a day; of account 0, the balances and overdue
@@ -113,16 +113,16 @@ void CariyiDogrula(Database& db, const User& kullanici, std::int64_t carino) {
 // whom the report is for: the documents take names from the server's own data.
 void RaporGetir(MethodContext& call) {
   Database& db = call.Db();
-  const std::int32_t raporNo = call.Integer("raporno");
-  const User kullanici = RaporuIsteyen(db, call.Integer("idno"));
+  const std::int32_t reportNo = call.Integer("raporno");
+  const User user = ReportRequester(db, call.Integer("idno"));
   const std::int32_t carino = call.Integer("carino");
   const double tarih1 = call.Double("tarih1");
   const double tarih2 = call.Double("tarih2");
-  if (raporNo == 6 && carino == 0) return call.ReturnStream(OverdueListDocument(db, kullanici, tarih1));
-  if (raporNo != 6 && raporNo != 7) throw MethodError("Bilinmeyen rapor numarası: " + std::to_string(raporNo));
-  CariyiDogrula(db, kullanici, carino);
-  call.ReturnStream(raporNo == 6 ? AccountSummaryDocument(db, carino, tarih1)
-                                 : SalesByRepresentativeDocument(db, carino, tarih1, tarih2));
+  if (reportNo == 6 && carino == 0) return call.ReturnStream(OverdueListDocument(db, user, tarih1));
+  if (reportNo != 6 && reportNo != 7) throw MethodError("Bilinmeyen rapor numarası: " + std::to_string(reportNo));
+  CheckCustomer(db, user, carino);
+  call.ReturnStream(reportNo == 6 ? AccountSummaryDocument(db, carino, tarih1)
+                                  : SalesByRepresentativeDocument(db, carino, tarih1, tarih2));
 }
 
 }  // namespace

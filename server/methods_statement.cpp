@@ -16,7 +16,7 @@ using enum FieldType;
 // A movement `h` with the balance after it (bakiye). The client computes the running
 // balance and its side itself; the server sends the same, so any other reader of the
 // statement gets them too. "B": owed by the customer, "A": owed to him.
-const ResultShape kEkstre{
+const ResultShape kStatement{
     {"CARINO", Integer, "h.carino"},
     {"TARIH", Date, "floor(h.tarih)"},
     {"TURADI", String, "h.tur"},
@@ -36,10 +36,10 @@ void CariEkstreVer(MethodContext& call) {
   static const std::string sql =
       "WITH h AS (SELECT *, yuvarla2(sum(borc - alacak) OVER (ORDER BY tarih, sirano)) AS bakiye "
       "FROM cari_hareket WHERE carino = ?1) SELECT " +
-      kEkstre.SelectList() + " FROM h ORDER BY h.tarih, h.sirano";
-  Statement& sorgu = call.Db().Prepare(sql);
-  sorgu.BindAll(call.Integer("carino"));
-  call.ReturnTable(sorgu, kEkstre.Columns());
+      kStatement.SelectList() + " FROM h ORDER BY h.tarih, h.sirano";
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"));
+  call.ReturnTable(query, kStatement.Columns());
 }
 
 // "Bakiye: 1.234,56 TL Borç; vadesi geçmiş: 500,00 TL". The page needs a text: an unknown
@@ -49,12 +49,12 @@ void CariDurumVer(MethodContext& call) {
   const std::int32_t carino = call.Integer("carino");
   if (!AccountExists(db, carino)) throw MethodError("Cari hesap bulunamadı: " + std::to_string(carino));
   const AccountBalance bakiye = FindBalance(db, carino);
-  std::string durum = "Bakiye: " + MoneyText(std::abs(bakiye.bakiye)) + " TL";
-  if (bakiye.bakiye > 0) durum += " Borç";
-  if (bakiye.bakiye < 0) durum += " Alacak";
-  const Overdue gecikme = FindOverdue(db, carino, Now(db));
-  if (gecikme.tutar > 0) durum += "; vadesi geçmiş: " + MoneyText(gecikme.tutar) + " TL";
-  call.ReturnText(durum);
+  std::string state = "Bakiye: " + MoneyText(std::abs(bakiye.bakiye)) + " TL";
+  if (bakiye.bakiye > 0) state += " Borç";
+  if (bakiye.bakiye < 0) state += " Alacak";
+  const Overdue delay = FindOverdue(db, carino, Now(db));
+  if (delay.amount > 0) state += "; vadesi geçmiş: " + MoneyText(delay.amount) + " TL";
+  call.ReturnText(state);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace zorvat::server {
 
 struct PdfColumn {
   std::string baslik;
-  float genislik;  // points
-  bool sagaYasli = false;
+  float widthPx;  // points
+  bool rightAligned = false;
 };
 
 class PdfDocument {
@@ -23,23 +23,23 @@ class PdfDocument {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
-  void Line(std::string_view metin, bool kalin = false);
+  void Line(std::string_view text, bool bold = false);
   void Blank();
   // A table with a header row; it continues on new pages, repeating the header. Cells too
   // wide for their column are shortened with "…".
-  void Tablo(const std::vector<PdfColumn>& sutunlar, const std::vector<std::vector<std::string>>& satirlar);
+  void TableOf(const std::vector<PdfColumn>& columns, const std::vector<std::vector<std::string>>& lines);
 
   // The finished document's bytes.
   std::string Bytes();
 
  private:
-  struct Durum;
+  struct State;
   void NewPage();
-  void Write(float x, std::string_view metin, bool kalin, float genislik, bool sagaYasli);
-  void HeaderRow(const std::vector<PdfColumn>& sutunlar);
-  void MakeRoom(float yukseklik);
+  void Write(float x, std::string_view text, bool bold, float widthPx, bool rightAligned);
+  void HeaderRow(const std::vector<PdfColumn>& columns);
+  void MakeRoom(float heightPx);
 
-  std::unique_ptr<Durum> d_;
+  std::unique_ptr<State> d_;
 };
 
 }  // namespace zorvat::server

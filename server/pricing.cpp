@@ -4,35 +4,35 @@
 
 namespace zorvat::server {
 
-double ApplyDiscounts(double brut, const Rates& oranlar) {
+double ApplyDiscounts(double brut, const Rates& rates) {
   double net = brut;
-  for (double oran : oranlar) {
+  for (double oran : rates) {
     if (oran > 0) net -= net * oran / 100;
   }
   return net;
 }
 
-double WithVat(double netBirimFiyat, double kdv) { return Yuvarla2(netBirimFiyat * (kdv / 100 + 1)); }
+double WithVat(double netUnitPrice, double kdv) { return Yuvarla2(netUnitPrice * (kdv / 100 + 1)); }
 
-std::string DiscountText(const Rates& oranlar) {
-  std::string yazi;
-  for (double oran : oranlar) {
+std::string DiscountText(const Rates& rates) {
+  std::string textFont;
+  for (double oran : rates) {
     if (oran <= 0) continue;
-    if (!yazi.empty()) yazi += '+';
-    yazi += FloatToStr(oran, TurkceAyiraclar);
+    if (!textFont.empty()) textFont += '+';
+    textFont += FloatToStr(oran, TurkishSeparators);
   }
-  return yazi;
+  return textFont;
 }
 
-LineAmounts ComputeLine(double miktar, double birimFiyat, const Rates& oranlar, double kdv) {
-  const double brut = miktar * birimFiyat;
+LineAmounts ComputeLine(double miktar, double unitPrice, const Rates& rates, double kdv) {
+  const double brut = miktar * unitPrice;
   LineAmounts t;
-  t.tutar = Yuvarla2(brut);
-  t.netTutar = Yuvarla2(ApplyDiscounts(brut, oranlar));
-  t.indirimTutar = Yuvarla2(t.tutar - t.netTutar);
-  t.netBirimFiyat = miktar == 0 ? 0 : Yuvarla2(t.netTutar / miktar);
-  t.kdvliTutar = Yuvarla2(WithVat(t.netBirimFiyat, kdv) * miktar);
-  t.vergiTutari = Yuvarla2(t.kdvliTutar - t.netTutar);
+  t.amount = Yuvarla2(brut);
+  t.netAmount = Yuvarla2(ApplyDiscounts(brut, rates));
+  t.discountAmount = Yuvarla2(t.amount - t.netAmount);
+  t.netUnitPrice = miktar == 0 ? 0 : Yuvarla2(t.netAmount / miktar);
+  t.amountWithVat = Yuvarla2(WithVat(t.netUnitPrice, kdv) * miktar);
+  t.taxAmount = Yuvarla2(t.amountWithVat - t.netAmount);
   return t;
 }
 

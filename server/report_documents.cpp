@@ -14,247 +14,248 @@ namespace zorvat::server {
 
 namespace {
 
-using Satirlar = std::vector<std::vector<std::string>>;
+using Lines = std::vector<std::vector<std::string>>;
 
 // The balance with the side it stands on: "B" owed by the customer, "A" owed to him.
-std::string BakiyeYazisi(double bakiye) {
-  const std::string tutar = MoneyText(std::abs(bakiye));
-  return bakiye > 0 ? tutar + " B" : bakiye < 0 ? tutar + " A" : tutar;
+std::string BalanceText(double bakiye) {
+  const std::string amount = MoneyText(std::abs(bakiye));
+  return bakiye > 0 ? amount + " B" : bakiye < 0 ? amount + " A" : amount;
 }
 
-std::string Metin(const Statement& satir, int sutun) { return std::string(satir.Text(sutun)); }
+std::string TextOf(const Statement& line, int column) { return std::string(line.Text(column)); }
 
-struct CariKarti {
-  std::string adi, kod, satici, adres, telefon, indirim;
-  std::int64_t vade = 0;
+struct CustomerCard {
+  std::string adi, kod, satici, address, telefon, discount;
+  std::int64_t term = 0;
 };
 
-CariKarti CariKartiBul(Database& db, std::int64_t carino) {
-  Statement& sorgu = db.Prepare(
+CustomerCard FindCustomerCard(Database& db, std::int64_t carino) {
+  Statement& query = db.Prepare(
       "SELECT c.cariadi, c.carikod, coalesce(sa.adi, ''), trim(c.adres1 || ' ' || c.adres2), "
       "c.ilce || ' / ' || c.il, c.tel1, indirim_yazi(c.ind1, c.ind2, c.ind3, c.ind4), c.vade "
       "FROM cari c LEFT JOIN satici sa ON sa.satici_no = c.satici_no WHERE c.carino = ?1");
-  sorgu.BindAll(carino);
-  sorgu.Step();
-  CariKarti kart{Metin(sorgu, 0), Metin(sorgu, 1), Metin(sorgu, 2), Metin(sorgu, 3) + ", " + Metin(sorgu, 4),
-                 Metin(sorgu, 5), Metin(sorgu, 6), sorgu.Int(7)};
-  sorgu.Reset();
-  return kart;
+  query.BindAll(carino);
+  query.Step();
+  CustomerCard card{TextOf(query, 0), TextOf(query, 1), TextOf(query, 2), TextOf(query, 3) + ", " + TextOf(query, 4),
+                    TextOf(query, 5), TextOf(query, 6), query.Int(7)};
+  query.Reset();
+  return card;
 }
 
-void KartYaz(PdfDocument& belge, const CariKarti& kart) {
-  belge.Line(kart.adi, true);
-  belge.Line("Cari Kod: " + kart.kod + "    Satıcı: " + kart.satici);
-  belge.Line("Adres: " + kart.adres);
-  belge.Line("Telefon: " + kart.telefon + "    Vade: " + std::to_string(kart.vade) +
-             " gün    İndirim: " + (kart.indirim.empty() ? "yok" : "%" + kart.indirim));
+void WriteCard(PdfDocument& document, const CustomerCard& card) {
+  document.Line(card.adi, true);
+  document.Line("Cari Kod: " + card.kod + "    Satıcı: " + card.satici);
+  document.Line("Adres: " + card.address);
+  document.Line("Telefon: " + card.telefon + "    Vade: " + std::to_string(card.term) +
+                " gün    İndirim: " + (card.discount.empty() ? "yok" : "%" + card.discount));
 }
 
 // A movement with what the statement shows of it.
-struct EkstreSatiri {
-  AccountMovement hareket;
-  std::string tur, evrak;
+struct StatementLine {
+  AccountMovement movement;
+  std::string kind, document;
 };
 
-std::vector<EkstreSatiri> EkstreBul(Database& db, std::int64_t carino, double gunSonrasi) {
-  Statement& sorgu = db.Prepare(
+std::vector<StatementLine> FindStatement(Database& db, std::int64_t carino, double dayAfter) {
+  Statement& query = db.Prepare(
       "SELECT tarih, borc, alacak, vade_tarihi, tur, evrak_no FROM cari_hareket WHERE carino = ?1 AND tarih < ?2 "
       "ORDER BY tarih, sirano");
-  sorgu.BindAll(carino, gunSonrasi);
-  std::vector<EkstreSatiri> ekstre;
-  while (sorgu.Step()) {
-    ekstre.push_back(
-        {{sorgu.Double(0), sorgu.Double(1), sorgu.Double(2), sorgu.Double(3)}, Metin(sorgu, 4), Metin(sorgu, 5)});
+  query.BindAll(carino, dayAfter);
+  std::vector<StatementLine> statement;
+  while (query.Step()) {
+    statement.push_back(
+        {{query.Double(0), query.Double(1), query.Double(2), query.Double(3)}, TextOf(query, 4), TextOf(query, 5)});
   }
-  sorgu.Reset();
-  return ekstre;
+  query.Reset();
+  return statement;
 }
 
-Satirlar EkstreSatirlari(const std::vector<EkstreSatiri>& ekstre) {
-  Satirlar satirlar;
+Lines StatementLines(const std::vector<StatementLine>& statement) {
+  Lines lines;
   double bakiye = 0;
-  for (const EkstreSatiri& s : ekstre) {
-    bakiye = Yuvarla2(bakiye + s.hareket.borc - s.hareket.alacak);
-    satirlar.push_back({DayText(s.hareket.tarih), s.tur, s.evrak, s.hareket.borc > 0 ? DayText(s.hareket.vade) : "",
-                        MoneyText(s.hareket.borc), MoneyText(s.hareket.alacak), BakiyeYazisi(bakiye)});
+  for (const StatementLine& s : statement) {
+    bakiye = Yuvarla2(bakiye + s.movement.debit - s.movement.credit);
+    lines.push_back({CheckedDayText(s.movement.date), s.kind, s.document,
+                     s.movement.debit > 0 ? CheckedDayText(s.movement.term) : "", MoneyText(s.movement.debit),
+                     MoneyText(s.movement.credit), BalanceText(bakiye)});
   }
-  return satirlar;
+  return lines;
 }
 
 // Invoice types as the statement and the invoices name them.
-constexpr std::string_view kIadeFaturasi = "Satış İade Faturası";
+constexpr std::string_view kReturnInvoice = "Satış İade Faturası";
 
-struct Fatura {
-  double tarih = 0;
-  std::string evrak, tur, satici;
-  double matrah = 0, kdv = 0, toplam = 0;
+struct Invoice {
+  double date = 0;
+  std::string document, kind, satici;
+  double taxBase = 0, kdv = 0, toplam = 0;
 };
 
-struct SaticiToplami {
-  double satis = 0;
-  double iade = 0;
+struct SellerTotal {
+  double sale = 0;
+  double refund = 0;
 
-  void Ekle(const Fatura& fatura) {
-    double& hane = fatura.tur == kIadeFaturasi ? iade : satis;
-    hane = Yuvarla2(hane + fatura.toplam);
+  void Add(const Invoice& fatura) {
+    double& bucket = fatura.kind == kReturnInvoice ? refund : sale;
+    bucket = Yuvarla2(bucket + fatura.toplam);
   }
   std::vector<std::string> Line(const std::string& baslik) const {
-    return {baslik, MoneyText(satis), MoneyText(iade), MoneyText(Yuvarla2(satis - iade))};
+    return {baslik, MoneyText(sale), MoneyText(refund), MoneyText(Yuvarla2(sale - refund))};
   }
 };
 
 }  // namespace
 
-AccountSummary SummaryOn(std::span<const AccountMovement> hareketler, double gun) {
-  const double bugun = std::floor(gun);
-  AccountSummary ozet;
-  std::vector<DueDebit> borclar;
-  for (const AccountMovement& h : hareketler) {
-    if (h.tarih >= bugun + 1) continue;
-    ozet.borc += h.borc;
-    ozet.alacak += h.alacak;
-    if (h.borc > 0) borclar.push_back({h.borc, h.vade});
+AccountSummary SummaryOn(std::span<const AccountMovement> movements, double gun) {
+  const double today = std::floor(gun);
+  AccountSummary summary;
+  std::vector<DueDebit> debits;
+  for (const AccountMovement& h : movements) {
+    if (h.date >= today + 1) continue;
+    summary.debit += h.debit;
+    summary.credit += h.credit;
+    if (h.debit > 0) debits.push_back({h.debit, h.term});
   }
-  ozet.borc = Yuvarla2(ozet.borc);
-  ozet.alacak = Yuvarla2(ozet.alacak);
-  ozet.bakiye = Yuvarla2(ozet.borc - ozet.alacak);
-  std::stable_sort(borclar.begin(), borclar.end(),
-                   [](const DueDebit& a, const DueDebit& b) { return a.vade < b.vade; });
-  const Overdue gecikme = OverdueAfterPayments(borclar, ozet.alacak, bugun);
-  ozet.vadesiGecmis = gecikme.tutar;
-  ozet.enEskiGun = gecikme.enEskiGun;
-  return ozet;
+  summary.debit = Yuvarla2(summary.debit);
+  summary.credit = Yuvarla2(summary.credit);
+  summary.bakiye = Yuvarla2(summary.debit - summary.credit);
+  std::stable_sort(debits.begin(), debits.end(), [](const DueDebit& a, const DueDebit& b) { return a.term < b.term; });
+  const Overdue delay = OverdueAfterPayments(debits, summary.credit, today);
+  summary.overdueItems = delay.amount;
+  summary.oldestDay = delay.oldestDay;
+  return summary;
 }
 
 std::string AccountSummaryDocument(Database& db, std::int64_t carino, double gun) {
-  const std::string tarih = DayText(gun);
-  const std::vector<EkstreSatiri> ekstre = EkstreBul(db, carino, std::floor(gun) + 1);
-  std::vector<AccountMovement> hareketler;
-  for (const EkstreSatiri& s : ekstre) hareketler.push_back(s.hareket);
-  const AccountSummary ozet = SummaryOn(hareketler, gun);
+  const std::string date = CheckedDayText(gun);
+  const std::vector<StatementLine> statement = FindStatement(db, carino, std::floor(gun) + 1);
+  std::vector<AccountMovement> movements;
+  for (const StatementLine& s : statement) movements.push_back(s.movement);
+  const AccountSummary summary = SummaryOn(movements, gun);
 
-  PdfDocument belge("Cari Özeti");
-  KartYaz(belge, CariKartiBul(db, carino));
-  belge.Line("Rapor Tarihi: " + tarih);
-  belge.Blank();
-  belge.Line("Hesap Durumu (" + tarih + " gün sonu)", true);
-  Satirlar durum = {{"Borç Toplamı", MoneyText(ozet.borc)},
-                    {"Alacak Toplamı", MoneyText(ozet.alacak)},
-                    {"Bakiye", BakiyeYazisi(ozet.bakiye)},
-                    {"Vadesi Geçmiş Borç", MoneyText(ozet.vadesiGecmis)}};
-  if (ozet.vadesiGecmis > 0) durum.push_back({"En Eski Gecikme", std::to_string(ozet.enEskiGun) + " gün"});
-  belge.Tablo({{"", 200}, {"Tutar (TL)", 120, true}}, durum);
-  belge.Blank();
-  belge.Line("Hesap Hareketleri", true);
-  if (ekstre.empty()) {
-    belge.Line("Bu tarihe kadar hesap hareketi yok.");
+  PdfDocument document("Cari Özeti");
+  WriteCard(document, FindCustomerCard(db, carino));
+  document.Line("Rapor Tarihi: " + date);
+  document.Blank();
+  document.Line("Hesap Durumu (" + date + " gün sonu)", true);
+  Lines state = {{"Borç Toplamı", MoneyText(summary.debit)},
+                 {"Alacak Toplamı", MoneyText(summary.credit)},
+                 {"Bakiye", BalanceText(summary.bakiye)},
+                 {"Vadesi Geçmiş Borç", MoneyText(summary.overdueItems)}};
+  if (summary.overdueItems > 0) state.push_back({"En Eski Gecikme", std::to_string(summary.oldestDay) + " gün"});
+  document.TableOf({{"", 200}, {"Tutar (TL)", 120, true}}, state);
+  document.Blank();
+  document.Line("Hesap Hareketleri", true);
+  if (statement.empty()) {
+    document.Line("Bu tarihe kadar hesap hareketi yok.");
   } else {
-    belge.Tablo({{"Tarih", 60},
-                 {"Tür", 105},
-                 {"Evrak No", 75},
-                 {"Vade", 60},
-                 {"Borç", 70, true},
-                 {"Alacak", 70, true},
-                 {"Bakiye", 75, true}},
-                EkstreSatirlari(ekstre));
+    document.TableOf({{"Tarih", 60},
+                      {"Tür", 105},
+                      {"Evrak No", 75},
+                      {"Vade", 60},
+                      {"Borç", 70, true},
+                      {"Alacak", 70, true},
+                      {"Bakiye", 75, true}},
+                     StatementLines(statement));
   }
-  return belge.Bytes();
+  return document.Bytes();
 }
 
-std::string OverdueListDocument(Database& db, const User& kullanici, double gun) {
-  const std::string tarih = DayText(gun);
-  const Visibility gorunurluk = VisibilityOf(kullanici);
-  Statement& hareketSorgusu = db.Prepare(
+std::string OverdueListDocument(Database& db, const User& user, double gun) {
+  const std::string date = CheckedDayText(gun);
+  const Visibility visibility = VisibilityOf(user);
+  Statement& movementQuery = db.Prepare(
       "SELECT h.carino, h.tarih, h.borc, h.alacak, h.vade_tarihi FROM cari_hareket h JOIN cari c ON c.carino = "
       "h.carino WHERE (c.satici_no = ?1 OR c.carino = ?2) AND h.tarih < ?3 ORDER BY h.carino, h.tarih, h.sirano");
-  hareketSorgusu.BindAll(gorunurluk.saticiNo, gorunurluk.carino, std::floor(gun) + 1);
-  std::map<std::int64_t, std::vector<AccountMovement>> hareketler;
-  while (hareketSorgusu.Step()) {
-    hareketler[hareketSorgusu.Int(0)].push_back(
-        {hareketSorgusu.Double(1), hareketSorgusu.Double(2), hareketSorgusu.Double(3), hareketSorgusu.Double(4)});
+  movementQuery.BindAll(visibility.sellerNo, visibility.carino, std::floor(gun) + 1);
+  std::map<std::int64_t, std::vector<AccountMovement>> movements;
+  while (movementQuery.Step()) {
+    movements[movementQuery.Int(0)].push_back(
+        {movementQuery.Double(1), movementQuery.Double(2), movementQuery.Double(3), movementQuery.Double(4)});
   }
-  hareketSorgusu.Reset();
+  movementQuery.Reset();
 
-  Statement& cariler = db.Prepare(
+  Statement& customers = db.Prepare(
       "SELECT carino, carikod, cariadi, vade FROM cari c WHERE (c.satici_no = ?1 OR c.carino = ?2) "
       "ORDER BY arama_metni(cariadi), carino");
-  cariler.BindAll(gorunurluk.saticiNo, gorunurluk.carino);
-  Satirlar satirlar;
+  customers.BindAll(visibility.sellerNo, visibility.carino);
+  Lines lines;
   AccountSummary toplam;
-  while (cariler.Step()) {
-    const AccountSummary ozet = SummaryOn(hareketler[cariler.Int(0)], gun);
-    if (ozet.bakiye == 0) continue;
-    toplam.bakiye = Yuvarla2(toplam.bakiye + ozet.bakiye);
-    toplam.vadesiGecmis = Yuvarla2(toplam.vadesiGecmis + ozet.vadesiGecmis);
-    satirlar.push_back({Metin(cariler, 1), Metin(cariler, 2), std::to_string(cariler.Int(3)), BakiyeYazisi(ozet.bakiye),
-                        MoneyText(ozet.vadesiGecmis), ozet.vadesiGecmis > 0 ? std::to_string(ozet.enEskiGun) : ""});
+  while (customers.Step()) {
+    const AccountSummary summary = SummaryOn(movements[customers.Int(0)], gun);
+    if (summary.bakiye == 0) continue;
+    toplam.bakiye = Yuvarla2(toplam.bakiye + summary.bakiye);
+    toplam.overdueItems = Yuvarla2(toplam.overdueItems + summary.overdueItems);
+    lines.push_back({TextOf(customers, 1), TextOf(customers, 2), std::to_string(customers.Int(3)),
+                     BalanceText(summary.bakiye), MoneyText(summary.overdueItems),
+                     summary.overdueItems > 0 ? std::to_string(summary.oldestDay) : ""});
   }
-  cariler.Reset();
-  satirlar.push_back({"", "TOPLAM", "", BakiyeYazisi(toplam.bakiye), MoneyText(toplam.vadesiGecmis), ""});
+  customers.Reset();
+  lines.push_back({"", "TOPLAM", "", BalanceText(toplam.bakiye), MoneyText(toplam.overdueItems), ""});
 
-  PdfDocument belge("Cari Toplu Alacak Vadeleri");
-  belge.Line("Rapor Tarihi: " + tarih + " gün sonu");
-  belge.Blank();
-  belge.Line("Vade ve gecikme gün, tutarlar TL olarak.");
-  belge.Blank();
-  belge.Tablo({{"Cari Kod", 65},
-               {"Cari Adı", 165},
-               {"Vade", 45, true},
-               {"Bakiye", 90, true},
-               {"Vadesi Geçmiş", 85, true},
-               {"Gecikme", 65, true}},
-              satirlar);
-  return belge.Bytes();
+  PdfDocument document("Cari Toplu Alacak Vadeleri");
+  document.Line("Rapor Tarihi: " + date + " gün sonu");
+  document.Blank();
+  document.Line("Vade ve gecikme gün, tutarlar TL olarak.");
+  document.Blank();
+  document.TableOf({{"Cari Kod", 65},
+                    {"Cari Adı", 165},
+                    {"Vade", 45, true},
+                    {"Bakiye", 90, true},
+                    {"Vadesi Geçmiş", 85, true},
+                    {"Gecikme", 65, true}},
+                   lines);
+  return document.Bytes();
 }
 
 std::string SalesByRepresentativeDocument(Database& db, std::int64_t carino, double ilkGun, double sonGun) {
-  const std::string ilk = DayText(ilkGun);
-  const std::string son = DayText(sonGun);
-  Statement& sorgu = db.Prepare(
+  const std::string ilk = CheckedDayText(ilkGun);
+  const std::string son = CheckedDayText(sonGun);
+  Statement& query = db.Prepare(
       "SELECT f.tarih, f.evrak_seri || printf('%06d', f.evrak_sira), f.tur, coalesce(sa.adi, ''), f.matrah, "
       "f.kdvtutar, f.kdvdahil FROM fatura f LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
       "WHERE f.carino = ?1 AND f.tarih >= ?2 AND f.tarih < ?3 ORDER BY f.tarih, f.idno");
-  sorgu.BindAll(carino, std::floor(ilkGun), std::floor(sonGun) + 1);
-  std::vector<Fatura> faturalar;
-  while (sorgu.Step()) {
-    faturalar.push_back({sorgu.Double(0), Metin(sorgu, 1), Metin(sorgu, 2), Metin(sorgu, 3), sorgu.Double(4),
-                         sorgu.Double(5), sorgu.Double(6)});
+  query.BindAll(carino, std::floor(ilkGun), std::floor(sonGun) + 1);
+  std::vector<Invoice> invoices;
+  while (query.Step()) {
+    invoices.push_back({query.Double(0), TextOf(query, 1), TextOf(query, 2), TextOf(query, 3), query.Double(4),
+                        query.Double(5), query.Double(6)});
   }
-  sorgu.Reset();
+  query.Reset();
 
-  Satirlar satirlar;
-  std::map<std::string, SaticiToplami> saticilar;
-  SaticiToplami genel;
-  for (const Fatura& f : faturalar) {
-    satirlar.push_back(
-        {DayText(f.tarih), f.evrak, f.tur, f.satici, MoneyText(f.matrah), MoneyText(f.kdv), MoneyText(f.toplam)});
-    saticilar[f.satici].Ekle(f);
-    genel.Ekle(f);
+  Lines lines;
+  std::map<std::string, SellerTotal> sellers;
+  SellerTotal general;
+  for (const Invoice& f : invoices) {
+    lines.push_back({CheckedDayText(f.date), f.document, f.kind, f.satici, MoneyText(f.taxBase), MoneyText(f.kdv),
+                     MoneyText(f.toplam)});
+    sellers[f.satici].Add(f);
+    general.Add(f);
   }
-  Satirlar toplamlar;
-  for (const auto& [satici, toplam] : saticilar) toplamlar.push_back(toplam.Line(satici));
-  toplamlar.push_back(genel.Line("TOPLAM"));
+  Lines totals;
+  for (const auto& [satici, toplam] : sellers) totals.push_back(toplam.Line(satici));
+  totals.push_back(general.Line("TOPLAM"));
 
-  PdfDocument belge("Cari Alış Satış Tablosu (Satıcılı)");
-  KartYaz(belge, CariKartiBul(db, carino));
-  belge.Line("Tarih Aralığı: " + ilk + " - " + son);
-  belge.Blank();
-  if (faturalar.empty()) {
-    belge.Line("Bu tarih aralığında fatura yok.");
-    return belge.Bytes();
+  PdfDocument document("Cari Alış Satış Tablosu (Satıcılı)");
+  WriteCard(document, FindCustomerCard(db, carino));
+  document.Line("Tarih Aralığı: " + ilk + " - " + son);
+  document.Blank();
+  if (invoices.empty()) {
+    document.Line("Bu tarih aralığında fatura yok.");
+    return document.Bytes();
   }
-  belge.Tablo({{"Tarih", 62},
-               {"Evrak No", 63},
-               {"Tür", 105},
-               {"Satıcı", 73},
-               {"Matrah", 70, true},
-               {"KDV", 65, true},
-               {"Toplam", 75, true}},
-              satirlar);
-  belge.Blank();
-  belge.Line("Satıcıya Göre Toplamlar (KDV dahil, TL)", true);
-  belge.Tablo({{"Satıcı", 155}, {"Satış", 120, true}, {"İade", 120, true}, {"Net", 120, true}}, toplamlar);
-  return belge.Bytes();
+  document.TableOf({{"Tarih", 62},
+                    {"Evrak No", 63},
+                    {"Tür", 105},
+                    {"Satıcı", 73},
+                    {"Matrah", 70, true},
+                    {"KDV", 65, true},
+                    {"Toplam", 75, true}},
+                   lines);
+  document.Blank();
+  document.Line("Satıcıya Göre Toplamlar (KDV dahil, TL)", true);
+  document.TableOf({{"Satıcı", 155}, {"Satış", 120, true}, {"İade", 120, true}, {"Net", 120, true}}, totals);
+  return document.Bytes();
 }
 
 }  // namespace zorvat::server

@@ -2,11 +2,11 @@
 
 namespace zorvat::server {
 
-ResultShape::ResultShape(std::initializer_list<ResultColumn> sutunlar) {
-  for (const ResultColumn& sutun : sutunlar) {
-    kolonlar_.push_back({sutun.ad, sutun.tur});
-    if (!secim_.empty()) secim_ += ", ";
-    secim_ += sutun.ifade;
+ResultShape::ResultShape(std::initializer_list<ResultColumn> columns) {
+  for (const ResultColumn& column : columns) {
+    columns_.push_back({column.ad, column.kind});
+    if (!choice_.empty()) choice_ += ", ";
+    choice_ += column.expression;
   }
 }
 

@@ -14,21 +14,21 @@ namespace zorvat::server {
 
 struct ResultColumn {
   std::string_view ad;
-  FieldType tur;
-  std::string_view ifade;  // the SQL expression of the value
+  FieldType kind;
+  std::string_view expression;  // the SQL expression of the value
 };
 
 class ResultShape {
  public:
-  ResultShape(std::initializer_list<ResultColumn> sutunlar);
+  ResultShape(std::initializer_list<ResultColumn> columns);
 
-  std::span<const TableColumn> Columns() const { return kolonlar_; }
+  std::span<const TableColumn> Columns() const { return columns_; }
   // The expressions separated by commas, in column order: the list after SELECT.
-  const std::string& SelectList() const { return secim_; }
+  const std::string& SelectList() const { return choice_; }
 
  private:
-  std::vector<TableColumn> kolonlar_;
-  std::string secim_;
+  std::vector<TableColumn> columns_;
+  std::string choice_;
 };
 
 }  // namespace zorvat::server

@@ -9,12 +9,12 @@ namespace zorvat::server {
 namespace {
 
 // The two-byte UTF-8 letters of Turkish and their plain forms.
-struct TurkceHarf {
-  unsigned char ilk, ikinci;
-  char duz;
+struct TurkishLetter {
+  unsigned char ilk, second;
+  char plain;
 };
 
-constexpr TurkceHarf kTurkceHarfler[] = {
+constexpr TurkishLetter kTurkishLetters[] = {
     {0xC3, 0x87, 'c'}, {0xC3, 0xA7, 'c'},  // Ç ç
     {0xC4, 0x9E, 'g'}, {0xC4, 0x9F, 'g'},  // Ğ ğ
     {0xC4, 0xB0, 'i'}, {0xC4, 0xB1, 'i'},  // İ ı
@@ -27,9 +27,9 @@ constexpr TurkceHarf kTurkceHarfler[] = {
 };
 
 // The plain letter of a two-byte letter of Turkish, or 0.
-char DuzHarf(unsigned char ilk, unsigned char ikinci) {
-  for (const TurkceHarf& harf : kTurkceHarfler) {
-    if (harf.ilk == ilk && harf.ikinci == ikinci) return harf.duz;
+char PlainLetter(unsigned char ilk, unsigned char second) {
+  for (const TurkishLetter& letter : kTurkishLetters) {
+    if (letter.ilk == ilk && letter.second == second) return letter.plain;
   }
   return 0;
 }
@@ -48,7 +48,7 @@ std::string SearchText(std::string_view text) {
       continue;
     }
     if (c >= 0xC3 && c <= 0xC5 && i + 1 < text.size()) {
-      if (const char plain = DuzHarf(c, static_cast<unsigned char>(text[i + 1]))) {
+      if (const char plain = PlainLetter(c, static_cast<unsigned char>(text[i + 1]))) {
         folded.push_back(plain);
         ++i;
         continue;
@@ -81,8 +81,8 @@ std::size_t LetterCount(std::string_view text) {
 }
 
 std::vector<std::string> WordsToSearch(std::string_view text) {
-  constexpr std::size_t kEnCokHarf = 100;
-  if (LetterCount(text) > kEnCokHarf) throw MethodError("Arama metni en fazla 100 harf olabilir !");
+  constexpr std::size_t kMostLetters = 100;
+  if (LetterCount(text) > kMostLetters) throw MethodError("Arama metni en fazla 100 harf olabilir !");
   return SearchWords(text);
 }
 

@@ -14,18 +14,18 @@ namespace zorvat::server::demo {
 
 namespace {
 
-struct ParcaTuru {
+struct PartKind {
   std::string_view adi;
-  std::string_view digerAdi;
-  std::string_view grup;
-  std::string_view grupKodu;
-  double enDusuk;
-  double enYuksek;
-  std::string_view resim;
-  std::string_view birim = "ADET";
+  std::string_view otherName;
+  std::string_view group;
+  std::string_view groupCode;
+  double lowest;
+  double highest;
+  std::string_view picture;
+  std::string_view unit = "ADET";
 };
 
-constexpr ParcaTuru kParcalar[] = {
+constexpr PartKind kParts[] = {
     {"ÖN FREN BALATASI", "ÖN DİSK BALATA", "FREN SİSTEMİ", "FRN", 350, 900, "parca_fren.jpg", "TAKIM"},
     {"ARKA FREN BALATASI", "ARKA DİSK BALATA", "FREN SİSTEMİ", "FRN", 300, 750, "parca_fren.jpg", "TAKIM"},
     {"ÖN FREN DİSKİ", "ÖN DİSK", "FREN SİSTEMİ", "FRN", 600, 1800, "parca_fren.jpg"},
@@ -80,13 +80,13 @@ constexpr ParcaTuru kParcalar[] = {
 
 // How a brand writes its OEM numbers: 'N' a digit, 'X' a capital letter, other
 // characters as they are.
-struct AracMarkasi {
+struct VehicleMake {
   std::string_view adi;
-  std::string_view oemBicimi;
-  std::array<std::string_view, 4> modeller;
+  std::string_view oemForm;
+  std::array<std::string_view, 4> models;
 };
 
-constexpr AracMarkasi kMarkalar[] = {
+constexpr VehicleMake kMakes[] = {
     {"TOVARA", "NNNNN-NNNNN", {"KORA", "AVENZA", "YARİSA", "HİLANDER"}},
     {"RENOVA", "77NNNNNNNN", {"KLİYO", "MEGANA", "FLUENSA", "KANGA"}},
     {"FİYANA", "5NNNNNNN", {"MİRA", "DORA", "TİPA", "ALVA"}},
@@ -101,41 +101,41 @@ constexpr AracMarkasi kMarkalar[] = {
 
 struct Motor {
   std::string_view adi;
-  int ilkYil;
-  int sonYil;
+  int firstYear;
+  int lastYear;
 };
 
-constexpr Motor kMotorlar[] = {{"1.4", 2012, 2018}, {"1.6 DİZEL", 2015, 2022}};
+constexpr Motor kEngines[] = {{"1.4", 2012, 2018}, {"1.6 DİZEL", 2015, 2022}};
 
-struct Uretici {
+struct Maker {
   std::string_view adi;
-  std::string_view kodu;
-  double fiyatCarpani;
+  std::string_view code;
+  double priceFactor;
 };
 
-constexpr Uretici kUreticiler[] = {
+constexpr Maker kMakers[] = {
     {"ATLASPRO", "ATP", 1.00}, {"FERROKS", "FRX", 0.92}, {"VİRAJ", "VRJ", 1.08}, {"OKSAN", "OKS", 0.85},
     {"DEMİRTAŞ", "DMT", 1.15}, {"BORAN", "BRN", 0.95},   {"MİLYA", "MLY", 1.20}, {"ZEFİR", "ZFR", 0.88},
     {"NOVAPART", "NVP", 1.05}, {"KARTAL", "KRT", 0.98},
 };
 
-constexpr std::string_view kNitelikler[] = {"",         "AĞIR HİZMET", "SERAMİK",      "UZUN ÖMÜRLÜ",    "SPOR",
-                                            "EKONOMİK", "PREMİUM",     "ORİJİNAL TİP", "GÜÇLENDİRİLMİŞ", "SESSİZ"};
+constexpr std::string_view kQualities[] = {"",         "AĞIR HİZMET", "SERAMİK",      "UZUN ÖMÜRLÜ",    "SPOR",
+                                           "EKONOMİK", "PREMİUM",     "ORİJİNAL TİP", "GÜÇLENDİRİLMİŞ", "SESSİZ"};
 
-constexpr int kAracSayisi = static_cast<int>(std::size(kMarkalar) * 4 * std::size(kMotorlar));
+constexpr int kVehicleCount = static_cast<int>(std::size(kMakes) * 4 * std::size(kEngines));
 
 // A fixed sequence of digits and letters for a code, the same whatever else is generated.
-class KodUretici {
+class CodeGenerator {
  public:
-  explicit KodUretici(std::uint64_t tohum) : rastgele_(tohum * 0x2545F4914F6CDD1DULL + 17) {}
+  explicit CodeGenerator(std::uint64_t seed) : random_(seed * 0x2545F4914F6CDD1DULL + 17) {}
 
-  std::string Bicimle(std::string_view bicim) {
+  std::string FormatValue(std::string_view format) {
     std::string kod;
-    for (char c : bicim) {
+    for (char c : format) {
       if (c == 'N') {
-        kod.push_back(static_cast<char>('0' + rastgele_.Between(0, 9)));
+        kod.push_back(static_cast<char>('0' + random_.Between(0, 9)));
       } else if (c == 'X') {
-        kod.push_back(static_cast<char>('A' + rastgele_.Between(0, 25)));
+        kod.push_back(static_cast<char>('A' + random_.Between(0, 25)));
       } else {
         kod.push_back(c);
       }
@@ -144,63 +144,63 @@ class KodUretici {
   }
 
  private:
-  Random rastgele_;
+  Random random_;
 };
 
 // An EAN-13 number with the dealer's country prefix and its check digit.
 std::string Ean13(int sira) {
-  std::string rakamlar = "869" + std::to_string(100000000 + sira).substr(0, 9);
+  std::string digits = "869" + std::to_string(100000000 + sira).substr(0, 9);
   int toplam = 0;
-  for (std::size_t i = 0; i < rakamlar.size(); ++i) toplam += (rakamlar[i] - '0') * (i % 2 == 0 ? 1 : 3);
-  rakamlar.push_back(static_cast<char>('0' + (10 - toplam % 10) % 10));
-  return rakamlar;
+  for (std::size_t i = 0; i < digits.size(); ++i) toplam += (digits[i] - '0') * (i % 2 == 0 ? 1 : 3);
+  digits.push_back(static_cast<char>('0' + (10 - toplam % 10) % 10));
+  return digits;
 }
 
-std::string Doldur(int sayi, int basamak) {
-  std::string metin = std::to_string(sayi);
-  return std::string(static_cast<std::size_t>(std::max(0, basamak - static_cast<int>(metin.size()))), '0') + metin;
+std::string Fill(int sayi, int digit) {
+  std::string text = std::to_string(sayi);
+  return std::string(static_cast<std::size_t>(std::max(0, digit - static_cast<int>(text.size()))), '0') + text;
 }
 
 // The code without its blanks, dashes, dots and slashes, as users often type it.
-std::string Yalin(std::string_view kod) {
-  std::string yalin;
+std::string Bare(std::string_view kod) {
+  std::string bare;
   for (char c : kod) {
-    if (c != ' ' && c != '-' && c != '.' && c != '/') yalin.push_back(c);
+    if (c != ' ' && c != '-' && c != '.' && c != '/') bare.push_back(c);
   }
-  return yalin;
+  return bare;
 }
 
-struct StokKarti {
-  std::string barkod, barkodno, finishkod, ureticikodu, oem[4], dpkod, pkod, adi, digeradi, birim, marka, model,
-      anagrup, ozelkod;
-  double listeFiyat = 0, kampFiyat = 0;
-  bool yeni = false, kampanya = false;
-  int durum = 1;
-  std::string depo2;
-  double kalan = 0, verilenSiparis = 0;
-  std::string_view resim;
+struct StockCard {
+  std::string barkod, barcodeNo, finishkod, makerCode, oem[4], dpkod, pkod, adi, otherName, unit, marka, model,
+      mainGroup, ozelkod;
+  double listPrice = 0, campaignPrice = 0;
+  bool fresh = false, campaign = false;
+  int state = 1;
+  std::string depot2;
+  double remaining = 0, givenOrder = 0;
+  std::string_view picture;
 };
 
 // The folded text the search matches: codes (also without separators), OEM numbers,
 // names, brand, model and producer, one per line so no word spans two of them.
-std::string AramaMetniOlustur(const StokKarti& kart) {
-  std::string metin;
-  const auto ekle = [&metin](std::string_view parca) {
-    if (parca.empty()) return;
-    if (!metin.empty()) metin.push_back('\n');
-    metin += parca;
+std::string BuildSearchText(const StockCard& card) {
+  std::string text;
+  const auto add = [&text](std::string_view part) {
+    if (part.empty()) return;
+    if (!text.empty()) text.push_back('\n');
+    text += part;
   };
   for (const std::string* kod :
-       {&kart.barkod, &kart.oem[0], &kart.oem[1], &kart.oem[2], &kart.oem[3], &kart.finishkod, &kart.ureticikodu}) {
-    ekle(*kod);
-    if (const std::string yalin = Yalin(*kod); yalin != *kod) ekle(yalin);
+       {&card.barkod, &card.oem[0], &card.oem[1], &card.oem[2], &card.oem[3], &card.finishkod, &card.makerCode}) {
+    add(*kod);
+    if (const std::string bare = Bare(*kod); bare != *kod) add(bare);
   }
-  for (const std::string* ad : {&kart.adi, &kart.digeradi, &kart.marka, &kart.model, &kart.ozelkod}) ekle(*ad);
-  return SearchText(metin);
+  for (const std::string* ad : {&card.adi, &card.otherName, &card.marka, &card.model, &card.ozelkod}) add(*ad);
+  return SearchText(text);
 }
 
-int Durum(Random& rastgele) {
-  const double r = rastgele.Fraction();
+int State(Random& random) {
+  const double r = random.Fraction();
   if (r < 0.60) return 1;
   if (r < 0.72) return 0;
   if (r < 0.78) return 2;
@@ -209,88 +209,88 @@ int Durum(Random& rastgele) {
   return 5;
 }
 
-StokKarti KartOlustur(int i, int stokSayisi, Random& rastgele) {
-  constexpr int kTurSayisi = static_cast<int>(std::size(kParcalar));
-  const int turNo = i % kTurSayisi;
-  const int aracNo = (i / kTurSayisi) % kAracSayisi;
-  const int tur2 = i / (kTurSayisi * kAracSayisi);
-  const int ureticiNo = (tur2 + aracNo + turNo) % static_cast<int>(std::size(kUreticiler));
-  const int nitelikNo = (tur2 / static_cast<int>(std::size(kUreticiler))) % static_cast<int>(std::size(kNitelikler));
+StockCard BuildCard(int i, int stockCount, Random& random) {
+  constexpr int kKindCount = static_cast<int>(std::size(kParts));
+  const int kindNo = i % kKindCount;
+  const int vehicleNo = (i / kKindCount) % kVehicleCount;
+  const int kind2 = i / (kKindCount * kVehicleCount);
+  const int makerNo = (kind2 + vehicleNo + kindNo) % static_cast<int>(std::size(kMakers));
+  const int qualityNo = (kind2 / static_cast<int>(std::size(kMakers))) % static_cast<int>(std::size(kQualities));
 
-  const ParcaTuru& parca = kParcalar[turNo];
-  const AracMarkasi& marka = kMarkalar[aracNo / 8];
-  const Motor& motor = kMotorlar[aracNo % 2];
-  const Uretici& uretici = kUreticiler[ureticiNo];
+  const PartKind& part = kParts[kindNo];
+  const VehicleMake& marka = kMakes[vehicleNo / 8];
+  const Motor& motor = kEngines[vehicleNo % 2];
+  const Maker& maker = kMakers[makerNo];
 
-  StokKarti kart;
-  kart.barkod = std::string(parca.grupKodu) + "-" + Doldur(100000 + i, 6);
-  kart.barkodno = Ean13(i);
-  kart.adi = std::string(parca.adi) + (kNitelikler[nitelikNo].empty() ? "" : " ") + std::string(kNitelikler[nitelikNo]);
-  kart.digeradi = parca.digerAdi;
-  kart.birim = parca.birim;
-  kart.marka = marka.adi;
-  kart.model = std::string(marka.modeller[static_cast<std::size_t>((aracNo / 2) % 4)]) + " " + std::string(motor.adi) +
-               " (" + std::to_string(motor.ilkYil) + "-" + std::to_string(motor.sonYil) + ")";
-  kart.anagrup = parca.grup;
-  kart.ozelkod = uretici.adi;
+  StockCard card;
+  card.barkod = std::string(part.groupCode) + "-" + Fill(100000 + i, 6);
+  card.barcodeNo = Ean13(i);
+  card.adi = std::string(part.adi) + (kQualities[qualityNo].empty() ? "" : " ") + std::string(kQualities[qualityNo]);
+  card.otherName = part.otherName;
+  card.unit = part.unit;
+  card.marka = marka.adi;
+  card.model = std::string(marka.models[static_cast<std::size_t>((vehicleNo / 2) % 4)]) + " " + std::string(motor.adi) +
+               " (" + std::to_string(motor.firstYear) + "-" + std::to_string(motor.lastYear) + ")";
+  card.mainGroup = part.group;
+  card.ozelkod = maker.adi;
   // A part of one vehicle has the same OEM numbers from every producer.
-  KodUretici oem(static_cast<std::uint64_t>(turNo) * 1000 + static_cast<std::uint64_t>(aracNo));
-  kart.oem[0] = oem.Bicimle(marka.oemBicimi);
-  if (turNo % 2 == 0) kart.oem[1] = oem.Bicimle(marka.oemBicimi);
-  if (turNo % 5 == 0) kart.oem[2] = oem.Bicimle(marka.oemBicimi);
-  if (turNo % 7 == 0) kart.oem[3] = oem.Bicimle("NNNNNNN");
-  KodUretici kendi(static_cast<std::uint64_t>(i) + 1000000);
-  kart.finishkod = "FN" + kendi.Bicimle("NNNNN");
-  kart.ureticikodu = std::string(uretici.kodu) + " " + kendi.Bicimle("NNNNN");
-  kart.dpkod = "D" + kendi.Bicimle("NNNN");
-  kart.pkod = "P" + kendi.Bicimle("NNN");
+  CodeGenerator oem(static_cast<std::uint64_t>(kindNo) * 1000 + static_cast<std::uint64_t>(vehicleNo));
+  card.oem[0] = oem.FormatValue(marka.oemForm);
+  if (kindNo % 2 == 0) card.oem[1] = oem.FormatValue(marka.oemForm);
+  if (kindNo % 5 == 0) card.oem[2] = oem.FormatValue(marka.oemForm);
+  if (kindNo % 7 == 0) card.oem[3] = oem.FormatValue("NNNNNNN");
+  CodeGenerator own(static_cast<std::uint64_t>(i) + 1000000);
+  card.finishkod = "FN" + own.FormatValue("NNNNN");
+  card.makerCode = std::string(maker.code) + " " + own.FormatValue("NNNNN");
+  card.dpkod = "D" + own.FormatValue("NNNN");
+  card.pkod = "P" + own.FormatValue("NNN");
 
-  const double fiyat = parca.enDusuk + (parca.enYuksek - parca.enDusuk) * rastgele.Fraction();
-  kart.listeFiyat = Yuvarla2(fiyat * uretici.fiyatCarpani * (1 + 0.05 * nitelikNo));
+  const double fiyat = part.lowest + (part.highest - part.lowest) * random.Fraction();
+  card.listPrice = Yuvarla2(fiyat * maker.priceFactor * (1 + 0.05 * qualityNo));
   // About 150 new and 200 campaign items, whatever the size of the catalogue.
-  kart.yeni = i % std::max(20, stokSayisi / 150) == 3;
-  kart.kampanya = i % std::max(15, stokSayisi / 200) == 7;
-  if (kart.kampanya) {
-    constexpr double kIndirimler[] = {0.10, 0.15, 0.20, 0.25};
-    kart.kampFiyat = Yuvarla2(kart.listeFiyat * (1 - rastgele.Sec(std::span<const double>(kIndirimler))));
+  card.fresh = i % std::max(20, stockCount / 150) == 3;
+  card.campaign = i % std::max(15, stockCount / 200) == 7;
+  if (card.campaign) {
+    constexpr double kDiscounts[] = {0.10, 0.15, 0.20, 0.25};
+    card.campaignPrice = Yuvarla2(card.listPrice * (1 - random.Sec(std::span<const double>(kDiscounts))));
   }
-  kart.durum = Durum(rastgele);
-  kart.kalan = kart.durum == 1 ? rastgele.Between(1, 250) : kart.durum == 2 ? rastgele.Between(1, 3) : 0;
-  kart.depo2 = rastgele.Chance(kart.durum == 0 ? 0.2 : 0.55) ? "VAR" : "YOK";
-  kart.verilenSiparis = kart.durum == 3 ? rastgele.Between(5, 100) : 0;
-  if (i % 3 == 0 && i < 6000) kart.resim = parca.resim;
-  return kart;
+  card.state = State(random);
+  card.remaining = card.state == 1 ? random.Between(1, 250) : card.state == 2 ? random.Between(1, 3) : 0;
+  card.depot2 = random.Chance(card.state == 0 ? 0.2 : 0.55) ? "VAR" : "YOK";
+  card.givenOrder = card.state == 3 ? random.Between(5, 100) : 0;
+  if (i % 3 == 0 && i < 6000) card.picture = part.picture;
+  return card;
 }
 
 }  // namespace
 
-void WriteCatalogue(Baglam& baglam, int stokSayisi) {
-  Statement& stock = baglam.db.Prepare(
+void WriteCatalogue(Context& context, int stockCount) {
+  Statement& stock = context.db.Prepare(
       "INSERT INTO stok(stokno, barkod, barkodno, finishkod, ureticikodu, oem1, oem2, oem3, oem4, oemno, dpkod, "
       "pkod, adi, digeradi, birim, marka, model, anagrup, ozelkod, kdv, listefiyat, kampfiyat, yeni, kampanya, "
       "durum, depo2, kalan, verilen_siparis, arama) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, "
       "?23, ?24, ?25, ?26, ?27, ?28, ?29)");
-  Statement& resim =
-      baglam.db.Prepare("INSERT INTO stok_resim(stokno, icerik_turu, veri) VALUES(?1, 'image/jpeg', ?2)");
-  constexpr std::size_t kSiparisStokSayisi = 2000;
-  for (int i = 0; i < stokSayisi; ++i) {
-    const StokKarti kart = KartOlustur(i, stokSayisi, baglam.rastgele);
+  Statement& picture =
+      context.db.Prepare("INSERT INTO stok_resim(stokno, icerik_turu, veri) VALUES(?1, 'image/jpeg', ?2)");
+  constexpr std::size_t kOrderStockCount = 2000;
+  for (int i = 0; i < stockCount; ++i) {
+    const StockCard card = BuildCard(i, stockCount, context.random);
     const std::int64_t stokno = i + 1;
-    constexpr double kKdv = 20;
-    stock.BindAll(stokno, kart.barkod, kart.barkodno, kart.finishkod, kart.ureticikodu, kart.oem[0], kart.oem[1],
-                  kart.oem[2], kart.oem[3], kart.oem[0], kart.dpkod, kart.pkod, kart.adi, kart.digeradi, kart.birim,
-                  kart.marka, kart.model, kart.anagrup, kart.ozelkod, kKdv, kart.listeFiyat, kart.kampFiyat,
-                  static_cast<int>(kart.yeni), static_cast<int>(kart.kampanya), kart.durum, kart.depo2, kart.kalan,
-                  kart.verilenSiparis, AramaMetniOlustur(kart));
+    constexpr double kVat = 20;
+    stock.BindAll(stokno, card.barkod, card.barcodeNo, card.finishkod, card.makerCode, card.oem[0], card.oem[1],
+                  card.oem[2], card.oem[3], card.oem[0], card.dpkod, card.pkod, card.adi, card.otherName, card.unit,
+                  card.marka, card.model, card.mainGroup, card.ozelkod, kVat, card.listPrice, card.campaignPrice,
+                  static_cast<int>(card.fresh), static_cast<int>(card.campaign), card.state, card.depot2,
+                  card.remaining, card.givenOrder, BuildSearchText(card));
     stock.Run();
-    if (!kart.resim.empty()) {
-      const std::string_view veri = DemoFile(kart.resim);
-      resim.Bind(1, stokno).BindBlob(2, veri.data(), veri.size()).Run();
+    if (!card.picture.empty()) {
+      const std::string_view data = DemoFile(card.picture);
+      picture.Bind(1, stokno).BindBlob(2, data.data(), data.size()).Run();
     }
-    if (baglam.siparisStoklari.size() < kSiparisStokSayisi) {
-      baglam.siparisStoklari.push_back(
-          {stokno, kart.barkod, kart.adi, kart.listeFiyat, kart.kampFiyat, kart.kampanya, kKdv});
+    if (context.orderStocks.size() < kOrderStockCount) {
+      context.orderStocks.push_back(
+          {stokno, card.barkod, card.adi, card.listPrice, card.campaignPrice, card.campaign, kVat});
     }
   }
 }

@@ -16,107 +16,108 @@ struct Ad {
   std::string_view adi;
 };
 
-constexpr Ad kTeslimDurumlari[kTeslimDurumuSayisi] = {
+constexpr Ad kDeliveryStates[kDeliveryStateCount] = {
     {1, "Acil Gönder"}, {2, "Normal Gönder"}, {3, "Tamamı Hazır Olunca Gönder"}, {4, "Müşteri Teslim Alacak"}};
-constexpr Ad kKargoTurleri[kKargoTuruSayisi] = {{1, "Kargo"}, {2, "Ambar"}, {3, "Servis Aracı"}, {4, "Gel-Al"}};
+constexpr Ad kCargoKinds[kCargoKindCount] = {{1, "Kargo"}, {2, "Ambar"}, {3, "Servis Aracı"}, {4, "Gel-Al"}};
 
-struct SiparisDurumu {
+struct OrderState {
   int kod;
   std::string_view adi;
   int sira;
 };
 
-constexpr SiparisDurumu kSiparisDurumlari[] = {
+constexpr OrderState kOrderStates[] = {
     {2, "Alındı", 1},     {4, "Görüldü", 2}, {3, "Onaylandı", 3}, {6, "Hazırlandı", 4}, {5, "Parçalı Hazırlandı", 5},
     {7, "Sevk Edildi", 6}};
 
-struct Ekran {
+struct Screen {
   std::string_view baslik;
   std::string_view arama;
-  std::string_view resim;  // a file of server/demo/, or none
+  std::string_view picture;  // a file of server/demo/, or none
 };
 
-constexpr Ekran kDuyurular[] = {
+constexpr Screen kAnnouncements[] = {
     {"Kampanyalı ürünlerde %25'e varan indirim", "#KAMPANYA#", "duyuru_kampanya.jpg"},
     {"Yeni ürünler stoklarımızda", "#YENİ#", "duyuru_yeni.jpg"},
     {"Fren balatasında aynı gün kargo", "FREN BALATASI", "duyuru_balata.jpg"},
     {"Yılbaşı çalışma saatleri: 31 Aralık'ta depo 14:00'te kapanır", "", ""},
 };
 
-constexpr Ekran kReklamlar[] = {
+constexpr Screen kAdverts[] = {
     {"Bahar kampanyası: seçili ürünlerde %20 indirim", "#KAMPANYA#", "reklam_kampanya.jpg"},
     {"Yeni gelen debriyaj setleri stokta", "DEBRİYAJ SETİ", "reklam_yeni.jpg"},
     {"Filtre haftası: yağ ve hava filtrelerinde uygun fiyat", "FİLTRE", "reklam_filtre.jpg"},
 };
 
 struct Banner {
-  int yer;
-  std::string_view icerikTuru;
-  std::string_view dosya;
+  int place;
+  std::string_view contentType;
+  std::string_view file;
 };
 
-constexpr Banner kBannerlar[] = {
+constexpr Banner kBanners[] = {
     {1, "image/gif", "banner_ust.gif"}, {2, "image/gif", "banner_serit.gif"}, {3, "image/bmp", "banner_alt.bmp"}};
 
-constexpr std::string_view kKayanYazi =
+constexpr std::string_view kScrollingText =
     "<b>Zorvat Oto B2B</b>'ye hoş geldiniz. <font color=\"#B71C1C\"><b>Kampanyalı ürünlerde %25'e varan "
     "indirim!</b></font> Saat 16:00'ya kadar verilen siparişler aynı gün kargoda. <i>Yeni ürünler için "
     "\"Yeni Stoklar\" sayfasına göz atın.</i>";
 
-std::string Onaltilik(std::string_view bytes) {
-  constexpr char kRakamlar[] = "0123456789ABCDEF";
-  std::string metin;
-  metin.reserve(bytes.size() * 2);
+std::string Hexadecimal(std::string_view bytes) {
+  constexpr char kDigitTexts[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(bytes.size() * 2);
   for (char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    metin.push_back(kRakamlar[b >> 4]);
-    metin.push_back(kRakamlar[b & 0x0F]);
+    text.push_back(kDigitTexts[b >> 4]);
+    text.push_back(kDigitTexts[b & 0x0F]);
   }
-  return metin;
+  return text;
 }
 
-void EkranlariYaz(Database& db, std::string_view tablo, std::span<const Ekran> ekranlar) {
-  Statement& ekle = db.Prepare("INSERT INTO " + std::string(tablo) + "(baslik, arama, resim) VALUES(?1, ?2, ?3)");
-  for (const Ekran& ekran : ekranlar) {
-    ekle.BindAll(ekran.baslik, ekran.arama, ekran.resim.empty() ? std::string() : Onaltilik(DemoFile(ekran.resim)))
+void WriteScreens(Database& db, std::string_view table, std::span<const Screen> screens) {
+  Statement& add = db.Prepare("INSERT INTO " + std::string(table) + "(baslik, arama, resim) VALUES(?1, ?2, ?3)");
+  for (const Screen& display : screens) {
+    add.BindAll(display.baslik, display.arama,
+                display.picture.empty() ? std::string() : Hexadecimal(DemoFile(display.picture)))
         .Run();
   }
 }
 
-void SepetSatiriYaz(Baglam& baglam, const AccountSeed& cari, const StockSummary& stock, double miktar, bool secili,
-                    double tarih) {
-  const LinePrice fiyat = PriceFor(stock, cari);
-  const LineAmounts t = ComputeLine(miktar, fiyat.birimFiyat, fiyat.oranlar, stock.kdv);
-  baglam.db
+void WriteBasketLine(Context& context, const AccountSeed& customer, const StockSummary& stock, double miktar,
+                     bool selected, double date) {
+  const LinePrice fiyat = PriceFor(stock, customer);
+  const LineAmounts t = ComputeLine(miktar, fiyat.unitPrice, fiyat.rates, stock.kdv);
+  context.db
       .Prepare(
           "INSERT INTO sepet(sirano, carino, stokno, barkod, stokadi, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, "
           "kampanya, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar, sec, verilis_tarihi, "
           "veren_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, "
           "?21, ?22)")
-      .BindAll(++baglam.sonSepetSirano, cari.carino, stock.stokno, stock.barkod, stock.adi, miktar, fiyat.birimFiyat,
-               fiyat.oranlar[0], fiyat.oranlar[1], fiyat.oranlar[2], fiyat.oranlar[3], stock.kdv,
-               static_cast<int>(stock.kampanya), t.tutar, t.indirimTutar, t.netTutar, t.netBirimFiyat, t.vergiTutari,
-               t.kdvliTutar, static_cast<int>(secili), tarih,
-               cari.kullanici != 0 ? cari.kullanici : cari.saticiKullanici)
+      .BindAll(++context.lastBasketLineNo, customer.carino, stock.stokno, stock.barkod, stock.adi, miktar,
+               fiyat.unitPrice, fiyat.rates[0], fiyat.rates[1], fiyat.rates[2], fiyat.rates[3], stock.kdv,
+               static_cast<int>(stock.campaign), t.amount, t.discountAmount, t.netAmount, t.netUnitPrice, t.taxAmount,
+               t.amountWithVat, static_cast<int>(selected), date,
+               customer.user != 0 ? customer.user : customer.sellerUser)
       .Run();
 }
 
 }  // namespace
 
-void WriteConstants(Baglam& baglam) {
-  Database& db = baglam.db;
-  for (const SiparisDurumu& d : kSiparisDurumlari) {
+void WriteConstants(Context& context) {
+  Database& db = context.db;
+  for (const OrderState& d : kOrderStates) {
     db.Prepare("INSERT INTO siparis_durumu(kod, adi, sira) VALUES(?1, ?2, ?3)").BindAll(d.kod, d.adi, d.sira).Run();
   }
-  for (const Ad& t : kTeslimDurumlari) {
+  for (const Ad& t : kDeliveryStates) {
     db.Prepare("INSERT INTO teslim_durumu(kod, adi) VALUES(?1, ?2)").BindAll(t.kod, t.adi).Run();
   }
-  for (const Ad& t : kKargoTurleri) {
+  for (const Ad& t : kCargoKinds) {
     db.Prepare("INSERT INTO kargo_turu(kod, adi) VALUES(?1, ?2)").BindAll(t.kod, t.adi).Run();
   }
-  for (const Carrier& k : kKargolar) {
+  for (const Carrier& k : kCarriers) {
     db.Prepare("INSERT INTO kargo(sirano, kargo_turu, adi, uyari) VALUES(?1, ?2, ?3, ?4)")
-        .BindAll(k.sirano, k.tur, k.adi, k.uyari)
+        .BindAll(k.sirano, k.kind, k.adi, k.warning)
         .Run();
   }
 }
@@ -124,37 +125,37 @@ void WriteConstants(Baglam& baglam) {
 // A few baskets: three lines for the first demonstration account (one of them not
 // ticked), and some lines for every twelfth account, so the representatives' basket
 // button has customers to list.
-void WriteBaskets(Baglam& baglam) {
-  Random& r = baglam.rastgele;
-  const auto& stoklar = baglam.siparisStoklari;
-  const auto stokSec = [&]() -> const StockSummary& {
-    return stoklar[static_cast<std::size_t>(r.Between(0, static_cast<int>(stoklar.size()) - 1))];
+void WriteBaskets(Context& context) {
+  Random& r = context.random;
+  const auto& stocks = context.orderStocks;
+  const auto chooseStock = [&]() -> const StockSummary& {
+    return stocks[static_cast<std::size_t>(r.Between(0, static_cast<int>(stocks.size()) - 1))];
   };
-  for (const AccountSeed& cari : baglam.cariler) {
-    const int adet = cari.carino == 1 ? 3 : cari.carino % 12 == 2 ? r.Between(1, 4) : 0;
+  for (const AccountSeed& customer : context.customers) {
+    const int adet = customer.carino == 1 ? 3 : customer.carino % 12 == 2 ? r.Between(1, 4) : 0;
     for (int i = 0; i < adet; ++i) {
-      const StockSummary& stock = stokSec();
+      const StockSummary& stock = chooseStock();
       const double miktar = r.Between(1, 5);
       const double gun = kBaseDay - r.Between(0, 3);
-      const double tarih = gun + r.Between(9 * 60, 17 * 60) / 1440.0;
-      SepetSatiriYaz(baglam, cari, stock, miktar, i != 1, tarih);
+      const double date = gun + r.Between(9 * 60, 17 * 60) / 1440.0;
+      WriteBasketLine(context, customer, stock, miktar, i != 1, date);
     }
   }
 }
 
-void WriteInfo(Baglam& baglam) {
-  Database& db = baglam.db;
-  EkranlariYaz(db, "duyuru", kDuyurular);
-  EkranlariYaz(db, "acilis_reklam", kReklamlar);
-  for (const Banner& banner : kBannerlar) {
-    const std::string_view veri = DemoFile(banner.dosya);
+void WriteInfo(Context& context) {
+  Database& db = context.db;
+  WriteScreens(db, "duyuru", kAnnouncements);
+  WriteScreens(db, "acilis_reklam", kAdverts);
+  for (const Banner& banner : kBanners) {
+    const std::string_view data = DemoFile(banner.file);
     db.Prepare("INSERT INTO banner(yer, icerik_turu, veri) VALUES(?1, ?2, ?3)")
-        .Bind(1, banner.yer)
-        .Bind(2, banner.icerikTuru)
-        .BindBlob(3, veri.data(), veri.size())
+        .Bind(1, banner.place)
+        .Bind(2, banner.contentType)
+        .BindBlob(3, data.data(), data.size())
         .Run();
   }
-  db.Prepare("INSERT INTO ayar(anahtar, deger) VALUES('kayan_yazi', ?1)").BindAll(kKayanYazi).Run();
+  db.Prepare("INSERT INTO ayar(anahtar, deger) VALUES('kayan_yazi', ?1)").BindAll(kScrollingText).Run();
 }
 
 }  // namespace zorvat::server::demo

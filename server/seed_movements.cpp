@@ -16,140 +16,139 @@ namespace zorvat::server::demo {
 namespace {
 
 // States, numbered as the customer selection window's buttons count them.
-constexpr int kAlindi = 2, kOnaylandi = 3, kGoruldu = 4, kParcaliHazirlandi = 5, kHazirlandi = 6, kSevkEdildi = 7;
+constexpr int kReceived = 2, kApproved = 3, kSeen = 4, kPartlyPrepared = 5, kPrepared = 6, kShipped = 7;
 
-struct SiparisPlani {
-  int yas;  // days before the base date
-  int durum;
+struct OrderPlan {
+  int age;  // days before the base date
+  int state;
 };
 
 // The accounts of the demonstration users have orders in every state.
-constexpr SiparisPlani kGosterimSiparisleri[] = {
-    {290, kSevkEdildi},       {200, kSevkEdildi}, {120, kSevkEdildi}, {70, kSevkEdildi}, {40, kSevkEdildi},
-    {20, kParcaliHazirlandi}, {14, kHazirlandi},  {9, kOnaylandi},    {5, kGoruldu},     {2, kAlindi}};
-constexpr int kGosterimCariSayisi = 4;
+constexpr OrderPlan kShownOrders[] = {{290, kShipped}, {200, kShipped},       {120, kShipped}, {70, kShipped},
+                                      {40, kShipped},  {20, kPartlyPrepared}, {14, kPrepared}, {9, kApproved},
+                                      {5, kSeen},      {2, kReceived}};
+constexpr int kShownCustomerCount = 4;
 
-constexpr std::string_view kSiparisNotlari[] = {
+constexpr std::string_view kOrderNotes[] = {
     "", "", "Acil lazım, bugün çıkarsa sevinirim.", "Öğleden önce teslim lütfen.", "Faturayı siparişle gönderin.", ""};
-constexpr std::string_view kAlanNotlari[] = {"", "Stoktan karşılandı.", "Eksikler tedarik sürecinde.",
-                                             "Müşteri arandı, teslim günü teyit edildi."};
+constexpr std::string_view kFieldNotes[] = {"", "Stoktan karşılandı.", "Eksikler tedarik sürecinde.",
+                                            "Müşteri arandı, teslim günü teyit edildi."};
 
-struct Hareket {
-  double tarih;
-  std::string tur;
-  std::string evrakNo;
-  double borc = 0;
-  double alacak = 0;
-  double vadeTarihi = 0;
-  std::string aciklama;
-  std::int64_t faturaIdno = 0;
-  std::int64_t tahsilatIdno = 0;
+struct Movement {
+  double date;
+  std::string kind;
+  std::string documentNo;
+  double debit = 0;
+  double credit = 0;
+  double termDate = 0;
+  std::string note;
+  std::int64_t invoiceIdno = 0;
+  std::int64_t collectionIdno = 0;
 };
 
-struct SiparisSatiri {
+struct OrderLine {
   std::int64_t sirano = 0;
   const StockSummary* stock = nullptr;
   double miktar = 0;
-  double birimFiyat = 0;
-  Rates oranlar{};
-  double teslimEdilen = 0;
+  double unitPrice = 0;
+  Rates rates{};
+  double delivered = 0;
 };
 
-double SaatEkle(Random& r, double gun) { return gun + r.Between(8 * 60, 18 * 60) / 1440.0; }
+double AddTime(Random& r, double gun) { return gun + r.Between(8 * 60, 18 * 60) / 1440.0; }
 
 // A document number: the series and six digits.
-std::string Evrak(std::string_view seri, std::int64_t sira) {
-  const std::string rakamlar = std::to_string(sira);
-  return std::string(seri) + std::string(rakamlar.size() < 6 ? 6 - rakamlar.size() : 0, '0') + rakamlar;
+std::string DocumentNumber(std::string_view serial, std::int64_t sira) {
+  const std::string digits = std::to_string(sira);
+  return std::string(serial) + std::string(digits.size() < 6 ? 6 - digits.size() : 0, '0') + digits;
 }
 
-class HareketYazici {
+class MovementWriter {
  public:
-  explicit HareketYazici(Baglam& baglam) : b_(baglam), r_(baglam.rastgele) {}
+  explicit MovementWriter(Context& context) : b_(context), r_(context.random) {}
 
-  void CariYaz(const AccountSeed& cari, int sira) {
-    hareketler_.clear();
-    AcilisYaz(cari);
-    for (const SiparisPlani& plan : Planla(sira)) SiparisYaz(cari, plan);
-    if (sira == 0 || r_.Chance(0.1)) IadeYaz(cari);
-    TahsilatlariYaz(cari, sira == 0);
-    if (sira == 0 || r_.Chance(0.05)) TediyeYaz(cari);
-    EkstreYaz(cari);
+  void WriteCustomer(const AccountSeed& customer, int sira) {
+    movements_.clear();
+    WriteOpeningScreens(customer);
+    for (const OrderPlan& plan : Plan(sira)) WriteOrder(customer, plan);
+    if (sira == 0 || r_.Chance(0.1)) WriteReturn(customer);
+    WriteCollections(customer, sira == 0);
+    if (sira == 0 || r_.Chance(0.05)) WritePayment(customer);
+    WriteStatement(customer);
   }
 
  private:
-  std::vector<SiparisPlani> Planla(int sira) {
-    if (sira < kGosterimCariSayisi) return {std::begin(kGosterimSiparisleri), std::end(kGosterimSiparisleri)};
-    std::vector<SiparisPlani> planlar;
+  std::vector<OrderPlan> Plan(int sira) {
+    if (sira < kShownCustomerCount) return {std::begin(kShownOrders), std::end(kShownOrders)};
+    std::vector<OrderPlan> plans;
     const int adet = r_.Between(0, 6);
-    for (int i = 0; i < adet; ++i) planlar.push_back({r_.Between(1, 300), 0});
-    std::sort(planlar.begin(), planlar.end(),
-              [](const SiparisPlani& a, const SiparisPlani& c) { return a.yas > c.yas; });
-    for (SiparisPlani& plan : planlar) plan.durum = DurumSec(plan.yas);
-    return planlar;
+    for (int i = 0; i < adet; ++i) plans.push_back({r_.Between(1, 300), 0});
+    std::sort(plans.begin(), plans.end(), [](const OrderPlan& a, const OrderPlan& c) { return a.age > c.age; });
+    for (OrderPlan& plan : plans) plan.state = ChooseState(plan.age);
+    return plans;
   }
 
-  int DurumSec(int yas) {
-    constexpr int kYeni[] = {kAlindi, kGoruldu, kOnaylandi};
-    constexpr int kHazirlik[] = {kOnaylandi, kHazirlandi, kParcaliHazirlandi, kGoruldu};
-    constexpr int kSon[] = {kSevkEdildi, kHazirlandi, kParcaliHazirlandi};
-    if (yas > 25) return kSevkEdildi;
-    if (yas > 15) return r_.Sec(std::span<const int>(kSon));
-    if (yas > 7) return r_.Sec(std::span<const int>(kHazirlik));
-    return r_.Sec(std::span<const int>(kYeni));
+  int ChooseState(int age) {
+    constexpr int kNew[] = {kReceived, kSeen, kApproved};
+    constexpr int kPreparation[] = {kApproved, kPrepared, kPartlyPrepared, kSeen};
+    constexpr int kSon[] = {kShipped, kPrepared, kPartlyPrepared};
+    if (age > 25) return kShipped;
+    if (age > 15) return r_.Sec(std::span<const int>(kSon));
+    if (age > 7) return r_.Sec(std::span<const int>(kPreparation));
+    return r_.Sec(std::span<const int>(kNew));
   }
 
-  void AcilisYaz(const AccountSeed& cari) {
-    const double tarih = DaySerial(2026, 1, 2);
-    const int tutar = r_.Between(0, 4) == 0 ? 0 : r_.Between(5, 250) * 100;
-    const bool borc = r_.Chance(0.85);
-    hareketler_.push_back({tarih, "Açılış", "ACL" + std::to_string(cari.carino), borc ? tutar : 0.0, borc ? 0.0 : tutar,
-                           tarih, "Devir bakiyesi", 0, 0});
+  void WriteOpeningScreens(const AccountSeed& customer) {
+    const double date = DaySerial(2026, 1, 2);
+    const int amount = r_.Between(0, 4) == 0 ? 0 : r_.Between(5, 250) * 100;
+    const bool debit = r_.Chance(0.85);
+    movements_.push_back({date, "Açılış", "ACL" + std::to_string(customer.carino), debit ? amount : 0.0,
+                          debit ? 0.0 : amount, date, "Devir bakiyesi", 0, 0});
   }
 
-  std::int64_t VerenSec(const AccountSeed& cari) {
-    return cari.kullanici != 0 && r_.Chance(0.6) ? cari.kullanici : cari.saticiKullanici;
+  std::int64_t ChooseGiver(const AccountSeed& customer) {
+    return customer.user != 0 && r_.Chance(0.6) ? customer.user : customer.sellerUser;
   }
 
-  void SiparisYaz(const AccountSeed& cari, const SiparisPlani& plan) {
-    const double tarih = SaatEkle(r_, kBaseDay - plan.yas);
-    const std::int64_t veren = VerenSec(cari);
-    const int teslim = r_.Between(1, kTeslimDurumuSayisi);
+  void WriteOrder(const AccountSeed& customer, const OrderPlan& plan) {
+    const double date = AddTime(r_, kBaseDay - plan.age);
+    const std::int64_t giver = ChooseGiver(customer);
+    const int delivery = r_.Between(1, kDeliveryStateCount);
     const Carrier& kargo =
-        kKargolar[static_cast<std::size_t>(r_.Between(0, static_cast<int>(std::size(kKargolar)) - 1))];
-    const std::string_view not1 = r_.Sec(std::span<const std::string_view>(kSiparisNotlari));
-    const std::string_view not2 = plan.durum == kAlindi ? "" : r_.Sec(std::span<const std::string_view>(kAlanNotlari));
-    const bool saticiNotu = r_.Chance(0.2);
+        kCarriers[static_cast<std::size_t>(r_.Between(0, static_cast<int>(std::size(kCarriers)) - 1))];
+    const std::string_view not1 = r_.Sec(std::span<const std::string_view>(kOrderNotes));
+    const std::string_view not2 = plan.state == kReceived ? "" : r_.Sec(std::span<const std::string_view>(kFieldNotes));
+    const bool sellerNote = r_.Chance(0.2);
     b_.db
         .Prepare(
             "INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama, alan_notu, "
             "satici_notu) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
-        .BindAll(cari.carino, tarih, plan.durum, veren, teslim, kargo.tur, kargo.sirano, not1, not2,
-                 saticiNotu ? "Müşteriyle görüşüldü, fiyatlar onaylandı." : "")
+        .BindAll(customer.carino, date, plan.state, giver, delivery, kargo.kind, kargo.sirano, not1, not2,
+                 sellerNote ? "Müşteriyle görüşüldü, fiyatlar onaylandı." : "")
         .Run();
     const std::int64_t idno = b_.db.LastInsertId();
-    std::vector<SiparisSatiri> satirlar = SatirlariYaz(cari, idno, tarih, veren, plan.durum == kSevkEdildi);
-    if (plan.durum == kSevkEdildi) FaturaYaz(cari, idno, tarih + r_.Between(1, 3), satirlar);
+    std::vector<OrderLine> lines = WriteLines(customer, idno, date, giver, plan.state == kShipped);
+    if (plan.state == kShipped) WriteInvoice(customer, idno, date + r_.Between(1, 3), lines);
   }
 
-  std::vector<SiparisSatiri> SatirlariYaz(const AccountSeed& cari, std::int64_t idno, double tarih, std::int64_t veren,
-                                          bool sevkEdildi) {
-    std::vector<SiparisSatiri> satirlar;
+  std::vector<OrderLine> WriteLines(const AccountSeed& customer, std::int64_t idno, double date, std::int64_t giver,
+                                    bool shipped) {
+    std::vector<OrderLine> lines;
     const int adet = r_.Between(1, 6);
-    const int stokSayisi = static_cast<int>(b_.siparisStoklari.size());
+    const int stockCount = static_cast<int>(b_.orderStocks.size());
     for (int i = 0; i < adet; ++i) {
-      SiparisSatiri satir;
-      satir.stock = &b_.siparisStoklari[static_cast<std::size_t>(r_.Between(0, stokSayisi - 1))];
-      satir.miktar = r_.Between(1, 10);
-      const LinePrice fiyat = PriceFor(*satir.stock, cari);
+      OrderLine line;
+      line.stock = &b_.orderStocks[static_cast<std::size_t>(r_.Between(0, stockCount - 1))];
+      line.miktar = r_.Between(1, 10);
+      const LinePrice fiyat = PriceFor(*line.stock, customer);
       // The representative with price rights lowered some prices after the order came.
-      const bool fiyatDegisti = veren == kFiyatYetkiliSatici && r_.Chance(0.3);
-      satir.birimFiyat = fiyatDegisti ? Yuvarla2(fiyat.birimFiyat * 0.95) : fiyat.birimFiyat;
-      satir.oranlar = fiyat.oranlar;
-      satir.teslimEdilen = sevkEdildi ? TeslimMiktari(satir.miktar) : 0;
-      const bool bakiyeKapandi = satir.teslimEdilen < satir.miktar && r_.Chance(0.3);
-      const double kalan = sevkEdildi && bakiyeKapandi ? 0 : satir.miktar - satir.teslimEdilen;
-      const LineAmounts t = ComputeLine(satir.miktar, satir.birimFiyat, satir.oranlar, satir.stock->kdv);
+      const bool priceChanged = giver == kSellerWithPriceRights && r_.Chance(0.3);
+      line.unitPrice = priceChanged ? Yuvarla2(fiyat.unitPrice * 0.95) : fiyat.unitPrice;
+      line.rates = fiyat.rates;
+      line.delivered = shipped ? DeliveredQuantity(line.miktar) : 0;
+      const bool balanceClosed = line.delivered < line.miktar && r_.Chance(0.3);
+      const double remaining = shipped && balanceClosed ? 0 : line.miktar - line.delivered;
+      const LineAmounts t = ComputeLine(line.miktar, line.unitPrice, line.rates, line.stock->kdv);
       b_.db
           .Prepare(
               "INSERT INTO siparis_satir(idno, sepet_sirano, stokno, barkod, stokadi, miktar, birimfiyat, ilk_fiyat, "
@@ -157,53 +156,54 @@ class HareketYazici {
               "kdvlitutar, verilis_tarihi, veren_id, teslim_edilen, kalan) "
               "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, "
               "?22, ?23, ?24)")
-          .BindAll(idno, ++b_.sonSepetSirano, satir.stock->stokno, satir.stock->barkod, satir.stock->adi, satir.miktar,
-                   satir.birimFiyat, fiyat.birimFiyat, satir.oranlar[0], satir.oranlar[1], satir.oranlar[2],
-                   satir.oranlar[3], satir.stock->kdv, static_cast<int>(satir.stock->kampanya), t.tutar, t.indirimTutar,
-                   t.netTutar, t.netBirimFiyat, t.vergiTutari, t.kdvliTutar, tarih - 0.02, veren, satir.teslimEdilen,
-                   kalan)
+          .BindAll(idno, ++b_.lastBasketLineNo, line.stock->stokno, line.stock->barkod, line.stock->adi, line.miktar,
+                   line.unitPrice, fiyat.unitPrice, line.rates[0], line.rates[1], line.rates[2], line.rates[3],
+                   line.stock->kdv, static_cast<int>(line.stock->campaign), t.amount, t.discountAmount, t.netAmount,
+                   t.netUnitPrice, t.taxAmount, t.amountWithVat, date - 0.02, giver, line.delivered, remaining)
           .Run();
-      satir.sirano = b_.db.LastInsertId();
-      satirlar.push_back(satir);
+      line.sirano = b_.db.LastInsertId();
+      lines.push_back(line);
     }
-    return satirlar;
+    return lines;
   }
 
   // Most shipped lines go out in full; some only in part.
-  double TeslimMiktari(double miktar) {
+  double DeliveredQuantity(double miktar) {
     if (miktar < 2 || !r_.Chance(0.2)) return miktar;
     return miktar - r_.Between(1, static_cast<int>(miktar) - 1);
   }
 
-  std::int64_t FaturaBasligiYaz(const AccountSeed& cari, double tarih, std::string_view tur, std::string_view seri) {
-    const std::int64_t sira = ++evrakSirasi_;
+  std::int64_t WriteInvoiceHeader(const AccountSeed& customer, double date, std::string_view kind,
+                                  std::string_view serial) {
+    const std::int64_t sira = ++documentIndex_;
     b_.db
         .Prepare(
             "INSERT INTO fatura(carino, tarih, tur, evrak_seri, evrak_sira, irsaliye_no, irsaliye_tarihi, satici_no, "
             "vade, toplam, toplamindirim, matrah, kdvtutar, kdvdahil) "
             "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?2, ?7, ?8, 0, 0, 0, 0, 0)")
-        .BindAll(cari.carino, tarih, tur, seri, sira, Evrak("IRS", sira), cari.saticiNo, cari.vade)
+        .BindAll(customer.carino, date, kind, serial, sira, DocumentNumber("IRS", sira), customer.sellerNo,
+                 customer.term)
         .Run();
     return b_.db.LastInsertId();
   }
 
   // Writes one invoice line and returns its amounts.
-  LineAmounts FaturaSatiriYaz(std::int64_t faturaIdno, const SiparisSatiri& satir, double miktar) {
-    const LineAmounts t = ComputeLine(miktar, satir.birimFiyat, satir.oranlar, satir.stock->kdv);
+  LineAmounts WriteInvoiceLine(std::int64_t invoiceIdno, const OrderLine& line, double miktar) {
+    const LineAmounts t = ComputeLine(miktar, line.unitPrice, line.rates, line.stock->kdv);
     b_.db
         .Prepare(
             "INSERT INTO fatura_satir(idno, stokno, siparis_satir, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, "
             "tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar) "
             "VALUES(?1, ?2, nullif(?3, 0), ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)")
-        .BindAll(faturaIdno, satir.stock->stokno, satir.sirano, miktar, satir.birimFiyat, satir.oranlar[0],
-                 satir.oranlar[1], satir.oranlar[2], satir.oranlar[3], satir.stock->kdv, t.tutar, t.indirimTutar,
-                 t.netTutar, t.netBirimFiyat, t.vergiTutari, t.kdvliTutar)
+        .BindAll(invoiceIdno, line.stock->stokno, line.sirano, miktar, line.unitPrice, line.rates[0], line.rates[1],
+                 line.rates[2], line.rates[3], line.stock->kdv, t.amount, t.discountAmount, t.netAmount, t.netUnitPrice,
+                 t.taxAmount, t.amountWithVat)
         .Run();
     return t;
   }
 
   // The invoice's totals are the sums of its lines; returns the VAT-inclusive total.
-  double FaturaToplamlariniYaz(std::int64_t idno) {
+  double WriteInvoiceTotals(std::int64_t idno) {
     Statement& toplam = b_.db.Prepare(
         "UPDATE fatura SET (toplam, toplamindirim, matrah, kdvtutar, kdvdahil) = "
         "(SELECT yuvarla2(sum(tutar)), yuvarla2(sum(indirimtutar)), yuvarla2(sum(nettutar)), "
@@ -211,74 +211,75 @@ class HareketYazici {
         "WHERE idno = ?1 RETURNING kdvdahil");
     toplam.BindAll(idno);
     toplam.Step();
-    const double kdvDahil = toplam.Double(0);
+    const double withVat = toplam.Double(0);
     toplam.Reset();
-    return kdvDahil;
+    return withVat;
   }
 
-  void FaturaYaz(const AccountSeed& cari, std::int64_t siparisIdno, double tarih,
-                 const std::vector<SiparisSatiri>& satirlar) {
-    const std::int64_t idno = FaturaBasligiYaz(cari, tarih, "Satış Faturası", "ZVA");
-    for (const SiparisSatiri& satir : satirlar) {
-      if (satir.teslimEdilen <= 0) continue;
-      FaturaSatiriYaz(idno, satir, satir.teslimEdilen);
+  void WriteInvoice(const AccountSeed& customer, std::int64_t orderIdno, double date,
+                    const std::vector<OrderLine>& lines) {
+    const std::int64_t idno = WriteInvoiceHeader(customer, date, "Satış Faturası", "ZVA");
+    for (const OrderLine& line : lines) {
+      if (line.delivered <= 0) continue;
+      WriteInvoiceLine(idno, line, line.delivered);
       b_.db.Prepare("INSERT INTO teslimat(satir_sirano, tarih, miktar, fatura_idno) VALUES(?1, ?2, ?3, ?4)")
-          .BindAll(satir.sirano, tarih, satir.teslimEdilen, idno)
+          .BindAll(line.sirano, date, line.delivered, idno)
           .Run();
-      faturaSatirlari_.push_back(satir);
+      invoiceLines_.push_back(line);
     }
-    const double tutar = FaturaToplamlariniYaz(idno);
-    hareketler_.push_back({tarih, "Satış Faturası", Evrak("ZVA", evrakSirasi_), tutar, 0, tarih + cari.vade,
-                           "Sipariş No: " + std::to_string(siparisIdno), idno, 0});
+    const double amount = WriteInvoiceTotals(idno);
+    movements_.push_back({date, "Satış Faturası", DocumentNumber("ZVA", documentIndex_), amount, 0,
+                          date + customer.term, "Sipariş No: " + std::to_string(orderIdno), idno, 0});
   }
 
   // One unit of a delivered line comes back.
-  void IadeYaz(const AccountSeed& cari) {
-    if (faturaSatirlari_.empty()) return;
-    const SiparisSatiri& satir =
-        faturaSatirlari_[static_cast<std::size_t>(r_.Between(0, static_cast<int>(faturaSatirlari_.size()) - 1))];
-    const double tarih = SaatEkle(r_, kBaseDay - r_.Between(3, 20));
-    const std::int64_t idno = FaturaBasligiYaz(cari, tarih, "Satış İade Faturası", "ZVI");
-    SiparisSatiri iade = satir;
-    iade.sirano = 0;
-    FaturaSatiriYaz(idno, iade, 1);
-    const double tutar = FaturaToplamlariniYaz(idno);
-    hareketler_.push_back(
-        {tarih, "Satış İade Faturası", Evrak("ZVI", evrakSirasi_), 0, tutar, tarih, "Hasarlı ürün iadesi", idno, 0});
+  void WriteReturn(const AccountSeed& customer) {
+    if (invoiceLines_.empty()) return;
+    const OrderLine& line =
+        invoiceLines_[static_cast<std::size_t>(r_.Between(0, static_cast<int>(invoiceLines_.size()) - 1))];
+    const double date = AddTime(r_, kBaseDay - r_.Between(3, 20));
+    const std::int64_t idno = WriteInvoiceHeader(customer, date, "Satış İade Faturası", "ZVI");
+    OrderLine refund = line;
+    refund.sirano = 0;
+    WriteInvoiceLine(idno, refund, 1);
+    const double amount = WriteInvoiceTotals(idno);
+    movements_.push_back({date, "Satış İade Faturası", DocumentNumber("ZVI", documentIndex_), 0, amount, date,
+                          "Hasarlı ürün iadesi", idno, 0});
   }
 
-  std::int64_t TahsilatBasligiYaz(const AccountSeed& cari, double tarih, std::string_view tur, const std::string& evrak,
-                                  std::string_view aciklama) {
+  std::int64_t WriteCollectionHeader(const AccountSeed& customer, double date, std::string_view kind,
+                                     const std::string& document, std::string_view note) {
     b_.db.Prepare("INSERT INTO tahsilat(carino, tarih, tur, evrak_no, aciklama) VALUES(?1, ?2, ?3, ?4, ?5)")
-        .BindAll(cari.carino, tarih, tur, evrak, aciklama)
+        .BindAll(customer.carino, date, kind, document, note)
         .Run();
     return b_.db.LastInsertId();
   }
 
-  void TahsilatSatiriYaz(std::int64_t idno, std::string_view cins, double vade, double tutar, const std::string& ref,
-                         std::string_view aciklama) {
+  void WriteCollectionLine(std::int64_t idno, std::string_view sort, double term, double amount, const std::string& ref,
+                           std::string_view note) {
     b_.db.Prepare("INSERT INTO tahsilat_satir(idno, cins, vade, tutar, ref, aciklama) VALUES(?1, ?2, ?3, ?4, ?5, ?6)")
-        .BindAll(idno, cins, vade, tutar, ref, aciklama)
+        .BindAll(idno, sort, term, amount, ref, note)
         .Run();
   }
 
-  void SanalPosYaz(const AccountSeed& cari, std::int64_t tahsilatIdno, double tarih, double tutar) {
-    std::string kartNo = "5400 " + std::to_string(r_.Between(10, 99));
-    kartNo += "** **** " + std::to_string(r_.Between(1000, 9999));
-    const int taksit = r_.Sec(std::span<const int>(kTaksitler));
-    const std::string onay = std::to_string(r_.Between(100000, 999999));
-    const std::string referans = "ZV" + std::to_string(static_cast<std::int64_t>(tarih) * 1000 + tahsilatIdno % 1000);
+  void WriteCardPayment(const AccountSeed& customer, std::int64_t collectionIdno, double date, double amount) {
+    std::string cardNo = "5400 " + std::to_string(r_.Between(10, 99));
+    cardNo += "** **** " + std::to_string(r_.Between(1000, 9999));
+    const int instalment = r_.Sec(std::span<const int>(kInstalments));
+    const std::string approval = std::to_string(r_.Between(100000, 999999));
+    const std::string reference = "ZV" + std::to_string(static_cast<std::int64_t>(date) * 1000 + collectionIdno % 1000);
     b_.db
         .Prepare(
             "INSERT INTO sanal_pos(tahsilat_idno, carino, tarih, kart_sahibi, kart_no, banka, taksit, tutar, "
             "onay_kodu, referans_no, ip) VALUES(?1, ?2, ?3, ?4, ?5, 'Demo Bankası', ?6, ?7, ?8, ?9, '127.0.0.1')")
-        .BindAll(tahsilatIdno, cari.carino, tarih, KartSahibi(cari), kartNo, taksit, tutar, onay, referans)
+        .BindAll(collectionIdno, customer.carino, date, CardHolder(customer), cardNo, instalment, amount, approval,
+                 reference)
         .Run();
   }
 
-  std::string KartSahibi(const AccountSeed& cari) {
+  std::string CardHolder(const AccountSeed& customer) {
     Statement& yetkili = b_.db.Prepare("SELECT yetkili FROM cari WHERE carino = ?1");
-    yetkili.BindAll(cari.carino);
+    yetkili.BindAll(customer.carino);
     yetkili.Step();
     std::string adi(yetkili.Text(0));
     yetkili.Reset();
@@ -287,76 +288,77 @@ class HareketYazici {
 
   // Each debit is paid some time before it falls due, unless that is after the base date;
   // an overdue account stopped paying what fell due in the last five months.
-  void TahsilatlariYaz(const AccountSeed& cari, bool kartIleBasla) {
-    std::vector<Hareket> borclar;
-    for (const Hareket& h : hareketler_) {
-      if (h.borc > 0) borclar.push_back(h);
+  void WriteCollections(const AccountSeed& customer, bool startWithCard) {
+    std::vector<Movement> debits;
+    for (const Movement& h : movements_) {
+      if (h.debit > 0) debits.push_back(h);
     }
-    std::sort(borclar.begin(), borclar.end(), [](const Hareket& a, const Hareket& c) { return a.tarih < c.tarih; });
-    for (const Hareket& borc : borclar) {
-      const double tarih =
-          SaatEkle(r_, std::floor(borc.tarih + (borc.vadeTarihi - borc.tarih) * (0.3 + 0.6 * r_.Fraction())));
-      if (tarih >= kBaseDay) continue;
-      if (cari.vadesiGecmis && borc.vadeTarihi > kBaseDay - 150) continue;
-      const std::string_view cins = kartIleBasla ? "Kredi Kartı" : r_.Sec(std::span<const std::string_view>(kCinsler));
-      kartIleBasla = false;
-      TahsilatYaz(cari, tarih, cins, borc);
+    std::sort(debits.begin(), debits.end(), [](const Movement& a, const Movement& c) { return a.date < c.date; });
+    for (const Movement& debit : debits) {
+      const double date =
+          AddTime(r_, std::floor(debit.date + (debit.termDate - debit.date) * (0.3 + 0.6 * r_.Fraction())));
+      if (date >= kBaseDay) continue;
+      if (customer.overdueItems && debit.termDate > kBaseDay - 150) continue;
+      const std::string_view sort = startWithCard ? "Kredi Kartı" : r_.Sec(std::span<const std::string_view>(kSorts));
+      startWithCard = false;
+      WriteCollection(customer, date, sort, debit);
     }
   }
 
-  void TahsilatYaz(const AccountSeed& cari, double tarih, std::string_view cins, const Hareket& borc) {
-    const std::string evrak = Evrak("TAH", ++tahsilatSirasi_);
-    const std::string aciklama = borc.evrakNo + " ödemesi";
-    const std::int64_t idno = TahsilatBasligiYaz(cari, tarih, "Tahsilat", evrak, aciklama);
-    const bool cek = cins == "Çek";
-    const double vade = cek ? std::floor(tarih) + r_.Between(30, 90) : std::floor(tarih);
-    const std::string ref = cek ? "ÇEK-" + std::to_string(r_.Between(100000, 999999)) : "";
-    TahsilatSatiriYaz(idno, cins, vade, borc.borc, ref, aciklama);
-    if (cins == "Kredi Kartı") SanalPosYaz(cari, idno, tarih, borc.borc);
-    hareketler_.push_back(
-        {tarih, "Tahsilat", evrak, 0, borc.borc, tarih, std::string(cins) + " ile tahsilat", 0, idno});
+  void WriteCollection(const AccountSeed& customer, double date, std::string_view sort, const Movement& debit) {
+    const std::string document = DocumentNumber("TAH", ++collectionIndex_);
+    const std::string note = debit.documentNo + " ödemesi";
+    const std::int64_t idno = WriteCollectionHeader(customer, date, "Tahsilat", document, note);
+    const bool cheque = sort == "Çek";
+    const double term = cheque ? std::floor(date) + r_.Between(30, 90) : std::floor(date);
+    const std::string ref = cheque ? "ÇEK-" + std::to_string(r_.Between(100000, 999999)) : "";
+    WriteCollectionLine(idno, sort, term, debit.debit, ref, note);
+    if (sort == "Kredi Kartı") WriteCardPayment(customer, idno, date, debit.debit);
+    movements_.push_back(
+        {date, "Tahsilat", document, 0, debit.debit, date, std::string(sort) + " ile tahsilat", 0, idno});
   }
 
   // A payment to the customer: an overpayment sent back by bank transfer.
-  void TediyeYaz(const AccountSeed& cari) {
-    const double tarih = SaatEkle(r_, kBaseDay - r_.Between(10, 60));
-    const double tutar = r_.Between(5, 50) * 10;
-    const std::string evrak = Evrak("TED", ++tahsilatSirasi_);
-    const std::int64_t idno = TahsilatBasligiYaz(cari, tarih, "Tediye", evrak, "Fazla ödeme iadesi");
-    TahsilatSatiriYaz(idno, "Havale/EFT", std::floor(tarih), tutar, "", "Fazla ödeme iadesi");
-    hareketler_.push_back({tarih, "Tediye", evrak, tutar, 0, tarih, "Fazla ödeme iadesi", 0, idno});
+  void WritePayment(const AccountSeed& customer) {
+    const double date = AddTime(r_, kBaseDay - r_.Between(10, 60));
+    const double amount = r_.Between(5, 50) * 10;
+    const std::string document = DocumentNumber("TED", ++collectionIndex_);
+    const std::int64_t idno = WriteCollectionHeader(customer, date, "Tediye", document, "Fazla ödeme iadesi");
+    WriteCollectionLine(idno, "Havale/EFT", std::floor(date), amount, "", "Fazla ödeme iadesi");
+    movements_.push_back({date, "Tediye", document, amount, 0, date, "Fazla ödeme iadesi", 0, idno});
   }
 
-  void EkstreYaz(const AccountSeed& cari) {
-    std::stable_sort(hareketler_.begin(), hareketler_.end(),
-                     [](const Hareket& a, const Hareket& c) { return a.tarih < c.tarih; });
-    Statement& ekle = b_.db.Prepare(
+  void WriteStatement(const AccountSeed& customer) {
+    std::stable_sort(movements_.begin(), movements_.end(),
+                     [](const Movement& a, const Movement& c) { return a.date < c.date; });
+    Statement& add = b_.db.Prepare(
         "INSERT INTO cari_hareket(carino, tarih, tur, evrak_no, borc, alacak, vade_tarihi, aciklama, fatura_idno, "
         "tahsilat_idno) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, nullif(?9, 0), nullif(?10, 0))");
-    for (const Hareket& h : hareketler_) {
-      ekle.BindAll(cari.carino, h.tarih, h.tur, h.evrakNo, h.borc, h.alacak, h.vadeTarihi, h.aciklama, h.faturaIdno,
-                   h.tahsilatIdno)
+    for (const Movement& h : movements_) {
+      add.BindAll(customer.carino, h.date, h.kind, h.documentNo, h.debit, h.credit, h.termDate, h.note, h.invoiceIdno,
+                  h.collectionIdno)
           .Run();
     }
-    faturaSatirlari_.clear();
+    invoiceLines_.clear();
   }
 
-  static constexpr std::string_view kCinsler[] = {"Nakit", "Havale/EFT", "Havale/EFT", "Kredi Kartı", "Çek"};
-  static constexpr int kTaksitler[] = {1, 1, 3, 6};
+  static constexpr std::string_view kSorts[] = {"Nakit", "Havale/EFT", "Havale/EFT", "Kredi Kartı", "Çek"};
+  static constexpr int kInstalments[] = {1, 1, 3, 6};
 
-  Baglam& b_;
+  Context& b_;
   Random& r_;
-  std::vector<Hareket> hareketler_;
-  std::vector<SiparisSatiri> faturaSatirlari_;
-  std::int64_t evrakSirasi_ = 0;
-  std::int64_t tahsilatSirasi_ = 0;
+  std::vector<Movement> movements_;
+  std::vector<OrderLine> invoiceLines_;
+  std::int64_t documentIndex_ = 0;
+  std::int64_t collectionIndex_ = 0;
 };
 
 }  // namespace
 
-void WriteMovements(Baglam& baglam) {
-  HareketYazici yazici(baglam);
-  for (std::size_t i = 0; i < baglam.cariler.size(); ++i) yazici.CariYaz(baglam.cariler[i], static_cast<int>(i));
+void WriteMovements(Context& context) {
+  MovementWriter writer(context);
+  for (std::size_t i = 0; i < context.customers.size(); ++i)
+    writer.WriteCustomer(context.customers[i], static_cast<int>(i));
 }
 
 }  // namespace zorvat::server::demo

@@ -2,8 +2,8 @@
 
 namespace zorvat::server::stock {
 
-std::string PricedListQuery(std::string_view secilen, const ResultShape& sekil) {
-  return "WITH secilen(stokno) AS (" + std::string(secilen) +
+std::string PricedListQuery(std::string_view chosen, const ResultShape& shape) {
+  return "WITH secilen(stokno) AS (" + std::string(chosen) +
          "), fiyatli AS (SELECT st.*, "
          "CASE WHEN st.kampanya = 1 THEN st.kampfiyat ELSE st.listefiyat END AS fiyat, "
          "CASE WHEN st.kampanya = 1 THEN 0.0 ELSE coalesce(c.ind1, 0.0) END AS i1, "
@@ -13,7 +13,7 @@ std::string PricedListQuery(std::string_view secilen, const ResultShape& sekil) 
          "FROM secilen JOIN stok st ON st.stokno = secilen.stokno LEFT JOIN cari c ON c.carino = ?1), "
          "s AS (SELECT fiyatli.*, yuvarla2(iskontolu(fiyat, i1, i2, i3, i4)) AS netfiyat FROM fiyatli) "
          "SELECT " +
-         sekil.SelectList() + " FROM s ORDER BY s.adi, s.barkod";
+         shape.SelectList() + " FROM s ORDER BY s.adi, s.barkod";
 }
 
 }  // namespace zorvat::server::stock

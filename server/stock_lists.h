@@ -66,6 +66,6 @@ inline constexpr ResultColumn IND4{"IND4", Float, "s.i4"};
 // The query of a priced list: `secilen` is a SELECT of the stock numbers to list, and may
 // use parameters from ?2 on; ?1 is the account the prices are for (none: list prices
 // without discount). The rows come ordered by name and code.
-std::string PricedListQuery(std::string_view secilen, const ResultShape& sekil);
+std::string PricedListQuery(std::string_view chosen, const ResultShape& shape);
 
 }  // namespace zorvat::server::stock

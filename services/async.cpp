@@ -7,14 +7,14 @@
 namespace zorvat {
 
 void TAwait::Await(std::function<void()> completion) {
-  Dagitici().RunInBackground([self = shared_from_this(), completion = std::move(completion)] {
+  TheDispatcher().RunInBackground([self = shared_from_this(), completion = std::move(completion)] {
     std::exception_ptr error;
     try {
       self->FAsync();
     } catch (...) {
       error = std::current_exception();
     }
-    Dagitici().PostToUi([self, completion, error] {
+    TheDispatcher().PostToUi([self, completion, error] {
       completion();
       if (error) std::rethrow_exception(error);
     });

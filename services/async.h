@@ -2,7 +2,7 @@
 // user-interface thread. The caller calls Await at once on what Async returns and keeps no
 // reference: the object lives until its completion has run.
 //
-//   Async([this, kod] { return StokListesiAl(kod); })->Await([this](bool hata) { AramaBitti(hata); });
+//   Async([this, kod] { return StokListesiAl(kod); })->Await([this](bool hata) { SearchEnded(hata); });
 #pragma once
 
 #include <functional>

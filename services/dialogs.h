@@ -37,32 +37,32 @@ inline constexpr int mrNoToAll = 9;
 inline constexpr int mrYesToAll = 10;
 
 // The system sound that goes with a message kind.
-enum class MesajSesi : std::uint8_t { Unlem, Hata, Bilgi, Soru };
+enum class MessageSound : std::uint8_t { Exclamation, Error, Inform, Question };
 
-struct MesajDugmesi {
-  MsgDlgBtn dugme;
+struct MessageButton {
+  MsgDlgBtn button;
   std::string baslik;
-  int sonuc;  // the modal result; Help has none: it shows help and leaves the dialog open
+  int result;  // the modal result; Help has none: it shows help and leaves the dialog open
 };
 
 // Everything the message dialog shows and how it answers.
-struct MesajPenceresi {
-  std::string metin;
-  int tur = 0;  // 0 warning, 1 error, 2 information, 3 question
+struct MessageWindow {
+  std::string text;
+  int kind = 0;  // 0 warning, 1 error, 2 information, 3 question
   std::string baslik;
-  MesajSesi ses = MesajSesi::Unlem;
-  std::vector<MesajDugmesi> dugmeler;  // in the dialog's own order
-  std::vector<MsgDlgBtn> sekmeSirasi;  // the tab order: the tab-first button leads
-  MsgDlgBtn odak = MsgDlgBtn::OK;      // the button that has the focus when it opens
-  int escapeSonucu = mrCancel;         // what Escape answers
-  int kapatmaSonucu = mrCancel;        // what the close box answers
+  MessageSound sound = MessageSound::Exclamation;
+  std::vector<MessageButton> buttons;  // in the dialog's own order
+  std::vector<MsgDlgBtn> tabOrder;     // the tab order: the tab-first button leads
+  MsgDlgBtn focus = MsgDlgBtn::OK;     // the button that has the focus when it opens
+  int escapeResult = mrCancel;         // what Escape answers
+  int closeResult = mrCancel;          // what the close box answers
 };
 
 // What a save-file dialog offers: one filter, no default extension, no initial folder and
 // no question before overwriting.
-struct KayitDosyasiIstegi {
-  std::string filtreAciklamasi;  // "Excel"
-  std::string filtreDeseni;      // "*.xls*"
+struct SaveFileRequest {
+  std::string filterDescription;  // "Excel"
+  std::string filterPattern;      // "*.xls*"
 };
 
 // A window's state (ui/state/controls.h); the toolkit layer knows how to show each kind.
@@ -72,15 +72,15 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // Shows the message dialog modally and returns the pressed button's result.
-  virtual int MesajPenceresiGoster(const MesajPenceresi& pencere) = 0;
+  virtual int ShowMessageWindow(const MessageWindow& window) = 0;
   // The platform's plain message box with one OK button.
-  virtual void DuzMesajGoster(const std::string& metin) = 0;
+  virtual void ShowPlainMessage(const std::string& text) = 0;
   // The platform's standard warning dialog with one OK button.
-  virtual void UyariGoster(const std::string& metin) = 0;
+  virtual void ShowWarning(const std::string& text) = 0;
   // The save-file dialog; the chosen file (UTF-8), nothing when cancelled.
-  virtual std::optional<std::string> KayitDosyasiSor(const KayitDosyasiIstegi& istek) = 0;
+  virtual std::optional<std::string> AskSaveFile(const SaveFileRequest& request) = 0;
   // Shows the window modally and returns its modal result.
-  virtual int PencereGoster(FormState& pencere) = 0;
+  virtual int ShowWindow(FormState& window) = 0;
 };
 
 }  // namespace zorvat

@@ -9,14 +9,14 @@ namespace zorvat {
 
 namespace {
 
-struct DugmeTanimi {
-  MsgDlgBtn dugme;
+struct ButtonDefinition {
+  MsgDlgBtn button;
   const char* baslik;
-  int sonuc;
+  int result;
 };
 
 // The buttons in the dialog's own order, with their captions and results.
-constexpr std::array<DugmeTanimi, 10> kDugmeler{{
+constexpr std::array<ButtonDefinition, 10> kButtons{{
     {MsgDlgBtn::Yes, "Evet", mrYes},
     {MsgDlgBtn::No, "Hayır", mrNo},
     {MsgDlgBtn::OK, "Tamam", mrOk},
@@ -29,60 +29,60 @@ constexpr std::array<DugmeTanimi, 10> kDugmeler{{
     {MsgDlgBtn::Help, "Yardım", mrNone},
 }};
 
-struct TurTanimi {
+struct KindDefinition {
   const char* baslik;
-  MesajSesi ses;
+  MessageSound sound;
 };
 
-constexpr std::array<TurTanimi, 4> kTurler{{
-    {"Uyarı", MesajSesi::Unlem},
-    {"Hata", MesajSesi::Hata},
-    {"Bilgi", MesajSesi::Bilgi},
-    {"Soru", MesajSesi::Soru},
+constexpr std::array<KindDefinition, 4> kKinds{{
+    {"Uyarı", MessageSound::Exclamation},
+    {"Hata", MessageSound::Error},
+    {"Bilgi", MessageSound::Inform},
+    {"Soru", MessageSound::Question},
 }};
 
-MsgDlgBtn OdakDugmesi(MsgDlgButtons dugmeler, const std::vector<MesajDugmesi>& sirali) {
-  for (MsgDlgBtn aday : {MsgDlgBtn::OK, MsgDlgBtn::Yes, MsgDlgBtn::Retry}) {
-    if (dugmeler.Contains(aday)) return aday;
+MsgDlgBtn FocusButton(MsgDlgButtons buttons, const std::vector<MessageButton>& sorted) {
+  for (MsgDlgBtn candidate : {MsgDlgBtn::OK, MsgDlgBtn::Yes, MsgDlgBtn::Retry}) {
+    if (buttons.Contains(candidate)) return candidate;
   }
-  return sirali.empty() ? MsgDlgBtn::OK : sirali.front().dugme;
+  return sorted.empty() ? MsgDlgBtn::OK : sorted.front().button;
 }
 
-int EscapeSonucu(MsgDlgButtons dugmeler) {
-  if (dugmeler.Contains(MsgDlgBtn::Cancel)) return mrCancel;
-  if (dugmeler.Contains(MsgDlgBtn::No)) return mrNo;
-  if (dugmeler.Contains(MsgDlgBtn::OK)) return mrOk;
+int EscapeResult(MsgDlgButtons buttons) {
+  if (buttons.Contains(MsgDlgBtn::Cancel)) return mrCancel;
+  if (buttons.Contains(MsgDlgBtn::No)) return mrNo;
+  if (buttons.Contains(MsgDlgBtn::OK)) return mrOk;
   return mrCancel;
 }
 
 }  // namespace
 
-MesajPenceresi MesajPenceresiHazirla(const std::string& metin, int tur, MsgDlgButtons dugmeler, MsgDlgBtn ilkSekme) {
-  const TurTanimi& turTanimi = kTurler.at(static_cast<std::size_t>(std::clamp(tur, 0, 3)));
-  MesajPenceresi pencere;
-  pencere.metin = metin;
-  pencere.tur = tur;
-  pencere.baslik = turTanimi.baslik;
-  pencere.ses = turTanimi.ses;
-  for (const DugmeTanimi& tanim : kDugmeler) {
-    if (dugmeler.Contains(tanim.dugme)) {
-      pencere.dugmeler.push_back({tanim.dugme, tanim.baslik, tanim.sonuc});
-      pencere.sekmeSirasi.push_back(tanim.dugme);
+MessageWindow PrepareMessageWindow(const std::string& text, int kind, MsgDlgButtons buttons, MsgDlgBtn tabFirst) {
+  const KindDefinition& kindDefinition = kKinds.at(static_cast<std::size_t>(std::clamp(kind, 0, 3)));
+  MessageWindow window;
+  window.text = text;
+  window.kind = kind;
+  window.baslik = kindDefinition.baslik;
+  window.sound = kindDefinition.sound;
+  for (const ButtonDefinition& definition : kButtons) {
+    if (buttons.Contains(definition.button)) {
+      window.buttons.push_back({definition.button, definition.baslik, definition.result});
+      window.tabOrder.push_back(definition.button);
     }
   }
-  auto ilk = std::find(pencere.sekmeSirasi.begin(), pencere.sekmeSirasi.end(), ilkSekme);
-  if (ilk != pencere.sekmeSirasi.end()) std::rotate(pencere.sekmeSirasi.begin(), ilk, ilk + 1);
-  pencere.odak = OdakDugmesi(dugmeler, pencere.dugmeler);
-  pencere.escapeSonucu = EscapeSonucu(dugmeler);
-  pencere.kapatmaSonucu = mrCancel;
-  return pencere;
+  auto ilk = std::find(window.tabOrder.begin(), window.tabOrder.end(), tabFirst);
+  if (ilk != window.tabOrder.end()) std::rotate(window.tabOrder.begin(), ilk, ilk + 1);
+  window.focus = FocusButton(buttons, window.buttons);
+  window.escapeResult = EscapeResult(buttons);
+  window.closeResult = mrCancel;
+  return window;
 }
 
-int MesajGoster(const std::string& metin, int tur, MsgDlgButtons dugmeler, MsgDlgBtn ilkSekme) {
-  const MesajPenceresi pencere = MesajPenceresiHazirla(metin, tur, dugmeler, ilkSekme);
-  int sonuc = mrNone;
-  Dagitici().RunOnUiAndWait([&] { sonuc = Diyaloglar().MesajPenceresiGoster(pencere); });
-  return sonuc;
+int MesajGoster(const std::string& text, int kind, MsgDlgButtons buttons, MsgDlgBtn tabFirst) {
+  const MessageWindow window = PrepareMessageWindow(text, kind, buttons, tabFirst);
+  int result = mrNone;
+  TheDispatcher().RunOnUiAndWait([&] { result = TheDialogs().ShowMessageWindow(window); });
+  return result;
 }
 
 }  // namespace zorvat

@@ -14,58 +14,58 @@ Services& Current() {
 
 }  // namespace
 
-Services& Hizmetler() { return Current(); }
+Services& InstalledServices() { return Current(); }
 
-void HizmetleriKur(Services services) {
-  if (!services.bekle) {
-    services.bekle = [](std::chrono::milliseconds sure) { std::this_thread::sleep_for(sure); };
+void InstallServices(Services services) {
+  if (!services.wait) {
+    services.wait = [](std::chrono::milliseconds sure) { std::this_thread::sleep_for(sure); };
   }
   Current() = std::move(services);
 }
 
-Dispatcher& Dagitici() {
+Dispatcher& TheDispatcher() {
   if (Current().dispatcher == nullptr) throw std::logic_error("Görev dağıtıcısı kurulmadı");
   return *Current().dispatcher;
 }
 
-Dialogs& Diyaloglar() {
+Dialogs& TheDialogs() {
   if (Current().dialogs == nullptr) throw std::logic_error("Diyalog hizmeti kurulmadı");
   return *Current().dialogs;
 }
 
-Kabuk& Kabugu() {
-  if (Current().kabuk == nullptr) throw std::logic_error("Kabuk hizmeti kurulmadı");
-  return *Current().kabuk;
+Shell& TheShell() {
+  if (Current().shell == nullptr) throw std::logic_error("Kabuk hizmeti kurulmadı");
+  return *Current().shell;
 }
 
-void Bekle(std::chrono::milliseconds sure) {
-  if (Current().bekle) {
-    Current().bekle(sure);
+void Wait(std::chrono::milliseconds sure) {
+  if (Current().wait) {
+    Current().wait(sure);
   } else {
     std::this_thread::sleep_for(sure);
   }
 }
 
-void VarsayilanHataGoster(std::exception_ptr error) {
+void ShowDefaultError(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Diyaloglar().DuzMesajGoster(e.what());
+    TheDialogs().ShowPlainMessage(e.what());
   } catch (...) {
-    Diyaloglar().DuzMesajGoster("Beklenmeyen bir hata oluştu");
+    TheDialogs().ShowPlainMessage("Beklenmeyen bir hata oluştu");
   }
 }
 
-void Sonlandir() {
-  if (!Current().sonlandir) throw std::logic_error("Süreç sonlandırma hizmeti kurulmadı");
-  Current().sonlandir();
+void Terminate() {
+  if (!Current().terminate) throw std::logic_error("Süreç sonlandırma hizmeti kurulmadı");
+  Current().terminate();
 }
 
-void OlayCalistir(const std::function<void()>& isleyici) {
+void RunHandler(const std::function<void()>& handler) {
   try {
-    isleyici();
+    handler();
   } catch (...) {
-    VarsayilanHataGoster(std::current_exception());
+    ShowDefaultError(std::current_exception());
   }
 }
 

@@ -14,30 +14,30 @@ namespace zorvat {
 struct Services {
   Dispatcher* dispatcher = nullptr;
   Dialogs* dialogs = nullptr;
-  Kabuk* kabuk = nullptr;
+  Shell* shell = nullptr;
   // Waits on the calling thread; tests pass one that only records.
-  std::function<void(std::chrono::milliseconds)> bekle;
+  std::function<void(std::chrono::milliseconds)> wait;
   // Ends the process at once with exit code 0; tests intercept it.
-  std::function<void()> sonlandir;
+  std::function<void()> terminate;
 };
 
 // The process-wide services; throws when a service is used before it was set.
-Services& Hizmetler();
-void HizmetleriKur(Services services);
+Services& InstalledServices();
+void InstallServices(Services services);
 
-Dispatcher& Dagitici();
-Dialogs& Diyaloglar();
-Kabuk& Kabugu();
-void Bekle(std::chrono::milliseconds sure);
+Dispatcher& TheDispatcher();
+Dialogs& TheDialogs();
+Shell& TheShell();
+void Wait(std::chrono::milliseconds sure);
 
 // The application's default error handling: the message text in a plain message box.
-void VarsayilanHataGoster(std::exception_ptr error);
+void ShowDefaultError(std::exception_ptr error);
 
 // Ends the process at once with exit code 0, through the installed service.
-void Sonlandir();
+void Terminate();
 
 // Runs an event handler as the application runs it: an exception that escapes the handler
 // ends the action, and the default error handling shows its text.
-void OlayCalistir(const std::function<void()>& isleyici);
+void RunHandler(const std::function<void()>& handler);
 
 }  // namespace zorvat

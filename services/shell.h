@@ -10,15 +10,15 @@
 
 namespace zorvat {
 
-class Kabuk {
+class Shell {
  public:
-  virtual ~Kabuk() = default;
+  virtual ~Shell() = default;
   // Opens a file or an address with the system's handler; false when nothing took it.
-  virtual bool Ac(const std::string& dosyaVeyaAdres) = 0;
+  virtual bool Ac(const std::string& fileOrAddress) = 0;
   // Starts a program with its parameters and does not wait; false when it did not start.
-  virtual bool ProgramBaslat(const std::string& program, const std::vector<std::string>& parametreler) = 0;
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& parameters) = 0;
   // The system's message beep of the kind.
-  virtual void SesCal(MesajSesi ses) = 0;
+  virtual void PlaySound(MessageSound sound) = 0;
 };
 
 }  // namespace zorvat

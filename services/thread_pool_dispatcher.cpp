@@ -8,7 +8,7 @@
 namespace zorvat {
 
 ThreadPoolDispatcher::ThreadPoolDispatcher(unsigned workers, std::function<void(std::exception_ptr)> onError)
-    : uiThread_(std::this_thread::get_id()), onError_(onError ? std::move(onError) : VarsayilanHataGoster) {
+    : uiThread_(std::this_thread::get_id()), onError_(onError ? std::move(onError) : ShowDefaultError) {
   for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] { WorkerLoop(); });
 }
 

@@ -6,13 +6,13 @@
 
 namespace zorvat {
 
-IstemciOrtami ProgramOrtami() {
-  IstemciOrtami ortam;
-  ortam.sunucuPortu = std::to_string(yapi::kUygulamaPortu);
-  ortam.disIpServisi = yapi::kDisIpServisi;
-  ortam.ayarDosyasi = AyarDosyasiYolu();
-  ortam.guncelleme.dosya = YerelVeriKlasoru() / "ZorvatOtoSetup.exe";
-  return ortam;
+ClientEnvironment ProgramEnvironment() {
+  ClientEnvironment environment;
+  environment.serverPort = std::to_string(yapi::kUygulamaPortu);
+  environment.publicAddressService = yapi::kDisIpServisi;
+  environment.settingsFile = SettingsFilePath();
+  environment.update.file = LocalDataFolder() / "ZorvatOtoSetup.exe";
+  return environment;
 }
 
 }  // namespace zorvat

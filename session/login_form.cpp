@@ -20,7 +20,7 @@ namespace {
 
 constexpr char32_t kEnter = U'\r';
 
-constexpr const char* kAdresBilgisi =
+constexpr const char* kAddressInfo =
     "ZORVAT OTO YEDEK PARÇA A.Ş.\r\n"
     "Organize Sanayi Bölgesi\r\n"
     "Yıldırım Cad. No: 14 Nilüfer / BURSA\r\n"
@@ -28,21 +28,21 @@ constexpr const char* kAdresBilgisi =
     "Tel: 0 (224) 411 27 00\r\n"
     "Faks: 0 (224) 411 27 01";
 
-bool Bos(const std::string& metin) { return Trim(metin).empty(); }
+bool Empty(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
-void MakineKimligiYaz(TSonucBilgisi& bilgi, const Makine& makine) {
-  bilgi.SetBilgiSayarAdi(BilgisayarAdiAl(makine));
-  bilgi.SetBilgisayarKullanici(WindowsKullaniciAl(makine));
-  bilgi.SetIcip(IcIpAl(makine));
-  bilgi.SetBILGISAYARID(BilgisayarIdAl(makine));
+void WriteMachineIdentity(TSonucBilgisi& bilgi, const Machine& machine) {
+  bilgi.SetBilgiSayarAdi(BilgisayarAdiAl(machine));
+  bilgi.SetBilgisayarKullanici(WindowsKullaniciAl(machine));
+  bilgi.SetIcip(IcIpAl(machine));
+  bilgi.SetBILGISAYARID(BilgisayarIdAl(machine));
 }
 
-Tgirisform::Tgirisform(Connection& bagim, TSonucBilgisi& Bilgim, IstemciOrtami ortam)
-    : bagim_(bagim), Bilgim_(Bilgim), ortam_(std::move(ortam)) {
+Tgirisform::Tgirisform(Connection& bagim, TSonucBilgisi& Bilgim, ClientEnvironment environment)
+    : connection_(bagim), record_(Bilgim), environment_(std::move(environment)) {
   SetCaption("Giriş");
-  RxLabel1.SetCaption(kAdresBilgisi);
+  RxLabel1.SetCaption(kAddressInfo);
   benihatirla.SetCaption("Beni hatırla");
   benihatirla.SetChecked(true);
   Label1.SetCaption(" Kullanıcı Adı:");
@@ -60,31 +60,31 @@ Tgirisform::Tgirisform(Connection& bagim, TSonucBilgisi& Bilgim, IstemciOrtami o
 }
 
 void Tgirisform::FormCreate() {
-  InternetProfiliniYaz();
-  idsi_ = BilgisayarIdAl(*ortam_.makine);
+  WriteInternetProfile();
+  computerId_ = BilgisayarIdAl(*environment_.machine);
   AyarlariOku();
 }
 
 void Tgirisform::AyarlariOku() {
-  const std::optional<KullaniciAyari> ayar = AyarDosyasiOku(ortam_.ayarDosyasi);
-  if (!ayar) return;
-  benihatirla.SetChecked(ayar->hatirla);
+  const std::optional<UserSetting> setting = ReadSettingsFile(environment_.settingsFile);
+  if (!setting) return;
+  benihatirla.SetChecked(setting->remember);
   if (!benihatirla.Checked()) return;
-  adi.SetText(ayar->isim);
-  sifre.SetText(ayar->sifre);
+  adi.SetText(setting->name);
+  sifre.SetText(setting->sifre);
 }
 
 // Written even with "Beni hatırla" off: the 0 only keeps the fields empty at the next start.
 void Tgirisform::AyarlariKaydet() {
-  AyarDosyasiYaz({adi.Text(), sifre.Text(), benihatirla.Checked()}, ortam_.ayarDosyasi);
+  WriteSettingsFile({adi.Text(), sifre.Text(), benihatirla.Checked()}, environment_.settingsFile);
 }
 
 void Tgirisform::adiKeyDown(char32_t& key) {
   if (key != kEnter) return;
-  if (Bos(adi.Text())) {
+  if (Empty(adi.Text())) {
     key = 0;
-    Kabugu().SesCal(MesajSesi::Hata);
-    Diyaloglar().UyariGoster("Lütfen kullanıcı adını giriniz !");
+    TheShell().PlaySound(MessageSound::Error);
+    TheDialogs().ShowWarning("Lütfen kullanıcı adını giriniz !");
     adi.SelectAll();
     adi.SetFocus();
     return;
@@ -95,10 +95,10 @@ void Tgirisform::adiKeyDown(char32_t& key) {
 
 void Tgirisform::sifreKeyDown(char32_t& key) {
   if (key != kEnter) return;
-  if (Bos(sifre.Text())) {
+  if (Empty(sifre.Text())) {
     key = 0;
-    Kabugu().SesCal(MesajSesi::Hata);
-    Diyaloglar().UyariGoster("Lütfen kullanıcı şifresini giriniz !");
+    TheShell().PlaySound(MessageSound::Error);
+    TheDialogs().ShowWarning("Lütfen kullanıcı şifresini giriniz !");
     sifre.SelectAll();
     sifre.SetFocus();
     return;
@@ -116,28 +116,28 @@ void Tgirisform::Button1Click() {
   Button1.SetEnabled(false);
   RxGIFAnimator1.SetVisible(true);
   auto i = std::make_shared<std::string>();
-  Async([this, i] { *i = DisIpAl(ortam_.disIpServisi, ortam_.disIp); })->Await([this, i] {
+  Async([this, i] { *i = DisIpAl(environment_.publicAddressService, environment_.disIp); })->Await([this, i] {
     Button1.SetCaption("Giriş!");
     RxGIFAnimator1.SetVisible(false);
-    AdresProfiliSec(*i);
+    ChooseAddressProfile(*i);
     Devamet(*i);
   });
 }
 
-void Tgirisform::Button2Click() { Sonlandir(); }
+void Tgirisform::Button2Click() { Terminate(); }
 
 void Tgirisform::Devamet(const std::string& i) {
-  if (Bos(i)) {
-    MesajGoster("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !", kHata, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  if (Empty(i)) {
+    MesajGoster("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !", kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     Button1.SetEnabled(true);
     return;
   }
-  Bilgim_.SetDisip(i);
-  bagim_.Params().HostName = SunucuAdresi();
+  record_.SetDisip(i);
+  connection_.Params().HostName = SunucuAdresi();
   RxGIFAnimator1.SetVisible(true);
   Async([this, i] { return GirisBilgisiAl(i); })->Await([this](bool dogrusonuc) {
     RxGIFAnimator1.SetVisible(false);
-    KayitGeldi(dogrusonuc);
+    RecordArrived(dogrusonuc);
   });
 }
 
@@ -145,85 +145,85 @@ void Tgirisform::Devamet(const std::string& i) {
 // failed now would leave it empty and end the program right after a good login.
 bool Tgirisform::GirisBilgisiAl(const std::string& disIp) {
   {
-    ServerCall call = ServerCall::OnCopyOf(bagim_, 0);
-    if (!call.Open() || !KaydiGetir(call.Proxy())) return false;
+    ServerCall call = ServerCall::OnCopyOf(connection_, 0);
+    if (!call.Open() || !FetchRecord(call.Proxy())) return false;
   }
-  MakineKimligiYaz(Bilgim_, *ortam_.makine);
-  Bilgim_.SetDisip(disIp);
+  WriteMachineIdentity(record_, *environment_.machine);
+  record_.SetDisip(disIp);
   return true;
 }
 
-bool Tgirisform::KaydiGetir(TServerMethods1Client& proxy) {
+bool Tgirisform::FetchRecord(TServerMethods1Client& proxy) {
   try {
-    const TSonucBilgisi* kayit = proxy.BuyukGetir(idsi_);
-    if (kayit == nullptr) return false;
-    Bilgim_.Kopyala(*kayit);
+    const TSonucBilgisi* record = proxy.BuyukGetir(computerId_);
+    if (record == nullptr) return false;
+    record_.Kopyala(*record);
     return true;
   } catch (const std::exception&) {
     return false;
   }
 }
 
-void Tgirisform::KayitGeldi(bool dogrusonuc) {
+void Tgirisform::RecordArrived(bool dogrusonuc) {
   if (!dogrusonuc) {
-    MesajGoster("Bağlantı Kurulamadı !", kHata, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-    TekrarDenemeyeAc();
+    MesajGoster("Bağlantı Kurulamadı !", kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+    ReopenForRetry();
     return;
   }
   // A server error in a window opened from here is shown by the default error handling;
   // the user may then try again instead of facing a dead button.
   try {
-    KayitDenetle();
+    CheckRecord();
   } catch (...) {
-    TekrarDenemeyeAc();
+    ReopenForRetry();
     throw;
   }
 }
 
-void Tgirisform::KayitDenetle() {
-  if (Bilgim_.Version() != yapi::kIstemciSurumu) GuncellemeGoster();
-  if (!Bilgim_.Varmi()) {
+void Tgirisform::CheckRecord() {
+  if (record_.Version() != yapi::kIstemciSurumu) GuncellemeGoster();
+  if (!record_.Varmi()) {
     IstekFormuGoster();
-    Sonlandir();
+    Terminate();
     return;
   }
-  if (adi.Text() != Bilgim_.ADI() || sifre.Text() != Bilgim_.SIFRE()) {
-    Reddet();
+  if (adi.Text() != record_.ADI() || sifre.Text() != record_.SIFRE()) {
+    Refuse();
     return;
   }
   AyarlariKaydet();
-  if (Bilgim_.AKTIF() != 1) {
-    Reddet();
+  if (record_.AKTIF() != 1) {
+    Refuse();
     return;
   }
-  if (SatisTemsilcisi(Bilgim_.MusteriTipi()) && CariSecimAc(bagim_, Bilgim_) != mrOk) {
-    Sonlandir();
+  if (IsSalesRepresentative(record_.MusteriTipi()) && CariSecimAc(connection_, record_) != mrOk) {
+    Terminate();
     return;
   }
   SetModalResult(mrOk);
 }
 
-void Tgirisform::Reddet() {
-  MesajGoster("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !", kUyari, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-  TekrarDenemeyeAc();
+void Tgirisform::Refuse() {
+  MesajGoster("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !", kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  ReopenForRetry();
 }
 
-void Tgirisform::TekrarDenemeyeAc() {
+void Tgirisform::ReopenForRetry() {
   Button1.SetEnabled(true);
   adi.SelectAll();
   adi.SetFocus();
 }
 
 void Tgirisform::GuncellemeGoster() {
-  Tdosyaindir pencere(Bilgim_.Version(), ortam_.guncelleme);
-  Diyaloglar().PencereGoster(pencere);
+  Tdosyaindir window(record_.Version(), environment_.update);
+  TheDialogs().ShowWindow(window);
 }
 
 void Tgirisform::IstekFormuGoster() {
   Tformistekyeni form;
   form.SetCaption("Zorvat Oto B2B İstek Formu");
-  form.sitem.Navigate(IstekFormuAdresi(idsi_));
-  Diyaloglar().PencereGoster(form);
+  form.sitem.Navigate(RequestFormAddress(computerId_));
+  TheDialogs().ShowWindow(form);
 }
 
 }  // namespace zorvat

@@ -18,13 +18,13 @@ class TServerMethods1Client;
 
 // Computer name, user, LAN address and computer ID of the machine into the session record,
 // so that these always describe this computer, whatever the server sent.
-void MakineKimligiYaz(TSonucBilgisi& bilgi, const Makine& makine);
+void WriteMachineIdentity(TSonucBilgisi& bilgi, const Machine& machine);
 
 class Tgirisform : public FormState {
  public:
   // The opener's main connection and session record, which a login fills. Prepares the
   // window as FormCreate does: internet profile, computer ID, remembered name and password.
-  Tgirisform(Connection& bagim, TSonucBilgisi& Bilgim, IstemciOrtami ortam);
+  Tgirisform(Connection& bagim, TSonucBilgisi& Bilgim, ClientEnvironment environment);
 
   void adiKeyDown(char32_t& key);
   void sifreKeyDown(char32_t& key);
@@ -36,7 +36,7 @@ class Tgirisform : public FormState {
   // the background, then the checks.
   void Devamet(const std::string& i);
 
-  const std::string& idsi() const { return idsi_; }
+  const std::string& idsi() const { return computerId_; }
 
   LabelState RxLabel1{"RxLabel1"};
   CheckBoxState benihatirla{"benihatirla"};
@@ -53,20 +53,20 @@ class Tgirisform : public FormState {
   // Worker: the account's record for this computer copied over Bilgim; false when the
   // server cannot be reached or sends none.
   bool GirisBilgisiAl(const std::string& disIp);
-  bool KaydiGetir(TServerMethods1Client& proxy);
-  void KayitGeldi(bool dogrusonuc);
-  void KayitDenetle();
-  void Reddet();
-  void TekrarDenemeyeAc();
+  bool FetchRecord(TServerMethods1Client& proxy);
+  void RecordArrived(bool dogrusonuc);
+  void CheckRecord();
+  void Refuse();
+  void ReopenForRetry();
   void AyarlariOku();
   void AyarlariKaydet();
   void GuncellemeGoster();
   void IstekFormuGoster();
 
-  Connection& bagim_;
-  TSonucBilgisi& Bilgim_;
-  IstemciOrtami ortam_;
-  std::string idsi_;
+  Connection& connection_;
+  TSonucBilgisi& record_;
+  ClientEnvironment environment_;
+  std::string computerId_;
 };
 
 }  // namespace zorvat

@@ -10,13 +10,13 @@ namespace zorvat {
 
 namespace {
 
-struct ZorunluAlan {
+struct RequiredField {
   EditState Tkullanicikayit::*alan;
   const char* mesaj;
 };
 
 // The fields a request cannot go without, in the order they are checked.
-const ZorunluAlan kZorunluAlanlar[] = {
+const RequiredField kRequiredFields[] = {
     {&Tkullanicikayit::firmaadi, "Firma Adı boş olamaz !"},
     {&Tkullanicikayit::adres1, "Adres boş olamaz !"},
     {&Tkullanicikayit::ilce, "İlçe Adı boş olamaz !"},
@@ -30,15 +30,15 @@ const ZorunluAlan kZorunluAlanlar[] = {
 
 }  // namespace
 
-Tkullanicikayit::Tkullanicikayit(const TSonucBilgisi& bilgi, const Connection& baglanti, const Makine& makine)
-    : con_(baglanti.Clone()) {
-  Bilgim_.Kopyala(bilgi);
-  _idsi = BilgisayarIdAl(makine);
+Tkullanicikayit::Tkullanicikayit(const TSonucBilgisi& bilgi, const Connection& connection, const Machine& machine)
+    : con_(connection.Clone()) {
+  record_.Kopyala(bilgi);
+  _idsi = BilgisayarIdAl(machine);
   lblid.SetCaption("Bilgisayar ID: " + _idsi);
-  kullaniciadi.SetText(Bilgim_.ADI());
-  firmaadi.SetText(Bilgim_.CariAdi());
+  kullaniciadi.SetText(record_.ADI());
+  firmaadi.SetText(record_.CariAdi());
   Button2.SetCaption("Gönder");
-  Button2.OnClick = [this] { OlayCalistir([this] { Button2Click(); }); };
+  Button2.OnClick = [this] { RunHandler([this] { Button2Click(); }); };
   Button1.SetCaption("Kapat");
   Button1.OnClick = [this] { Button1Click(); };
   CariBilgisiDoldur();
@@ -51,25 +51,25 @@ Tkullanicikayit::~Tkullanicikayit() = default;
 void Tkullanicikayit::CariBilgisiDoldur() {
   ServerCall call(*con_, 1);
   if (!call.Open()) return;
-  if (const TMobilCariBilgisi* kart = call.Proxy().MobilCariBilgisiGetir(0, _idsi)) {
-    adres1.SetText(kart->ADRES1());
-    adres2.SetText(kart->ADRES2());
-    ilce.SetText(kart->ILCE());
-    sehir.SetText(kart->SEHIR());
-    telefon.SetText(kart->TEL1());
-    fax.SetText(kart->FAX1());
-    vd.SetText(kart->VERGIDAIRESI());
-    vn.SetText(kart->VERGINO());
+  if (const TMobilCariBilgisi* card = call.Proxy().MobilCariBilgisiGetir(0, _idsi)) {
+    adres1.SetText(card->ADRES1());
+    adres2.SetText(card->ADRES2());
+    ilce.SetText(card->ILCE());
+    sehir.SetText(card->SEHIR());
+    telefon.SetText(card->TEL1());
+    fax.SetText(card->FAX1());
+    vd.SetText(card->VERGIDAIRESI());
+    vn.SetText(card->VERGINO());
   }
 }
 
 bool Tkullanicikayit::IstekKontrol() {
-  for (const ZorunluAlan& zorunlu : kZorunluAlanlar) {
-    EditState& alan = this->*zorunlu.alan;
+  for (const RequiredField& required : kRequiredFields) {
+    EditState& alan = this->*required.alan;
     if (!Trim(alan.Text()).empty()) continue;
     alan.SelectAll();
     alan.SetFocus();
-    MesajGoster(zorunlu.mesaj, kUyari, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+    MesajGoster(required.mesaj, kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     return false;
   }
   return true;
@@ -83,7 +83,7 @@ void Tkullanicikayit::SifreIstegiGonder() {
                                 ilce.Text(), sehir.Text(), telefon.Text(), fax.Text(), vd.Text(), vn.Text(),
                                 yetkili.Text(), kullaniciadi.Text(), sifre.Text(), mail.Text(), kargoambar.Text());
   }
-  MesajGoster("İsteğiniz Gönderildi!", kBilgi, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  MesajGoster("İsteğiniz Gönderildi!", kInformation, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
 }
 
 void Tkullanicikayit::Button2Click() {

@@ -18,7 +18,7 @@ class Connection;
 class Tkullanicikayit : public FormState {
  public:
   // Ac: a copy of the connection and of the session record, the computer ID, the card.
-  Tkullanicikayit(const TSonucBilgisi& bilgi, const Connection& baglanti, const Makine& makine = BuMakine());
+  Tkullanicikayit(const TSonucBilgisi& bilgi, const Connection& connection, const Machine& machine = ThisMachine());
   ~Tkullanicikayit() override;
 
   void CariBilgisiDoldur();
@@ -50,7 +50,7 @@ class Tkullanicikayit : public FormState {
 
  private:
   std::unique_ptr<Connection> con_;
-  TSonucBilgisi Bilgim_;
+  TSonucBilgisi record_;
   std::string _idsi;
 };
 

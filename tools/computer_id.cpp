@@ -6,11 +6,11 @@
 #include "platform/machine_identity.h"
 
 int main() {
-  const std::string kimlik = zorvat::BilgisayarIdAl();
-  if (kimlik.empty()) {
+  const std::string identity = zorvat::BilgisayarIdAl();
+  if (identity.empty()) {
     std::fprintf(stderr, "Bu bilgisayarın kimliği bulunamadı: ne disk seri numarası ne ağ adaptörü adresi var\n");
     return 1;
   }
-  std::printf("%s\n", kimlik.c_str());
+  std::printf("%s\n", identity.c_str());
   return 0;
 }

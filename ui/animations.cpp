@@ -16,251 +16,247 @@
 
 namespace zorvat {
 
-// ---- MesgulAnimasyonu
+// ---- BusyAnimation
 
 namespace {
-constexpr int kCarkAdimlari = 12;
-constexpr int kKayanYaziAdimMs = 30;
-constexpr int kKayanYaziAdimPiksel = 2;
+constexpr int kWheelSteps = 12;
+constexpr int kScrollStepMs = 30;
+constexpr int kScrollStepPixels = 2;
 }  // namespace
 
-MesgulAnimasyonu::MesgulAnimasyonu(QWidget* parent) : QWidget(parent) {
+BusyAnimation::BusyAnimation(QWidget* parent) : QWidget(parent) {
   setFixedSize(28, 27);
-  zamanlayici_.setInterval(80);
-  connect(&zamanlayici_, &QTimer::timeout, this, [this] {
-    adim_ = (adim_ + 1) % kCarkAdimlari;
+  timer_.setInterval(80);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    step_ = (step_ + 1) % kWheelSteps;
     update();
   });
 }
 
-void MesgulAnimasyonu::paintEvent(QPaintEvent*) {
+void BusyAnimation::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(width() / 2.0, height() / 2.0);
-  for (int i = 0; i < kCarkAdimlari; ++i) {
+  for (int i = 0; i < kWheelSteps; ++i) {
     // The spoke at the current step is darkest; the ones behind it fade.
-    const int yas = (adim_ - i + kCarkAdimlari) % kCarkAdimlari;
-    QColor renk(196, 30, 36);
-    renk.setAlphaF(1.0 - yas / static_cast<double>(kCarkAdimlari));
-    p.setPen(QPen(renk, 2.6, Qt::SolidLine, Qt::RoundCap));
+    const int age = (step_ - i + kWheelSteps) % kWheelSteps;
+    QColor colour(196, 30, 36);
+    colour.setAlphaF(1.0 - age / static_cast<double>(kWheelSteps));
+    p.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(0, -6), QPointF(0, -11));
-    p.rotate(360.0 / kCarkAdimlari);
+    p.rotate(360.0 / kWheelSteps);
   }
 }
 
-void MesgulAnimasyonu::showEvent(QShowEvent*) { zamanlayici_.start(); }
-void MesgulAnimasyonu::hideEvent(QHideEvent*) { zamanlayici_.stop(); }
+void BusyAnimation::showEvent(QShowEvent*) { timer_.start(); }
+void BusyAnimation::hideEvent(QHideEvent*) { timer_.stop(); }
 
 // ---- GifAnimator
 
-GifAnimator::GifAnimator(Boyutlama boyutlama, QWidget* parent) : QWidget(parent), boyutlama_(boyutlama) {
-  BoyutuUyarla();
-}
+GifAnimator::GifAnimator(Sizing sizing, QWidget* parent) : QWidget(parent), sizing_(sizing) { FitSize(); }
 
 GifAnimator::~GifAnimator() = default;
 
-bool GifAnimator::GifYukle(const QByteArray& baytlar) {
-  Temizle();
-  baytlar_ = baytlar;
-  tampon_ = std::make_unique<QBuffer>(&baytlar_);
+bool GifAnimator::LoadGif(const QByteArray& bytes) {
+  Clear();
+  bytes_ = bytes;
+  tampon_ = std::make_unique<QBuffer>(&bytes_);
   tampon_->open(QIODevice::ReadOnly);
   film_ = std::make_unique<QMovie>(tampon_.get(), "gif");
   if (!film_->isValid() || !film_->jumpToFrame(0)) {
-    Temizle();
+    Clear();
     return false;
   }
   connect(film_.get(), &QMovie::frameChanged, this, [this] { update(); });
   film_->start();
-  BoyutuUyarla();
+  FitSize();
   return true;
 }
 
-void GifAnimator::Temizle() {
+void GifAnimator::Clear() {
   film_.reset();
   tampon_.reset();
-  baytlar_.clear();
-  BoyutuUyarla();
+  bytes_.clear();
+  FitSize();
   update();
 }
 
-bool GifAnimator::Bos() const { return film_ == nullptr; }
+bool GifAnimator::Empty() const { return film_ == nullptr; }
 
 QSize GifAnimator::sizeHint() const {
-  const QSize resim = film_ ? film_->currentPixmap().size() : QSize();
-  return boyutlama_ == Boyutlama::GenislikResmeUyar ? QSize(resim.width(), height()) : QSize(width(), resim.height());
+  const QSize picture = film_ ? film_->currentPixmap().size() : QSize();
+  return sizing_ == Sizing::WidthFollowsThePicture ? QSize(picture.width(), height())
+                                                   : QSize(width(), picture.height());
 }
 
-void GifAnimator::BoyutuUyarla() {
-  const QSize resim = film_ ? film_->currentPixmap().size() : QSize(0, 0);
-  if (boyutlama_ == Boyutlama::GenislikResmeUyar) {
-    setFixedWidth(resim.width());
+void GifAnimator::FitSize() {
+  const QSize picture = film_ ? film_->currentPixmap().size() : QSize(0, 0);
+  if (sizing_ == Sizing::WidthFollowsThePicture) {
+    setFixedWidth(picture.width());
   } else {
-    setFixedHeight(resim.height());
+    setFixedHeight(picture.height());
   }
 }
 
 void GifAnimator::paintEvent(QPaintEvent*) {
   if (!film_) return;
   QPainter p(this);
-  const QPixmap kare = film_->currentPixmap();
-  if (boyutlama_ == Boyutlama::GenislikResmeUyar) {
+  const QPixmap square = film_->currentPixmap();
+  if (sizing_ == Sizing::WidthFollowsThePicture) {
     // The header banner is stretched to the header's height.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), kare);
+    p.drawPixmap(rect(), square);
   } else {
-    p.drawPixmap((width() - kare.width()) / 2, 0, kare);
+    p.drawPixmap((width() - square.width()) / 2, 0, square);
   }
 }
 
-// ---- KayanYazi
+// ---- ScrollingText
 
-KayanYazi::KayanYazi(QWidget* parent) : QWidget(parent) {
-  zamanlayici_.setInterval(kKayanYaziAdimMs);
-  connect(&zamanlayici_, &QTimer::timeout, this, [this] { Kaydir(); });
+ScrollingText::ScrollingText(QWidget* parent) : QWidget(parent) {
+  timer_.setInterval(kScrollStepMs);
+  connect(&timer_, &QTimer::timeout, this, [this] { Scroll(); });
 }
 
-KayanYazi::~KayanYazi() = default;
+ScrollingText::~ScrollingText() = default;
 
-void KayanYazi::HtmlOgesi(const QString& html) {
-  QTextDocument belge;
-  belge.setDefaultFont(font());
-  belge.setDocumentMargin(0);
-  belge.setHtml(html);
-  belge.setTextWidth(-1);
-  const QSizeF boyut = belge.size();
-  QPixmap resim(static_cast<int>(std::ceil(boyut.width())), static_cast<int>(std::ceil(boyut.height())));
-  resim.fill(Qt::transparent);
-  QPainter p(&resim);
-  QAbstractTextDocumentLayout::PaintContext baglam;
-  baglam.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-  belge.documentLayout()->draw(&p, baglam);
+void ScrollingText::HtmlItem(const QString& html) {
+  QTextDocument document;
+  document.setDefaultFont(font());
+  document.setDocumentMargin(0);
+  document.setHtml(html);
+  document.setTextWidth(-1);
+  const QSizeF extent = document.size();
+  QPixmap picture(static_cast<int>(std::ceil(extent.width())), static_cast<int>(std::ceil(extent.height())));
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+  document.documentLayout()->draw(&p, context);
   p.end();
-  oge_ = resim;
-  konum_ = width();
+  item_ = picture;
+  position_ = width();
   update();
 }
 
-void KayanYazi::ResimOgesi(const QPixmap& resim) {
-  oge_ = resim;
-  konum_ = width();
+void ScrollingText::PictureItem(const QPixmap& picture) {
+  item_ = picture;
+  position_ = width();
   update();
 }
 
-void KayanYazi::OgeleriTemizle() {
-  oge_ = QPixmap();
+void ScrollingText::ClearItems() {
+  item_ = QPixmap();
   update();
 }
 
-void KayanYazi::Baslat() { zamanlayici_.start(); }
-void KayanYazi::Durdur() { zamanlayici_.stop(); }
+void ScrollingText::Start() { timer_.start(); }
+void ScrollingText::Stop() { timer_.stop(); }
 
-void KayanYazi::Kaydir() {
-  if (oge_.isNull()) return;
-  konum_ -= kKayanYaziAdimPiksel;
+void ScrollingText::Scroll() {
+  if (item_.isNull()) return;
+  position_ -= kScrollStepPixels;
   // When the item has left on the left, it comes back on the right.
-  if (konum_ + oge_.width() + aralik_ < 0) konum_ = width();
+  if (position_ + item_.width() + interval_ < 0) position_ = width();
   update();
 }
 
-void KayanYazi::paintEvent(QPaintEvent*) {
-  if (oge_.isNull()) return;
+void ScrollingText::paintEvent(QPaintEvent*) {
+  if (item_.isNull()) return;
   QPainter p(this);
-  const int y = (height() - oge_.height()) / 2;
-  p.drawPixmap(konum_, y, oge_);
+  const int y = (height() - item_.height()) / 2;
+  p.drawPixmap(position_, y, item_);
 }
 
-// ---- ResimGoruntuleyici
+// ---- PictureViewer
 
-ResimGoruntuleyici::ResimGoruntuleyici(QWidget* parent)
-    : QWidget(parent),
-      alan_(new QScrollArea(this)),
-      etiket_(new QLabel),
-      kaydirici_(new QSlider(Qt::Horizontal, this)) {
-  etiket_->setAlignment(Qt::AlignCenter);
-  etiket_->setCursor(Qt::PointingHandCursor);
-  etiket_->installEventFilter(this);
-  alan_->setWidget(etiket_);
+PictureViewer::PictureViewer(QWidget* parent)
+    : QWidget(parent), alan_(new QScrollArea(this)), label_(new QLabel), scroller_(new QSlider(Qt::Horizontal, this)) {
+  label_->setAlignment(Qt::AlignCenter);
+  label_->setCursor(Qt::PointingHandCursor);
+  label_->installEventFilter(this);
+  alan_->setWidget(label_);
   alan_->setAlignment(Qt::AlignCenter);
   alan_->setWidgetResizable(false);
   alan_->setFrameShape(QFrame::NoFrame);
-  kaydirici_->setRange(25, 400);
-  kaydirici_->setValue(100);
-  connect(kaydirici_, &QSlider::valueChanged, this, [this] { Goster(); });
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  duzen->addWidget(alan_, 1);
-  duzen->addWidget(kaydirici_);
+  scroller_->setRange(25, 400);
+  scroller_->setValue(100);
+  connect(scroller_, &QSlider::valueChanged, this, [this] { Goster(); });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(alan_, 1);
+  layout->addWidget(scroller_);
 }
 
-bool ResimGoruntuleyici::ResimYukle(const QByteArray& baytlar) {
-  QPixmap resim;
-  if (!resim.loadFromData(baytlar)) return false;
-  ResimAyarla(resim);
+bool PictureViewer::ResimYukle(const QByteArray& bytes) {
+  QPixmap picture;
+  if (!picture.loadFromData(bytes)) return false;
+  SetPicture(picture);
   return true;
 }
 
-void ResimGoruntuleyici::ResimAyarla(const QPixmap& resim) {
-  resim_ = resim;
+void PictureViewer::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
   Goster();
 }
 
-void ResimGoruntuleyici::Temizle() { ResimAyarla(QPixmap()); }
+void PictureViewer::Clear() { SetPicture(QPixmap()); }
 
-void ResimGoruntuleyici::Yakinlastir(int yuzde) { kaydirici_->setValue(yuzde); }
+void PictureViewer::Zoom(int percent) { scroller_->setValue(percent); }
 
-int ResimGoruntuleyici::Yakinlik() const { return kaydirici_->value(); }
+int PictureViewer::ZoomLevel() const { return scroller_->value(); }
 
-void ResimGoruntuleyici::resizeEvent(QResizeEvent* event) {
+void PictureViewer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Goster();
 }
 
-bool ResimGoruntuleyici::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == etiket_ && event->type() == QEvent::MouseButtonRelease && Tiklandi) {
-    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Tiklandi();
+bool PictureViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == label_ && event->type() == QEvent::MouseButtonRelease && Clicked) {
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Clicked();
   }
   return false;
 }
 
-void ResimGoruntuleyici::Goster() {
-  if (resim_.isNull()) {
-    etiket_->setPixmap(QPixmap());
-    etiket_->resize(alan_->viewport()->size());
+void PictureViewer::Goster() {
+  if (picture_.isNull()) {
+    label_->setPixmap(QPixmap());
+    label_->resize(alan_->viewport()->size());
     return;
   }
   // 100 % fits the picture into the view, never enlarging it beyond its own size.
-  const QSize sigan = resim_.size().scaled(alan_->viewport()->size(), Qt::KeepAspectRatio).boundedTo(resim_.size());
-  const QSize boyut = sigan * (kaydirici_->value() / 100.0);
-  etiket_->setPixmap(resim_.scaled(boyut, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  etiket_->resize(etiket_->pixmap().size().expandedTo(alan_->viewport()->size()));
+  const QSize fitting =
+      picture_.size().scaled(alan_->viewport()->size(), Qt::KeepAspectRatio).boundedTo(picture_.size());
+  const QSize extent = fitting * (scroller_->value() / 100.0);
+  label_->setPixmap(picture_.scaled(extent, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  label_->resize(label_->pixmap().size().expandedTo(alan_->viewport()->size()));
 }
 
-// ---- UrlResmi
+// ---- UrlPicture
 
-UrlResmi::UrlResmi(Getirici getirici, QWidget* parent)
-    : ResimGoruntuleyici(parent), getirici_(std::move(getirici)), istek_(std::make_shared<int>(0)) {}
+UrlPicture::UrlPicture(Fetcher fetcher, QWidget* parent)
+    : PictureViewer(parent), fetcher_(std::move(fetcher)), request_(std::make_shared<int>(0)) {}
 
-UrlResmi::~UrlResmi() = default;
+UrlPicture::~UrlPicture() = default;
 
-void UrlResmi::Yukle(const std::string& adres) {
-  const int numara = ++*istek_;
-  ++bekleyen_;
-  QPointer<UrlResmi> kendisi(this);
-  Dagitici().RunInBackground([kendisi, getirici = getirici_, adres, numara, istek = istek_] {
-    std::vector<std::uint8_t> baytlar;
+void UrlPicture::Load(const std::string& address) {
+  const int number = ++*request_;
+  ++waiting_;
+  QPointer<UrlPicture> itself(this);
+  TheDispatcher().RunInBackground([itself, fetcher = fetcher_, address, number, request = request_] {
+    std::vector<std::uint8_t> bytes;
     try {
-      baytlar = getirici(adres);
+      bytes = fetcher(address);
     } catch (...) {
-      baytlar.clear();  // an address that cannot be read leaves the picture as it was
+      bytes.clear();  // an address that cannot be read leaves the picture as it was
     }
-    Dagitici().PostToUi([kendisi, baytlar = std::move(baytlar), numara, istek] {
-      if (kendisi == nullptr) return;
-      --kendisi->bekleyen_;
-      if (numara != *istek) return;
-      const bool geldi =
-          !baytlar.empty() && kendisi->ResimYukle(QByteArray(reinterpret_cast<const char*>(baytlar.data()),
-                                                             static_cast<qsizetype>(baytlar.size())));
-      if (kendisi->Yuklendi) kendisi->Yuklendi(geldi);
+    TheDispatcher().PostToUi([itself, bytes = std::move(bytes), number, request] {
+      if (itself == nullptr) return;
+      --itself->waiting_;
+      if (number != *request) return;
+      const bool arrived = !bytes.empty() && itself->ResimYukle(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                                           static_cast<qsizetype>(bytes.size())));
+      if (itself->Loaded) itself->Loaded(arrived);
     });
   });
 }

@@ -23,10 +23,10 @@ class QTextDocument;
 
 namespace zorvat {
 
-// A small spinning wheel, 28 × 27 like the program's; it turns only while shown.
-class MesgulAnimasyonu : public QWidget {
+// A small spinning wheel, 28 × 27 pixels; it turns only while shown.
+class BusyAnimation : public QWidget {
  public:
-  explicit MesgulAnimasyonu(QWidget* parent = nullptr);
+  explicit BusyAnimation(QWidget* parent = nullptr);
   QSize sizeHint() const override { return {28, 27}; }
 
  protected:
@@ -35,8 +35,8 @@ class MesgulAnimasyonu : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  QTimer zamanlayici_;
-  int adim_ = 0;
+  QTimer timer_;
+  int step_ = 0;
 };
 
 // Plays an animated GIF. It sizes itself to the picture along one side: the header
@@ -44,73 +44,73 @@ class MesgulAnimasyonu : public QWidget {
 // follows it (its width is the window's), and an empty strip takes no height at all.
 class GifAnimator : public QWidget {
  public:
-  enum class Boyutlama { GenislikResmeUyar, YukseklikResmeUyar };
+  enum class Sizing { WidthFollowsThePicture, HeightFollowsThePicture };
 
-  GifAnimator(Boyutlama boyutlama, QWidget* parent = nullptr);
+  GifAnimator(Sizing sizing, QWidget* parent = nullptr);
   ~GifAnimator() override;
 
   // Loads the bytes as a GIF from their start; false (and empty) when they are not one.
-  bool GifYukle(const QByteArray& baytlar);
-  void Temizle();
-  bool Bos() const;
+  bool LoadGif(const QByteArray& bytes);
+  void Clear();
+  bool Empty() const;
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void BoyutuUyarla();
+  void FitSize();
 
-  Boyutlama boyutlama_;
-  QByteArray baytlar_;
+  Sizing sizing_;
+  QByteArray bytes_;
   std::unique_ptr<QBuffer> tampon_;
   std::unique_ptr<QMovie> film_;
 };
 
 // A marquee that scrolls one item from right to left: a simple HTML text, or a picture.
 // With no item it runs empty.
-class KayanYazi : public QWidget {
+class ScrollingText : public QWidget {
  public:
-  explicit KayanYazi(QWidget* parent = nullptr);
-  ~KayanYazi() override;
+  explicit ScrollingText(QWidget* parent = nullptr);
+  ~ScrollingText() override;
 
-  void HtmlOgesi(const QString& html);
-  void ResimOgesi(const QPixmap& resim);
-  void OgeleriTemizle();
-  void Baslat();
-  void Durdur();
-  bool Calisiyor() const { return zamanlayici_.isActive(); }
-  bool OgesiVar() const { return !oge_.isNull(); }
+  void HtmlItem(const QString& html);
+  void PictureItem(const QPixmap& picture);
+  void ClearItems();
+  void Start();
+  void Stop();
+  bool Running() const { return timer_.isActive(); }
+  bool HasItem() const { return !item_.isNull(); }
   // Gap in pixels between one pass of the item and the next.
-  void Aralik(int piksel) { aralik_ = piksel; }
+  void Interval(int pixel) { interval_ = pixel; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Kaydir();
+  void Scroll();
 
-  QPixmap oge_;
-  QTimer zamanlayici_;
-  int konum_ = 0;
-  int aralik_ = 5;
+  QPixmap item_;
+  QTimer timer_;
+  int position_ = 0;
+  int interval_ = 5;
 };
 
 // A picture with a zoom slider under it; a click on the picture runs Tiklandi.
-class ResimGoruntuleyici : public QWidget {
+class PictureViewer : public QWidget {
  public:
-  explicit ResimGoruntuleyici(QWidget* parent = nullptr);
+  explicit PictureViewer(QWidget* parent = nullptr);
 
   // False (the previous picture stays) when the bytes are not a picture.
-  bool ResimYukle(const QByteArray& baytlar);
-  void ResimAyarla(const QPixmap& resim);
-  void Temizle();
-  const QPixmap& Resim() const { return resim_; }
+  bool ResimYukle(const QByteArray& bytes);
+  void SetPicture(const QPixmap& picture);
+  void Clear();
+  const QPixmap& Resim() const { return picture_; }
   // Zoom in percent of the size that fits the view; 100 fits it.
-  void Yakinlastir(int yuzde);
-  int Yakinlik() const;
+  void Zoom(int percent);
+  int ZoomLevel() const;
 
-  std::function<void()> Tiklandi;
+  std::function<void()> Clicked;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -119,32 +119,32 @@ class ResimGoruntuleyici : public QWidget {
  private:
   void Goster();
 
-  QPixmap resim_;
+  QPixmap picture_;
   QScrollArea* alan_;
-  QLabel* etiket_;
-  QSlider* kaydirici_;
+  QLabel* label_;
+  QSlider* scroller_;
 };
 
 // A picture that loads from an address in the background and shows when it arrives. Only
 // the last asked address counts: an answer to an earlier one is dropped.
-class UrlResmi : public ResimGoruntuleyici {
+class UrlPicture : public PictureViewer {
  public:
   // Fetches the bytes of an address on a worker; throws when it cannot.
-  using Getirici = std::function<std::vector<std::uint8_t>(const std::string& adres)>;
+  using Fetcher = std::function<std::vector<std::uint8_t>(const std::string& address)>;
 
-  explicit UrlResmi(Getirici getirici, QWidget* parent = nullptr);
-  ~UrlResmi() override;
+  explicit UrlPicture(Fetcher fetcher, QWidget* parent = nullptr);
+  ~UrlPicture() override;
 
-  void Yukle(const std::string& adres);
-  bool Yukleniyor() const { return bekleyen_ > 0; }
+  void Load(const std::string& address);
+  bool Loading() const { return waiting_ > 0; }
 
   // Runs on the user-interface thread after each load: whether a picture came.
-  std::function<void(bool geldi)> Yuklendi;
+  std::function<void(bool arrived)> Loaded;
 
  private:
-  Getirici getirici_;
-  std::shared_ptr<int> istek_;  // the number of the latest request, shared with the workers
-  int bekleyen_ = 0;
+  Fetcher fetcher_;
+  std::shared_ptr<int> request_;  // the number of the latest request, shared with the workers
+  int waiting_ = 0;
 };
 
 }  // namespace zorvat

@@ -15,20 +15,20 @@ namespace zorvat {
 
 namespace {
 
-constexpr std::chrono::seconds kBaglanmaSuresi{10};
-constexpr std::chrono::seconds kOkumaSuresi{20};
+constexpr std::chrono::seconds kConnectTimeout{10};
+constexpr std::chrono::seconds kReadTimeout{20};
 // No product picture is this large; an answer that is has no business in memory.
-constexpr std::size_t kEnBuyukResim = 20 * 1024 * 1024;
+constexpr std::size_t kLargestPicture = 20 * 1024 * 1024;
 
-const char* QtBicimi(ResimTuru tur) {
-  switch (tur) {
-    case ResimTuru::Jpeg:
+const char* QtFormat(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Jpeg:
       return "JPEG";
-    case ResimTuru::Bmp:
+    case PictureKind::Bmp:
       return "BMP";
-    case ResimTuru::Png:
+    case PictureKind::Png:
       return "PNG";
-    case ResimTuru::Yok:
+    case PictureKind::None:
       break;
   }
   return nullptr;
@@ -36,38 +36,38 @@ const char* QtBicimi(ResimTuru tur) {
 
 }  // namespace
 
-// ---- OrantiliResim
+// ---- ProportionalPicture
 
-OrantiliResim::OrantiliResim(QWidget* parent) : QLabel(parent) {
+ProportionalPicture::ProportionalPicture(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(false);
 }
 
-void OrantiliResim::Esnet(bool esnet) {
-  esnet_ = esnet;
+void ProportionalPicture::Stretch(bool stretch) {
+  stretch_ = stretch;
   update();
 }
 
 // The box decides the size, not the picture.
-QSize OrantiliResim::sizeHint() const { return {120, 120}; }
-QSize OrantiliResim::minimumSizeHint() const { return {16, 16}; }
+QSize ProportionalPicture::sizeHint() const { return {120, 120}; }
+QSize ProportionalPicture::minimumSizeHint() const { return {16, 16}; }
 
-void OrantiliResim::paintEvent(QPaintEvent* event) {
-  const QPixmap resim = pixmap();
-  if (resim.isNull()) {
+void ProportionalPicture::paintEvent(QPaintEvent* event) {
+  const QPixmap picture = pixmap();
+  if (picture.isNull()) {
     QLabel::paintEvent(event);
     return;
   }
   const QRect alan = contentsRect();
-  QSize boyut = resim.size();
-  if (esnet_ || boyut.width() > alan.width() || boyut.height() > alan.height()) {
-    boyut.scale(alan.size(), Qt::KeepAspectRatio);
+  QSize extent = picture.size();
+  if (stretch_ || extent.width() > alan.width() || extent.height() > alan.height()) {
+    extent.scale(alan.size(), Qt::KeepAspectRatio);
   }
-  QRect hedef(QPoint(0, 0), boyut);
-  hedef.moveCenter(alan.center());
+  QRect target(QPoint(0, 0), extent);
+  target.moveCenter(alan.center());
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(hedef, resim);
+  p.drawPixmap(target, picture);
 }
 
 // ---- TAsyncResim
@@ -75,87 +75,87 @@ void OrantiliResim::paintEvent(QPaintEvent* event) {
 // One download, shared by the control and the worker. The control only reads the answer
 // on the user-interface thread while the download is not cancelled, and it cancels it
 // before it dies, so `sahip` is alive whenever it is used.
-class TAsyncResim::Indirme {
+class TAsyncResim::DownloadJob {
  public:
-  explicit Indirme(TAsyncResim* sahip) : sahip_(sahip) {}
+  explicit DownloadJob(TAsyncResim* owner) : owner_(owner) {}
 
   // User-interface thread: marks the download cancelled and breaks off a request in flight.
-  void IptalEt() {
-    iptal_ = true;
-    std::lock_guard kilit(kilit_);
-    if (istemci_ != nullptr) istemci_->stop();
+  void Cancel() {
+    cancelled_ = true;
+    std::lock_guard guard(lock_);
+    if (client_ != nullptr) client_->stop();
   }
 
   // Worker: fetches the address; the answer goes to the control when it is a body of a
   // successful request that nobody cancelled.
-  void Calistir(const std::string& sunucu, const std::string& yol, const std::shared_ptr<Indirme>& kendisi) {
-    httplib::Client istemci(sunucu);
-    if (!istemci.is_valid()) return;
-    istemci.set_connection_timeout(kBaglanmaSuresi);
-    istemci.set_read_timeout(kOkumaSuresi);
-    istemci.set_write_timeout(kOkumaSuresi);
-    istemci.set_follow_location(true);
+  void Run(const std::string& server, const std::string& path, const std::shared_ptr<DownloadJob>& itself) {
+    httplib::Client client(server);
+    if (!client.is_valid()) return;
+    client.set_connection_timeout(kConnectTimeout);
+    client.set_read_timeout(kReadTimeout);
+    client.set_write_timeout(kReadTimeout);
+    client.set_follow_location(true);
     {
-      std::lock_guard kilit(kilit_);
-      if (iptal_) return;
-      istemci_ = &istemci;
+      std::lock_guard guard(lock_);
+      if (cancelled_) return;
+      client_ = &client;
     }
-    std::string govde;
-    auto cevap = istemci.Get(yol, [this, &govde](const char* veri, std::size_t boy) {
-      if (iptal_ || govde.size() + boy > kEnBuyukResim) return false;
-      govde.append(veri, boy);
+    std::string body;
+    auto reply = client.Get(path, [this, &body](const char* data, std::size_t boy) {
+      if (cancelled_ || body.size() + boy > kLargestPicture) return false;
+      body.append(data, boy);
       return true;
     });
     {
-      std::lock_guard kilit(kilit_);
-      istemci_ = nullptr;
+      std::lock_guard guard(lock_);
+      client_ = nullptr;
     }
-    if (!cevap || iptal_ || cevap->status != 200 || govde.empty()) return;
-    Dagitici().PostToUi([kendisi, tur = cevap->get_header_value("Content-Type"), govde = std::move(govde)] {
-      if (!kendisi->iptal_) kendisi->sahip_->Goster(tur, govde);
+    if (!reply || cancelled_ || reply->status != 200 || body.empty()) return;
+    TheDispatcher().PostToUi([itself, kind = reply->get_header_value("Content-Type"), body = std::move(body)] {
+      if (!itself->cancelled_) itself->owner_->Goster(kind, body);
     });
   }
 
  private:
-  TAsyncResim* sahip_;
-  std::atomic<bool> iptal_{false};
-  std::mutex kilit_;
-  httplib::Client* istemci_ = nullptr;  // while a request is in flight
+  TAsyncResim* owner_;
+  std::atomic<bool> cancelled_{false};
+  std::mutex lock_;
+  httplib::Client* client_ = nullptr;  // while a request is in flight
 };
 
-TAsyncResim::TAsyncResim(QWidget* parent) : OrantiliResim(parent) { Esnet(true); }
+TAsyncResim::TAsyncResim(QWidget* parent) : ProportionalPicture(parent) { Stretch(true); }
 
 TAsyncResim::~TAsyncResim() {
-  if (indirme_) indirme_->IptalEt();
+  if (job_) job_->Cancel();
 }
 
 void TAsyncResim::SetUrl(const std::string& url) {
   if (url == FUrl) return;
   FUrl = url;
-  if (indirme_) indirme_->IptalEt();
-  indirme_.reset();
+  if (job_) job_->Cancel();
+  job_.reset();
   if (url.empty()) return;
-  const QUrl adres(QString::fromStdString(url));
-  if (!adres.isValid() || adres.host().isEmpty()) return;
-  const std::string sunucu =
-      adres.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+  const QUrl address(QString::fromStdString(url));
+  if (!address.isValid() || address.host().isEmpty()) return;
+  const std::string server =
+      address.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
           .toString()
           .toStdString();
-  std::string yol =
-      adres.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded)
+  std::string path =
+      address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded)
           .toStdString();
-  if (yol.empty() || yol.front() != '/') yol = std::string(1, '/').append(yol);
-  indirme_ = std::make_shared<Indirme>(this);
-  Dagitici().RunInBackground([indirme = indirme_, sunucu, yol] { indirme->Calistir(sunucu, yol, indirme); });
+  if (path.empty() || path.front() != '/') path = std::string(1, '/').append(path);
+  job_ = std::make_shared<DownloadJob>(this);
+  TheDispatcher().RunInBackground([job = job_, server, path] { job->Run(server, path, job); });
 }
 
 // A picture that does not decode is dropped without a word; the control stays as it was.
-void TAsyncResim::Goster(const std::string& contentType, const std::string& govde) {
-  const char* bicim = QtBicimi(ResimTuruBul(contentType));
-  if (bicim == nullptr) return;
-  QImage resim;
-  if (!resim.loadFromData(reinterpret_cast<const uchar*>(govde.data()), static_cast<int>(govde.size()), bicim)) return;
-  setPixmap(QPixmap::fromImage(resim));
+void TAsyncResim::Goster(const std::string& contentType, const std::string& body) {
+  const char* format = QtFormat(FindPictureKind(contentType));
+  if (format == nullptr) return;
+  QImage picture;
+  if (!picture.loadFromData(reinterpret_cast<const uchar*>(body.data()), static_cast<int>(body.size()), format)) return;
+  setPixmap(QPixmap::fromImage(picture));
   update();
 }
 

@@ -11,11 +11,11 @@ namespace zorvat {
 // A picture scaled into the box with its proportions kept and centred; where it does not
 // cover the box the control is transparent. A picture smaller than the box keeps its size
 // unless the control stretches.
-class OrantiliResim : public QLabel {
+class ProportionalPicture : public QLabel {
  public:
-  explicit OrantiliResim(QWidget* parent = nullptr);
-  void Esnet(bool esnet);
-  bool Esniyor() const { return esnet_; }
+  explicit ProportionalPicture(QWidget* parent = nullptr);
+  void Stretch(bool stretch);
+  bool Stretches() const { return stretch_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -23,7 +23,7 @@ class OrantiliResim : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  bool esnet_ = false;
+  bool stretch_ = false;
 };
 
 // A stretched, proportional, centred, transparent picture whose Url is fetched over HTTP
@@ -31,7 +31,7 @@ class OrantiliResim : public QLabel {
 // shown; every failure is silent and leaves the control as it was. A new address cancels
 // the download of the previous one; destroying the control cancels its download, and an
 // answer that arrives afterwards touches nothing.
-class TAsyncResim : public OrantiliResim {
+class TAsyncResim : public ProportionalPicture {
  public:
   explicit TAsyncResim(QWidget* parent = nullptr);
   ~TAsyncResim() override;
@@ -41,12 +41,12 @@ class TAsyncResim : public OrantiliResim {
   void SetUrl(const std::string& url);
 
  private:
-  class Indirme;
+  class DownloadJob;
 
-  void Goster(const std::string& contentType, const std::string& govde);
+  void Goster(const std::string& contentType, const std::string& body);
 
   std::string FUrl;
-  std::shared_ptr<Indirme> indirme_;
+  std::shared_ptr<DownloadJob> job_;
 };
 
 }  // namespace zorvat

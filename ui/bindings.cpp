@@ -33,114 +33,114 @@ namespace {
 
 // The common part of every binding: enabled, visible, hint and focus, both ways. The
 // widget-kind part shows the state's own properties in `goster`.
-class Baglanti : public QObject {
+class ConnectionParameters : public QObject {
  public:
-  Baglanti(QWidget* widget, ControlState& state, std::function<void()> goster)
-      : QObject(widget), widget_(widget), state_(&state), goster_(std::move(goster)) {
+  ConnectionParameters(QWidget* widget, ControlState& state, std::function<void()> show)
+      : QObject(widget), widget_(widget), state_(&state), show_(std::move(show)) {
     NameAfter(widget, state.Name());
-    degisti_ = state.Changed.Connect([this] { Yansit(); });
-    odak_ = state.FocusRequested.Connect([this] { widget_->setFocus(Qt::OtherFocusReason); });
-    gidiyor_ = state.Destroying.Connect([this] { Birak(); });
+    changed_ = state.Changed.Connect([this] { Mirror(); });
+    focus_ = state.FocusRequested.Connect([this] { widget_->setFocus(Qt::OtherFocusReason); });
+    leaving_ = state.Destroying.Connect([this] { Release(); });
     widget->installEventFilter(this);
-    Yansit();
+    Mirror();
   }
 
   // Whether the state still lives; widget signals touch it only then.
-  bool Canli() const { return state_ != nullptr; }
+  bool Alive() const { return state_ != nullptr; }
   // True while the state is being shown: the widget's own signals then are no user's.
-  bool Yansitiyor() const { return yansitiyor_; }
+  bool Mirroring() const { return mirroring_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == widget_ && event->type() == QEvent::FocusIn && Canli()) state_->FocusTakenByUser();
+    if (watched == widget_ && event->type() == QEvent::FocusIn && Alive()) state_->FocusTakenByUser();
     return false;
   }
 
  private:
-  void Yansit() {
-    yansitiyor_ = true;
+  void Mirror() {
+    mirroring_ = true;
     widget_->setEnabled(state_->Enabled());
     if (widget_->parentWidget() != nullptr || !state_->Visible()) widget_->setVisible(state_->Visible());
     widget_->setToolTip(Q(state_->Hint()).replace("\r\n", "\n"));
-    goster_();
-    yansitiyor_ = false;
+    show_();
+    mirroring_ = false;
   }
 
-  void Birak() {
+  void Release() {
     state_ = nullptr;
-    degisti_.Reset();
-    odak_.Reset();
-    gidiyor_.Reset();
+    changed_.Reset();
+    focus_.Reset();
+    leaving_.Reset();
   }
 
   QWidget* widget_;
   ControlState* state_;
-  std::function<void()> goster_;
-  Subscription degisti_;
-  Subscription odak_;
-  Subscription gidiyor_;
-  bool yansitiyor_ = false;
+  std::function<void()> show_;
+  Subscription changed_;
+  Subscription focus_;
+  Subscription leaving_;
+  bool mirroring_ = false;
 };
 
 // Runs a user's action on the state unless the state is gone or is being shown.
 template <class Action>
-auto Kullanici(Baglanti* baglanti, Action action) {
-  return [baglanti, action](auto&&... args) {
-    if (baglanti->Canli() && !baglanti->Yansitiyor()) action(args...);
+auto User(ConnectionParameters* connection, Action action) {
+  return [connection, action](auto&&... args) {
+    if (connection->Alive() && !connection->Mirroring()) action(args...);
   };
 }
 
 // Positions of the state count characters; Qt counts UTF-16 units.
-int Utf16Konumu(const QString& metin, int karakter) {
-  int birim = 0;
-  for (int i = 0; i < karakter && birim < metin.size(); ++i) birim += metin.at(birim).isHighSurrogate() ? 2 : 1;
-  return birim;
+int Utf16Position(const QString& text, int character) {
+  int unit = 0;
+  for (int i = 0; i < character && unit < text.size(); ++i) unit += text.at(unit).isHighSurrogate() ? 2 : 1;
+  return unit;
 }
 
-int KarakterKonumu(const QString& metin, int birim) {
-  int karakter = 0;
-  for (int i = 0; i < birim && i < metin.size(); ++i) {
-    if (!metin.at(i).isLowSurrogate()) ++karakter;
+int CharacterPosition(const QString& text, int unit) {
+  int character = 0;
+  for (int i = 0; i < unit && i < text.size(); ++i) {
+    if (!text.at(i).isLowSurrogate()) ++character;
   }
-  return karakter;
+  return character;
 }
 
 // Keys an edit box hands to the logic's key handler: characters, Enter and Backspace.
-class TusYonlendirici : public QObject {
+class KeyForwarder : public QObject {
  public:
-  TusYonlendirici(QLineEdit* widget, EditState& state, Baglanti* baglanti)
-      : QObject(widget), state_(state), baglanti_(baglanti) {
+  KeyForwarder(QLineEdit* widget, EditState& state, ConnectionParameters* connection)
+      : QObject(widget), state_(state), connection_(connection) {
     widget->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !baglanti_->Canli()) return false;
-    auto* tus = static_cast<QKeyEvent*>(event);
-    if (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    QString metin = tus->text();
-    if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) metin = "\r";
-    if (metin.isEmpty() || metin == "\t" || metin == QString(QChar(27)) || metin == QString(QChar(127))) return false;
-    state_.Type(metin.toStdString());
+    if (event->type() != QEvent::KeyPress || !connection_->Alive()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    QString text = key->text();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) text = "\r";
+    if (text.isEmpty() || text == "\t" || text == QString(QChar(27)) || text == QString(QChar(127))) return false;
+    state_.Type(text.toStdString());
     return true;
   }
 
  private:
   EditState& state_;
-  Baglanti* baglanti_;
+  ConnectionParameters* connection_;
 };
 
-QString SatirSonlariQt(const std::string& metin) { return Q(metin).replace("\r\n", "\n"); }
+QString LineEndsQt(const std::string& text) { return Q(text).replace("\r\n", "\n"); }
 
 // The Windows virtual key code of a key; 0 for a key the program has no use for.
-int SanalTusKodu(const QKeyEvent& tus) {
+int VirtualKeyCode(const QKeyEvent& key) {
 #ifdef Q_OS_WIN
-  if (tus.nativeVirtualKey() != 0) return static_cast<int>(tus.nativeVirtualKey());
+  if (key.nativeVirtualKey() != 0) return static_cast<int>(key.nativeVirtualKey());
 #endif
-  const int kod = tus.key();
+  const int kod = key.key();
   if (kod >= Qt::Key_F1 && kod <= Qt::Key_F24) return 112 + (kod - Qt::Key_F1);
   if (kod >= Qt::Key_0 && kod <= Qt::Key_9) {
-    return tus.modifiers() & Qt::KeypadModifier ? 96 + (kod - Qt::Key_0) : kod;
+    return key.modifiers() & Qt::KeypadModifier ? 96 + (kod - Qt::Key_0) : kod;
   }
   if (kod >= Qt::Key_A && kod <= Qt::Key_Z) return kod;
   switch (kod) {
@@ -183,41 +183,41 @@ int SanalTusKodu(const QKeyEvent& tus) {
     case Qt::Key_Delete:
       return 46;
     case Qt::Key_Comma:
-      return tus.modifiers() & Qt::KeypadModifier ? 110 : 188;
+      return key.modifiers() & Qt::KeypadModifier ? 110 : 188;
     case Qt::Key_Period:
-      return tus.modifiers() & Qt::KeypadModifier ? 110 : 190;
+      return key.modifiers() & Qt::KeypadModifier ? 110 : 190;
     case Qt::Key_Minus:
-      return tus.modifiers() & Qt::KeypadModifier ? 109 : 189;
+      return key.modifiers() & Qt::KeypadModifier ? 109 : 189;
     default:
       return 0;
   }
 }
 
-// Keys of a number box reported to its state, as the program's key handlers expect them.
-class SayiTuslari : public QObject {
+// Keys of a number box reported to its state, as the windows' key handlers expect them.
+class NumberKeys : public QObject {
  public:
-  SayiTuslari(SayiKutusu* widget, NumberEditState& state, Baglanti* baglanti)
-      : QObject(widget), widget_(widget), state_(state), baglanti_(baglanti) {
+  NumberKeys(NumberBox* widget, NumberEditState& state, ConnectionParameters* connection)
+      : QObject(widget), widget_(widget), state_(state), connection_(connection) {
     widget->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    const bool basildi = event->type() == QEvent::KeyPress;
-    if ((!basildi && event->type() != QEvent::KeyRelease) || !baglanti_->Canli()) return false;
-    auto* tus = static_cast<QKeyEvent*>(event);
+    const bool wasPressed = event->type() == QEvent::KeyPress;
+    if ((!wasPressed && event->type() != QEvent::KeyRelease) || !connection_->Alive()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
     // Windows reports a held key going down again and again but up only once.
-    if (!basildi && tus->isAutoRepeat()) return false;
-    const int kod = SanalTusKodu(*tus);
+    if (!wasPressed && key->isAutoRepeat()) return false;
+    const int kod = VirtualKeyCode(*key);
     if (kod == 0) return false;
-    if (basildi && kod == 13) widget_->interpretText();
-    return (basildi ? state_.KeyDown(kod) : state_.KeyUp(kod)) == 0;
+    if (wasPressed && kod == 13) widget_->interpretText();
+    return (wasPressed ? state_.KeyDown(kod) : state_.KeyUp(kod)) == 0;
   }
 
  private:
-  SayiKutusu* widget_;
+  NumberBox* widget_;
   NumberEditState& state_;
-  Baglanti* baglanti_;
+  ConnectionParameters* connection_;
 };
 
 }  // namespace
@@ -225,131 +225,132 @@ class SayiTuslari : public QObject {
 // ---- Simple controls
 
 // The program's captions break lines with CR LF.
-void Bagla(QLabel* widget, LabelState& state) {
-  new Baglanti(widget, state, [widget, &state] { widget->setText(SatirSonlariQt(state.Caption())); });
+void Bind(QLabel* widget, LabelState& state) {
+  new ConnectionParameters(widget, state, [widget, &state] { widget->setText(LineEndsQt(state.Caption())); });
 }
 
-void Bagla(QAbstractButton* widget, ButtonState& state) {
-  auto* baglanti = new Baglanti(widget, state, [widget, &state] { widget->setText(Q(state.Caption())); });
-  QObject::connect(widget, &QAbstractButton::clicked, baglanti, Kullanici(baglanti, [&state](bool) { state.Click(); }));
+void Bind(QAbstractButton* widget, ButtonState& state) {
+  auto* connection = new ConnectionParameters(widget, state, [widget, &state] { widget->setText(Q(state.Caption())); });
+  QObject::connect(widget, &QAbstractButton::clicked, connection, User(connection, [&state](bool) { state.Click(); }));
 }
 
-void Bagla(QCheckBox* widget, CheckBoxState& state) {
-  auto* baglanti = new Baglanti(widget, state, [widget, &state] {
+void Bind(QCheckBox* widget, CheckBoxState& state) {
+  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
     widget->setText(Q(state.Caption()));
     widget->setChecked(state.Checked());
   });
-  QObject::connect(widget, &QCheckBox::clicked, baglanti, Kullanici(baglanti, [&state](bool checked) {
+  QObject::connect(widget, &QCheckBox::clicked, connection, User(connection, [&state](bool checked) {
                      if (checked != state.Checked()) state.Click();
                    }));
 }
 
-void Bagla(QComboBox* widget, ChoiceState& state) {
-  auto* baglanti = new Baglanti(widget, state, [widget, &state] {
-    QStringList ogeler;
-    for (const std::string& oge : state.Items()) ogeler << Q(oge);
-    QStringList mevcut;
-    for (int i = 0; i < widget->count(); ++i) mevcut << widget->itemText(i);
-    if (ogeler != mevcut) {
+void Bind(QComboBox* widget, ChoiceState& state) {
+  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+    QStringList items;
+    for (const std::string& entry : state.Items()) items << Q(entry);
+    QStringList existing;
+    for (int i = 0; i < widget->count(); ++i) existing << widget->itemText(i);
+    if (items != existing) {
       widget->clear();
-      widget->addItems(ogeler);
+      widget->addItems(items);
     }
     widget->setCurrentIndex(state.ItemIndex());
   });
-  QObject::connect(widget, &QComboBox::activated, baglanti,
-                   Kullanici(baglanti, [&state](int index) { state.ChosenByUser(index); }));
+  QObject::connect(widget, &QComboBox::activated, connection,
+                   User(connection, [&state](int index) { state.ChosenByUser(index); }));
 }
 
-void Bagla(RadyoGrubu* widget, ChoiceState& state) {
-  auto* baglanti = new Baglanti(widget, state, [widget, &state] {
+void Bind(RadioGroup* widget, ChoiceState& state) {
+  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
     widget->setTitle(Q(state.Caption()));
-    widget->Ogeler(state.Items());
-    widget->Secili(state.ItemIndex());
+    widget->Items(state.Items());
+    widget->Selected(state.ItemIndex());
   });
-  QObject::connect(widget->Dugmeler(), &QButtonGroup::idClicked, baglanti,
-                   Kullanici(baglanti, [&state](int index) { state.ChosenByUser(index); }));
+  QObject::connect(widget->Buttons(), &QButtonGroup::idClicked, connection,
+                   User(connection, [&state](int index) { state.ChosenByUser(index); }));
 }
 
-void Bagla(MesgulAnimasyonu* widget, BusyAnimationState& state) {
-  new Baglanti(widget, state, [] {});
+void Bind(BusyAnimation* widget, BusyAnimationState& state) {
+  new ConnectionParameters(widget, state, [] {});
 }
 
-void Bagla(QProgressBar* widget, ProgressBarState& state) {
-  new Baglanti(widget, state, [widget, &state] {
+void Bind(QProgressBar* widget, ProgressBarState& state) {
+  new ConnectionParameters(widget, state, [widget, &state] {
     // QProgressBar counts in int: large files are shown in kilobytes.
-    const int bolen = state.Max() > std::numeric_limits<int>::max() ? 1024 : 1;
-    widget->setRange(0, static_cast<int>(state.Max() / bolen));
-    widget->setValue(static_cast<int>(state.Position() / bolen));
+    const int divisor = state.Max() > std::numeric_limits<int>::max() ? 1024 : 1;
+    widget->setRange(0, static_cast<int>(state.Max() / divisor));
+    widget->setValue(static_cast<int>(state.Position() / divisor));
   });
 }
 
-void Bagla(QGroupBox* widget, LabelState& state) {
-  new Baglanti(widget, state, [widget, &state] { widget->setTitle(Q(state.Caption())); });
+void Bind(QGroupBox* widget, LabelState& state) {
+  new ConnectionParameters(widget, state, [widget, &state] { widget->setTitle(Q(state.Caption())); });
 }
 
-void Bagla(QWidget* widget, ControlState& state) {
-  new Baglanti(widget, state, [] {});
+void Bind(QWidget* widget, ControlState& state) {
+  new ConnectionParameters(widget, state, [] {});
 }
 
 // ---- Pictures
 
-void Bagla(QLabel* widget, PictureState& state) {
-  const QPixmap tasarim = widget->pixmap();
-  auto gosterilen = std::make_shared<std::string>();
-  new Baglanti(widget, state, [widget, &state, tasarim, gosterilen] {
-    if (state.Bytes() == *gosterilen) return;
-    *gosterilen = state.Bytes();
+void Bind(QLabel* widget, PictureState& state) {
+  const QPixmap design = widget->pixmap();
+  auto displayed = std::make_shared<std::string>();
+  new ConnectionParameters(widget, state, [widget, &state, design, displayed] {
+    if (state.Bytes() == *displayed) return;
+    *displayed = state.Bytes();
     if (state.Bytes().empty()) {
-      widget->setPixmap(tasarim);
+      widget->setPixmap(design);
       return;
     }
-    QPixmap resim;
-    if (resim.loadFromData(reinterpret_cast<const uchar*>(state.Bytes().data()),
-                           static_cast<uint>(state.Bytes().size()))) {
-      widget->setPixmap(resim);
+    QPixmap picture;
+    if (picture.loadFromData(reinterpret_cast<const uchar*>(state.Bytes().data()),
+                             static_cast<uint>(state.Bytes().size()))) {
+      widget->setPixmap(picture);
     }
   });
 }
 
-void Bagla(TAsyncResim* widget, UrlPictureState& state) {
-  new Baglanti(widget, state, [widget, &state] { widget->SetUrl(state.Url()); });
+void Bind(TAsyncResim* widget, UrlPictureState& state) {
+  new ConnectionParameters(widget, state, [widget, &state] { widget->SetUrl(state.Url()); });
 }
 
 // ---- Edits
 
-void Bagla(QLineEdit* widget, EditState& state) {
-  auto* baglanti = new Baglanti(widget, state, [widget, &state] {
-    const QString metin = Q(state.Text());
-    if (widget->text() != metin) widget->setText(metin);
+void Bind(QLineEdit* widget, EditState& state) {
+  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+    const QString text = Q(state.Text());
+    if (widget->text() != text) widget->setText(text);
     widget->setReadOnly(state.ReadOnly());
-    const int bas = Utf16Konumu(metin, state.SelStart());
-    const int son = Utf16Konumu(metin, state.SelStart() + state.SelLength());
-    if (son > bas) {
-      widget->setSelection(bas, son - bas);
+    const int press = Utf16Position(text, state.SelStart());
+    const int son = Utf16Position(text, state.SelStart() + state.SelLength());
+    if (son > press) {
+      widget->setSelection(press, son - press);
     } else {
-      widget->setCursorPosition(bas);
+      widget->setCursorPosition(press);
     }
   });
-  new TusYonlendirici(widget, state, baglanti);
-  const auto okuVeBildir = Kullanici(baglanti, [widget, &state] {
-    const QString metin = widget->text();
-    const int bas = widget->hasSelectedText() ? widget->selectionStart() : widget->cursorPosition();
-    const int uzunluk = widget->hasSelectedText() ? static_cast<int>(widget->selectedText().size()) : 0;
-    const int karakterBas = KarakterKonumu(metin, bas);
-    state.EditedByUser(metin.toStdString(), karakterBas, KarakterKonumu(metin, bas + uzunluk) - karakterBas);
+  new KeyForwarder(widget, state, connection);
+  const auto readAndReport = User(connection, [widget, &state] {
+    const QString text = widget->text();
+    const int press = widget->hasSelectedText() ? widget->selectionStart() : widget->cursorPosition();
+    const int length = widget->hasSelectedText() ? static_cast<int>(widget->selectedText().size()) : 0;
+    const int pressCharacter = CharacterPosition(text, press);
+    state.EditedByUser(text.toStdString(), pressCharacter, CharacterPosition(text, press + length) - pressCharacter);
   });
-  QObject::connect(widget, &QLineEdit::textEdited, baglanti, [okuVeBildir](const QString&) { okuVeBildir(); });
-  QObject::connect(widget, &QLineEdit::selectionChanged, baglanti, okuVeBildir);
-  QObject::connect(widget, &QLineEdit::cursorPositionChanged, baglanti, [okuVeBildir](int, int) { okuVeBildir(); });
+  QObject::connect(widget, &QLineEdit::textEdited, connection, [readAndReport](const QString&) { readAndReport(); });
+  QObject::connect(widget, &QLineEdit::selectionChanged, connection, readAndReport);
+  QObject::connect(widget, &QLineEdit::cursorPositionChanged, connection,
+                   [readAndReport](int, int) { readAndReport(); });
 }
 
-void Bagla(QPlainTextEdit* widget, MemoState& state) {
-  auto* baglanti = new Baglanti(widget, state, [widget, &state] {
-    const QString metin = SatirSonlariQt(state.Text());
-    if (widget->toPlainText() != metin) widget->setPlainText(metin);
+void Bind(QPlainTextEdit* widget, MemoState& state) {
+  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+    const QString text = LineEndsQt(state.Text());
+    if (widget->toPlainText() != text) widget->setPlainText(text);
     widget->setReadOnly(state.ReadOnly());
   });
-  QObject::connect(widget, &QPlainTextEdit::textChanged, baglanti, Kullanici(baglanti, [widget, &state] {
+  QObject::connect(widget, &QPlainTextEdit::textChanged, connection, User(connection, [widget, &state] {
                      // The program's memo texts break lines with CR LF.
                      state.EditedByUser(widget->toPlainText().replace("\n", "\r\n").toStdString());
                    }));
@@ -357,143 +358,141 @@ void Bagla(QPlainTextEdit* widget, MemoState& state) {
 
 // ---- Numbers and dates
 
-SayiKutusu::SayiKutusu(QWidget* parent) : QDoubleSpinBox(parent), bicim_(ParaBicimi) {
+NumberBox::NumberBox(QWidget* parent) : QDoubleSpinBox(parent), format_(MoneyFormat) {
   setDecimals(2);
   setRange(-1e15, 1e15);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void SayiKutusu::Bicim(const std::string& bicim) {
-  if (bicim == bicim_) return;
-  bicim_ = bicim;
-  const std::size_t nokta = bicim.find('.');
-  setDecimals(nokta == std::string::npos ? 0 : static_cast<int>(bicim.size() - nokta - 1));
+void NumberBox::Format(const std::string& format) {
+  if (format == format_) return;
+  format_ = format;
+  const std::size_t point = format.find('.');
+  setDecimals(point == std::string::npos ? 0 : static_cast<int>(format.size() - point - 1));
   setValue(value());
 }
 
-QString SayiKutusu::textFromValue(double value) const { return Q(FormatFloat(bicim_, value)); }
+QString NumberBox::textFromValue(double value) const { return Q(FormatFloat(format_, value)); }
 
-double SayiKutusu::valueFromText(const QString& text) const {
-  const SayiAyiraclari ayiraclar = GecerliAyiraclar();
+double NumberBox::valueFromText(const QString& text) const {
+  const NumberSeparators separators = CurrentSeparators();
   QString sade = text.trimmed();
-  sade.remove(QChar(ayiraclar.binlik));
-  sade.replace(QChar(ayiraclar.ondalik), '.');
+  sade.remove(QChar(separators.thousands));
+  sade.replace(QChar(separators.decimal), '.');
   return sade.toDouble();
 }
 
-QValidator::State SayiKutusu::validate(QString& input, int&) const {
-  const SayiAyiraclari ayiraclar = GecerliAyiraclar();
+QValidator::State NumberBox::validate(QString& input, int&) const {
+  const NumberSeparators separators = CurrentSeparators();
   for (QChar c : input) {
-    if (!c.isDigit() && c != QChar(ayiraclar.binlik) && c != QChar(ayiraclar.ondalik) && c != '-' && c != ' ') {
+    if (!c.isDigit() && c != QChar(separators.thousands) && c != QChar(separators.decimal) && c != '-' && c != ' ') {
       return QValidator::Invalid;
     }
   }
   return QValidator::Acceptable;
 }
 
-void Bagla(SayiKutusu* widget, NumberEditState& state) {
-  auto* baglanti = new Baglanti(widget, state, [widget, &state] {
+void Bind(NumberBox* widget, NumberEditState& state) {
+  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
     // Setting even the same limits or value rewrites the text under the user's caret.
-    widget->Bicim(state.DisplayFormat());
-    const bool sinirli = state.Minimum() < state.Maximum();
-    const double alt = sinirli ? state.Minimum() : -1e15;
-    const double ust = sinirli ? state.Maximum() : 1e15;
-    if (widget->minimum() != alt || widget->maximum() != ust) widget->setRange(alt, ust);
+    widget->Format(state.DisplayFormat());
+    const bool limited = state.Minimum() < state.Maximum();
+    const double alt = limited ? state.Minimum() : -1e15;
+    const double top = limited ? state.Maximum() : 1e15;
+    if (widget->minimum() != alt || widget->maximum() != top) widget->setRange(alt, top);
     if (widget->singleStep() != state.Increment()) widget->setSingleStep(state.Increment());
     if (widget->value() != state.Value()) widget->setValue(state.Value());
     widget->setReadOnly(state.ReadOnly());
   });
-  QObject::connect(widget, &QDoubleSpinBox::valueChanged, baglanti,
-                   Kullanici(baglanti, [&state](double value) { state.EditedByUser(value); }));
-  new SayiTuslari(widget, state, baglanti);
+  QObject::connect(widget, &QDoubleSpinBox::valueChanged, connection,
+                   User(connection, [&state](double value) { state.EditedByUser(value); }));
+  new NumberKeys(widget, state, connection);
 }
 
-QDateTime SeriTarihten(double seri) {
-  const double gun = std::floor(seri);
-  const auto saniye = static_cast<qint64>(std::llround((seri - gun) * 86400.0));
-  return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(gun)), QTime(0, 0)).addSecs(saniye);
+QDateTime SerialFromDate(double serial) {
+  const double gun = std::floor(serial);
+  const auto seconds = static_cast<qint64>(std::llround((serial - gun) * 86400.0));
+  return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(gun)), QTime(0, 0)).addSecs(seconds);
 }
 
-double SeriTarihe(const QDateTime& zaman) {
-  const double gun = static_cast<double>(QDate(1899, 12, 30).daysTo(zaman.date()));
-  return gun + zaman.time().msecsSinceStartOfDay() / 86400000.0;
+double SerialToDate(const QDateTime& elapsed) {
+  const double gun = static_cast<double>(QDate(1899, 12, 30).daysTo(elapsed.date()));
+  return gun + elapsed.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-void Bagla(QDateTimeEdit* widget, DateEditState& state) {
-  auto* baglanti = new Baglanti(widget, state, [widget, &state] {
-    const QDateTime zaman = SeriTarihten(state.Date());
-    if (widget->dateTime() != zaman) widget->setDateTime(zaman);
+void Bind(QDateTimeEdit* widget, DateEditState& state) {
+  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+    const QDateTime elapsed = SerialFromDate(state.Date());
+    if (widget->dateTime() != elapsed) widget->setDateTime(elapsed);
   });
-  QObject::connect(widget, &QDateTimeEdit::dateTimeChanged, baglanti,
-                   Kullanici(baglanti, [&state](const QDateTime& zaman) { state.EditedByUser(SeriTarihe(zaman)); }));
+  QObject::connect(widget, &QDateTimeEdit::dateTimeChanged, connection,
+                   User(connection, [&state](const QDateTime& elapsed) { state.EditedByUser(SerialToDate(elapsed)); }));
 }
 
 // ---- Radio group
 
-RadyoGrubu::RadyoGrubu(QWidget* parent) : QGroupBox(parent), dugmeler_(new QButtonGroup(this)) {
-  new QVBoxLayout(this);
-}
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), buttons_(new QButtonGroup(this)) { new QVBoxLayout(this); }
 
-void RadyoGrubu::Ogeler(const std::vector<std::string>& ogeler) {
-  const QList<QAbstractButton*> mevcut = dugmeler_->buttons();
-  bool ayni = mevcut.size() == static_cast<qsizetype>(ogeler.size());
-  for (qsizetype i = 0; ayni && i < mevcut.size(); ++i)
-    ayni = mevcut[i]->text() == Q(ogeler[static_cast<std::size_t>(i)]);
-  if (ayni) return;
-  for (QAbstractButton* dugme : mevcut) delete dugme;
-  for (std::size_t i = 0; i < ogeler.size(); ++i) {
-    auto* dugme = new QRadioButton(Q(ogeler[i]), this);
-    dugmeler_->addButton(dugme, static_cast<int>(i));
-    layout()->addWidget(dugme);
+void RadioGroup::Items(const std::vector<std::string>& items) {
+  const QList<QAbstractButton*> existing = buttons_->buttons();
+  bool same = existing.size() == static_cast<qsizetype>(items.size());
+  for (qsizetype i = 0; same && i < existing.size(); ++i)
+    same = existing[i]->text() == Q(items[static_cast<std::size_t>(i)]);
+  if (same) return;
+  for (QAbstractButton* button : existing) delete button;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(Q(items[i]), this);
+    buttons_->addButton(button, static_cast<int>(i));
+    layout()->addWidget(button);
   }
 }
 
-void RadyoGrubu::Secili(int index) {
-  if (QAbstractButton* dugme = dugmeler_->button(index)) {
-    dugme->setChecked(true);
+void RadioGroup::Selected(int index) {
+  if (QAbstractButton* button = buttons_->button(index)) {
+    button->setChecked(true);
     return;
   }
   // No item chosen: no button may stay checked.
-  dugmeler_->setExclusive(false);
-  for (QAbstractButton* dugme : dugmeler_->buttons()) dugme->setChecked(false);
-  dugmeler_->setExclusive(true);
+  buttons_->setExclusive(false);
+  for (QAbstractButton* button : buttons_->buttons()) button->setChecked(false);
+  buttons_->setExclusive(true);
 }
 
 // ---- Popup menu
 
-void MenuyuDoldur(QMenu& qmenu, const PopupMenuState& menu) {
+void FillMenu(QMenu& qmenu, const PopupMenuState& menu) {
   NameAfter(&qmenu, menu.Name());
   qmenu.clear();
-  for (const MenuItemState& oge : menu.Items()) {
-    if (!oge.visible) continue;
-    if (oge.IsSeparator()) {
+  for (const MenuItemState& entry : menu.Items()) {
+    if (!entry.visible) continue;
+    if (entry.IsSeparator()) {
       qmenu.addSeparator();
       continue;
     }
-    QAction* eylem = qmenu.addAction(Q(oge.caption));
-    eylem->setEnabled(oge.enabled);
-    eylem->setData(Q(oge.name));
-    NameAfter(eylem, oge.name);
+    QAction* action = qmenu.addAction(Q(entry.caption));
+    action->setEnabled(entry.enabled);
+    action->setData(Q(entry.name));
+    NameAfter(action, entry.name);
   }
 }
 
-void Bagla(QMenu* widget, PopupMenuState& state) {
+void Bind(QMenu* widget, PopupMenuState& state) {
   NameAfter(widget, state.Name());
-  QObject::connect(widget, &QMenu::aboutToShow, widget, [widget, &state] { MenuyuDoldur(*widget, state); });
+  QObject::connect(widget, &QMenu::aboutToShow, widget, [widget, &state] { FillMenu(*widget, state); });
   QObject::connect(widget, &QMenu::triggered, widget, [widget, &state](QAction* action) {
     const std::string item = action->data().toString().toStdString();
     QTimer::singleShot(0, widget, [&state, item] { state.Choose(item); });
   });
 }
 
-void PopupMenuGoster(PopupMenuState& menu, const QPoint& nerede, QWidget* sahip) {
-  QMenu qmenu(sahip);
-  MenuyuDoldur(qmenu, menu);
-  QString secilen;
-  QObject::connect(&qmenu, &QMenu::triggered, [&secilen](QAction* eylem) { secilen = eylem->data().toString(); });
-  qmenu.exec(nerede);
+void ShowPopupMenu(PopupMenuState& menu, const QPoint& where, QWidget* owner) {
+  QMenu qmenu(owner);
+  FillMenu(qmenu, menu);
+  QString chosen;
+  QObject::connect(&qmenu, &QMenu::triggered, [&chosen](QAction* action) { chosen = action->data().toString(); });
+  qmenu.exec(where);
   // The item runs once the menu has closed: it may open a window of its own.
-  if (!secilen.isEmpty()) menu.Choose(secilen.toStdString());
+  if (!chosen.isEmpty()) menu.Choose(chosen.toStdString());
 }
 
 }  // namespace zorvat

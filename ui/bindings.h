@@ -24,27 +24,27 @@ class QProgressBar;
 
 namespace zorvat {
 
-class MesgulAnimasyonu;
+class BusyAnimation;
 class TAsyncResim;
 
 // A radio group: a framed caption over one radio button per item.
-class RadyoGrubu : public QGroupBox {
+class RadioGroup : public QGroupBox {
  public:
-  explicit RadyoGrubu(QWidget* parent = nullptr);
-  void Ogeler(const std::vector<std::string>& ogeler);
-  void Secili(int index);
-  QButtonGroup* Dugmeler() const { return dugmeler_; }
+  explicit RadioGroup(QWidget* parent = nullptr);
+  void Items(const std::vector<std::string>& items);
+  void Selected(int index);
+  QButtonGroup* Buttons() const { return buttons_; }
 
  private:
-  QButtonGroup* dugmeler_;
+  QButtonGroup* buttons_;
 };
 
 // A number box that shows its value by a display format such as "#,###,##0.00" with the
 // user's separators, and reads back what the user types in the same form.
-class SayiKutusu : public QDoubleSpinBox {
+class NumberBox : public QDoubleSpinBox {
  public:
-  explicit SayiKutusu(QWidget* parent = nullptr);
-  void Bicim(const std::string& bicim);
+  explicit NumberBox(QWidget* parent = nullptr);
+  void Format(const std::string& format);
 
  protected:
   QString textFromValue(double value) const override;
@@ -52,50 +52,50 @@ class SayiKutusu : public QDoubleSpinBox {
   QValidator::State validate(QString& input, int& pos) const override;
 
  private:
-  std::string bicim_;
+  std::string format_;
 };
 
 // Gives the object the component name of the state it shows; a state without a name leaves
 // the object's own name.
 void NameAfter(QObject* object, const std::string& componentName);
 
-void Bagla(QLabel* widget, LabelState& state);
-void Bagla(QAbstractButton* widget, ButtonState& state);
-void Bagla(QLineEdit* widget, EditState& state);
-void Bagla(QPlainTextEdit* widget, MemoState& state);
-void Bagla(QCheckBox* widget, CheckBoxState& state);
-void Bagla(QComboBox* widget, ChoiceState& state);
-void Bagla(RadyoGrubu* widget, ChoiceState& state);
+void Bind(QLabel* widget, LabelState& state);
+void Bind(QAbstractButton* widget, ButtonState& state);
+void Bind(QLineEdit* widget, EditState& state);
+void Bind(QPlainTextEdit* widget, MemoState& state);
+void Bind(QCheckBox* widget, CheckBoxState& state);
+void Bind(QComboBox* widget, ChoiceState& state);
+void Bind(RadioGroup* widget, ChoiceState& state);
 // Keys going down and up are reported to the state with Windows virtual key codes (Enter 13,
 // F4 115, ...); a key the state's handler consumes does not reach the box. Enter first takes
 // what was typed, so the state holds what the box shows.
-void Bagla(SayiKutusu* widget, NumberEditState& state);
-void Bagla(QDateTimeEdit* widget, DateEditState& state);
-void Bagla(MesgulAnimasyonu* widget, BusyAnimationState& state);
-void Bagla(QProgressBar* widget, ProgressBarState& state);
+void Bind(NumberBox* widget, NumberEditState& state);
+void Bind(QDateTimeEdit* widget, DateEditState& state);
+void Bind(BusyAnimation* widget, BusyAnimationState& state);
+void Bind(QProgressBar* widget, ProgressBarState& state);
 // A group box: its title is the state's caption.
-void Bagla(QGroupBox* widget, LabelState& state);
+void Bind(QGroupBox* widget, LabelState& state);
 // A plain panel: shown, enabled and hinted as its state says.
-void Bagla(QWidget* widget, ControlState& state);
+void Bind(QWidget* widget, ControlState& state);
 // A picture from bytes: no bytes show the picture the label had when it was bound; bytes
 // that do not decode leave the picture shown.
-void Bagla(QLabel* widget, PictureState& state);
+void Bind(QLabel* widget, PictureState& state);
 // The picture's address follows the state's.
-void Bagla(TAsyncResim* widget, UrlPictureState& state);
+void Bind(TAsyncResim* widget, UrlPictureState& state);
 
 // Fills the menu with the state's visible items, each action carrying its item's name as
 // its data and its object name.
-void MenuyuDoldur(QMenu& qmenu, const PopupMenuState& menu);
+void FillMenu(QMenu& qmenu, const PopupMenuState& menu);
 
 // A menu that shows the state's items each time it opens; a chosen item runs once the menu
 // has closed, since it may open a window of its own.
-void Bagla(QMenu* widget, PopupMenuState& state);
+void Bind(QMenu* widget, PopupMenuState& state);
 
 // Shows the popup menu at the point (global coordinates) and runs the chosen item.
-void PopupMenuGoster(PopupMenuState& menu, const QPoint& nerede, QWidget* sahip = nullptr);
+void ShowPopupMenu(PopupMenuState& menu, const QPoint& where, QWidget* owner = nullptr);
 
 // Day serials (days since 30 December 1899, the fraction the time) and Qt's date-times.
-QDateTime SeriTarihten(double seri);
-double SeriTarihe(const QDateTime& zaman);
+QDateTime SerialFromDate(double serial);
+double SerialToDate(const QDateTime& elapsed);
 
 }  // namespace zorvat

@@ -6,24 +6,24 @@
 
 namespace zorvat {
 
-FormPenceresi::FormPenceresi(FormState& form, QWidget* parent) : QDialog(parent), form_(form) {
+FormWindow::FormWindow(FormState& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  abonelik_ = form_.Changed.Connect([this] { Yansit(); });
+  subscription_ = form_.Changed.Connect([this] { Mirror(); });
   setWindowTitle(QString::fromStdString(form_.Caption()));
 }
 
-void FormPenceresi::Yansit() {
+void FormWindow::Mirror() {
   setWindowTitle(QString::fromStdString(form_.Caption()));
   if (form_.ModalResult() != mrNone && isVisible()) done(form_.ModalResult());
 }
 
-int FormPenceresi::ModalGoster() {
+int FormWindow::ShowModal() {
   form_.SetModalResult(mrNone);
   return exec();
 }
 
 // A window closes by its buttons or its close box, not by Escape, unless it says so.
-void FormPenceresi::keyPressEvent(QKeyEvent* event) {
+void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     event->accept();
     return;
@@ -31,7 +31,7 @@ void FormPenceresi::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void FormPenceresi::reject() {
+void FormWindow::reject() {
   form_.SetModalResult(mrCancel);
   done(mrCancel);
 }

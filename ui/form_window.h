@@ -9,23 +9,23 @@
 
 namespace zorvat {
 
-class FormPenceresi : public QDialog {
+class FormWindow : public QDialog {
  public:
-  FormPenceresi(FormState& form, QWidget* parent);
+  FormWindow(FormState& form, QWidget* parent);
 
   FormState& Form() { return form_; }
   // Shows the window modally and returns its modal result.
-  int ModalGoster();
+  int ShowModal();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
  private:
-  void Yansit();
+  void Mirror();
 
   FormState& form_;
-  Subscription abonelik_;
+  Subscription subscription_;
 };
 
 }  // namespace zorvat

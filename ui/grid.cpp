@@ -23,59 +23,60 @@ namespace zorvat {
 
 namespace {
 
-constexpr int kFiltreDugmesi = 16;
-constexpr int kSimgeBoyu = 20;
-constexpr int kOzelHucreBoslugu = 10;
-constexpr int kGrupOku = 22;
-const QColor kGrupSatiri(226, 230, 236);
-const QColor kGrupAltSatiri(246, 246, 246);
-const QColor kAltBilgiZemini(236, 238, 241);
-const QColor kIzgaraCizgisi(214, 217, 222);
-const QString kBosDeger = QStringLiteral("(Boş)");
-const QString kTumu = QStringLiteral("(Tümü)");
+constexpr int kFilterButton = 16;
+constexpr int kIconSize = 20;
+constexpr int kCustomCellPadding = 10;
+constexpr int kGroupArrow = 22;
+const QColor kGroupRow(226, 230, 236);
+const QColor kGroupFooterRow(246, 246, 246);
+const QColor kFooterBackground(236, 238, 241);
+const QColor kGridLine(214, 217, 222);
+const QString kEmptyValue = QStringLiteral("(Boş)");
+const QString kAll = QStringLiteral("(Tümü)");
 
-QFont BaslikYazisi() { return gorunum::Arial(13, true); }
+QFont CaptionText() { return look::Arial(13, true); }
 
 }  // namespace
 
 // ---------------------------------------------------------------- model
 
-class IzgaraModeli : public QAbstractTableModel {
+class GridModel : public QAbstractTableModel {
  public:
-  explicit IzgaraModeli(GridView& view, QObject* parent) : QAbstractTableModel(parent), view_(view) { Yenile(); }
+  explicit GridModel(GridView& view, QObject* parent) : QAbstractTableModel(parent), view_(view) { Refresh(); }
 
   // Takes the columns and rows of the state again.
-  void Yenile() {
+  void Refresh() {
     beginResetModel();
-    sutunlar_ = view_.VisibleColumns();
-    satirSayisi_ = static_cast<int>(view_.RowCount());
+    columns_ = view_.VisibleColumns();
+    lineCount_ = static_cast<int>(view_.RowCount());
     endResetModel();
   }
-  void DegerlerDegisti() {
-    if (satirSayisi_ > 0 && !sutunlar_.empty())
-      emit dataChanged(index(0, 0), index(satirSayisi_ - 1, columnCount() - 1));
+  void ValuesChanged() {
+    if (lineCount_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(lineCount_ - 1, columnCount() - 1));
   }
 
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : satirSayisi_; }
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : lineCount_; }
   int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(sutunlar_.size());
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
   }
 
-  const GridColumn& Sutun(int gorunur) const { return view_.ColumnAt(sutunlar_.at(static_cast<std::size_t>(gorunur))); }
-  std::size_t SutunYeri(int gorunur) const { return sutunlar_.at(static_cast<std::size_t>(gorunur)); }
-  // The shown row, guarded: the state may have fewer rows than the view was told of.
-  std::optional<GridRow> Satir(int satir) const {
-    if (satir < 0 || static_cast<std::size_t>(satir) >= view_.RowCount()) return std::nullopt;
-    return view_.Row(static_cast<std::size_t>(satir));
+  const GridColumn& ColumnValues(int visible) const {
+    return view_.ColumnAt(columns_.at(static_cast<std::size_t>(visible)));
   }
-  const Field* Alan(const GridColumn& sutun) const {
-    return view_.DataSource() == nullptr || sutun.fieldName.empty() ? nullptr
-                                                                    : view_.DataSource()->FindField(sutun.fieldName);
+  std::size_t ColumnPlace(int visible) const { return columns_.at(static_cast<std::size_t>(visible)); }
+  // The shown row, guarded: the state may have fewer rows than the view was told of.
+  std::optional<GridRow> Line(int line) const {
+    if (line < 0 || static_cast<std::size_t>(line) >= view_.RowCount()) return std::nullopt;
+    return view_.Row(static_cast<std::size_t>(line));
+  }
+  const Field* Alan(const GridColumn& column) const {
+    return view_.DataSource() == nullptr || column.fieldName.empty() ? nullptr
+                                                                     : view_.DataSource()->FindField(column.fieldName);
   }
   GridView& View() const { return view_; }
 
-  QString GrupBasligi(std::size_t grup) const {
-    const GridGroup& g = view_.Group(grup);
+  QString GroupCaption(std::size_t group) const {
+    const GridGroup& g = view_.Group(group);
     QString baslik = Q(view_.GroupField());
     for (std::size_t i = 0; i < view_.ColumnCount(); ++i) {
       if (view_.ColumnAt(i).fieldName == view_.GroupField()) baslik = Q(view_.ColumnAt(i).HeaderText());
@@ -84,27 +85,27 @@ class IzgaraModeli : public QAbstractTableModel {
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    const auto satir = Satir(index.row());
-    if (!satir || index.column() >= columnCount()) return {};
-    const GridColumn& sutun = Sutun(index.column());
-    switch (satir->kind) {
+    const auto line = Line(index.row());
+    if (!line || index.column() >= columnCount()) return {};
+    const GridColumn& column = ColumnValues(index.column());
+    switch (line->kind) {
       case RowKind::GroupHeader:
-        return role == Qt::DisplayRole && index.column() == 0 ? QVariant(GrupBasligi(satir->index)) : QVariant();
+        return role == Qt::DisplayRole && index.column() == 0 ? QVariant(GroupCaption(line->index)) : QVariant();
       case RowKind::GroupFooter:
-        return role == Qt::DisplayRole ? QVariant(Q(view_.GroupFooterText(satir->index, sutun.name))) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(Q(view_.GroupFooterText(line->index, column.name))) : QVariant();
       case RowKind::Data:
         break;
     }
     switch (role) {
       case Qt::DisplayRole:
-        if (sutun.kind == CellKind::Icon || sutun.kind == CellKind::Check) return {};
-        return Q(view_.CellText(satir->index, sutun));
+        if (column.kind == CellKind::Icon || column.kind == CellKind::Check) return {};
+        return Q(view_.CellText(line->index, column));
       case Qt::ToolTipRole:
-        if (sutun.kind == CellKind::Icon) return Q(view_.CellText(satir->index, sutun));
+        if (column.kind == CellKind::Icon) return Q(view_.CellText(line->index, column));
         return {};
       case Qt::TextAlignmentRole: {
-        const Field* alan = Alan(sutun);
-        const bool sayi = sutun.kind == CellKind::Text && alan != nullptr && IsNumeric(alan->DataType());
+        const Field* alan = Alan(column);
+        const bool sayi = column.kind == CellKind::Text && alan != nullptr && IsNumeric(alan->DataType());
         return int((sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       }
       default:
@@ -118,10 +119,10 @@ class IzgaraModeli : public QAbstractTableModel {
       // The row indicator marks the focused row.
       return view_.FocusedRow() == static_cast<std::size_t>(section) ? QStringLiteral("▶") : QString();
     }
-    return section < columnCount() ? QVariant(Q(Sutun(section).HeaderText())) : QVariant();
+    return section < columnCount() ? QVariant(Q(ColumnValues(section).HeaderText())) : QVariant();
   }
-  void IndikatorDegisti() {
-    if (satirSayisi_ > 0) emit headerDataChanged(Qt::Vertical, 0, satirSayisi_ - 1);
+  void IndicatorChanged() {
+    if (lineCount_ > 0) emit headerDataChanged(Qt::Vertical, 0, lineCount_ - 1);
   }
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -130,148 +131,148 @@ class IzgaraModeli : public QAbstractTableModel {
 
  private:
   GridView& view_;
-  std::vector<std::size_t> sutunlar_;
-  int satirSayisi_ = 0;
+  std::vector<std::size_t> columns_;
+  int lineCount_ = 0;
 };
 
 // ---------------------------------------------------------------- cells
 
-class IzgaraCizici : public QStyledItemDelegate {
+class GridPainter : public QStyledItemDelegate {
  public:
-  IzgaraCizici(IzgaraModeli& model, QTableView& tablo) : QStyledItemDelegate(&tablo), model_(model), tablo_(tablo) {}
+  GridPainter(GridModel& model, QTableView& table) : QStyledItemDelegate(&table), model_(model), table_(table) {}
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const auto satir = model_.Satir(index.row());
-    if (!satir) return;
+    const auto line = model_.Line(index.row());
+    if (!line) return;
     p->save();
-    switch (satir->kind) {
+    switch (line->kind) {
       case RowKind::GroupHeader:
-        GrupSatiri(p, option.rect, index);
+        GroupRow(p, option.rect, index);
         break;
       case RowKind::GroupFooter:
-        p->fillRect(option.rect, kGrupAltSatiri);
-        Metin(p, option.rect.adjusted(4, 2, -6, -2), index.data().toString(), Qt::AlignRight | Qt::AlignVCenter, true);
+        p->fillRect(option.rect, kGroupFooterRow);
+        TextOf(p, option.rect.adjusted(4, 2, -6, -2), index.data().toString(), Qt::AlignRight | Qt::AlignVCenter, true);
         break;
       case RowKind::Data:
-        VeriHucresi(p, option, index, satir->index);
+        DataCell(p, option, index, line->index);
         break;
     }
     p->restore();
   }
 
  private:
-  QColor Zemin(int satir) const {
-    if (satir == tablo_.currentIndex().row()) return gorunum::kOdakSatiri;
-    const bool cift = satir % 2 == 0;
-    return cift == model_.View().Options().greyEvenRows ? gorunum::kAcikGri : QColor(Qt::white);
+  QColor RowBackground(int line) const {
+    if (line == table_.currentIndex().row()) return look::kFocusRow;
+    const bool pair = line % 2 == 0;
+    return pair == model_.View().Options().greyEvenRows ? look::kLightGrey : QColor(Qt::white);
   }
 
-  static void Metin(QPainter* p, const QRect& alan, const QString& metin, int hizalama, bool kalin = false) {
-    QFont yazi = p->font();
-    yazi.setBold(kalin);
-    p->setFont(yazi);
+  static void TextOf(QPainter* p, const QRect& alan, const QString& text, int alignment, bool bold = false) {
+    QFont textFont = p->font();
+    textFont.setBold(bold);
+    p->setFont(textFont);
     p->setPen(Qt::black);
-    const bool cokSatir = hizalama & Qt::TextWordWrap || metin.contains('\n');
-    const QString gosterilen = cokSatir ? metin : p->fontMetrics().elidedText(metin, Qt::ElideRight, alan.width());
-    p->drawText(alan, hizalama, gosterilen);
+    const bool multiLine = alignment & Qt::TextWordWrap || text.contains('\n');
+    const QString displayed = multiLine ? text : p->fontMetrics().elidedText(text, Qt::ElideRight, alan.width());
+    p->drawText(alan, alignment, displayed);
   }
 
-  void GrupSatiri(QPainter* p, const QRect& alan, const QModelIndex& index) const {
-    p->fillRect(alan, kGrupSatiri);
-    const auto satir = model_.Satir(index.row());
-    const bool acik = model_.View().Group(satir->index).expanded;
+  void GroupRow(QPainter* p, const QRect& alan, const QModelIndex& index) const {
+    p->fillRect(alan, kGroupRow);
+    const auto line = model_.Line(index.row());
+    const bool isOpen = model_.View().Group(line->index).expanded;
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(Qt::NoPen);
     p->setBrush(QColor(60, 60, 60));
-    const QPointF m(alan.left() + kGrupOku / 2.0, alan.center().y());
-    if (acik) {
+    const QPointF m(alan.left() + kGroupArrow / 2.0, alan.center().y());
+    if (isOpen) {
       p->drawPolygon(QPolygonF({m + QPointF(-5, -3), m + QPointF(5, -3), m + QPointF(0, 3)}));
     } else {
       p->drawPolygon(QPolygonF({m + QPointF(-3, -5), m + QPointF(3, 0), m + QPointF(-3, 5)}));
     }
-    Metin(p, alan.adjusted(kGrupOku, 0, -4, 0), index.data().toString(), Qt::AlignLeft | Qt::AlignVCenter, true);
+    TextOf(p, alan.adjusted(kGroupArrow, 0, -4, 0), index.data().toString(), Qt::AlignLeft | Qt::AlignVCenter, true);
   }
 
-  void VeriHucresi(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, std::size_t kayit) const {
+  void DataCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, std::size_t record) const {
     const QRect alan = option.rect;
-    p->fillRect(alan, Zemin(index.row()));
-    const GridColumn& sutun = model_.Sutun(index.column());
-    switch (sutun.kind) {
+    p->fillRect(alan, RowBackground(index.row()));
+    const GridColumn& column = model_.ColumnValues(index.column());
+    switch (column.kind) {
       case CellKind::Icon:
-        if (const IconValue* simge = model_.View().CellIcon(kayit, sutun);
-            simge != nullptr && simge->icon != Simge::Yok) {
-          const QPixmap resim = SimgeResmi(simge->icon, kSimgeBoyu);
-          p->drawPixmap(alan.center() - QPoint(kSimgeBoyu / 2 - 1, kSimgeBoyu / 2 - 1), resim);
+        if (const IconValue* icon = model_.View().CellIcon(record, column);
+            icon != nullptr && icon->icon != Icon::None) {
+          const QPixmap picture = SymbolPicture(icon->icon, kIconSize);
+          p->drawPixmap(alan.center() - QPoint(kIconSize / 2 - 1, kIconSize / 2 - 1), picture);
         }
         return;
       case CellKind::Check: {
-        QStyleOptionButton kutu;
-        kutu.rect = QRect(alan.center() - QPoint(7, 7), QSize(15, 15));
-        kutu.state =
-            QStyle::State_Enabled | (model_.View().CellChecked(kayit, sutun) ? QStyle::State_On : QStyle::State_Off);
-        tablo_.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &kutu, p, &tablo_);
+        QStyleOptionButton box;
+        box.rect = QRect(alan.center() - QPoint(7, 7), QSize(15, 15));
+        box.state =
+            QStyle::State_Enabled | (model_.View().CellChecked(record, column) ? QStyle::State_On : QStyle::State_Off);
+        table_.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, &table_);
         return;
       }
       case CellKind::Memo:
-        Metin(p, alan.adjusted(4, 3, -4, -3), index.data().toString(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        TextOf(p, alan.adjusted(4, 3, -4, -3), index.data().toString(),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
         return;
       case CellKind::Custom:
-        Metin(p, alan.adjusted(kOzelHucreBoslugu, 2, -kOzelHucreBoslugu, -2), index.data().toString(),
-              Qt::AlignLeft | Qt::AlignVCenter);
+        TextOf(p, alan.adjusted(kCustomCellPadding, 2, -kCustomCellPadding, -2), index.data().toString(),
+               Qt::AlignLeft | Qt::AlignVCenter);
         return;
       case CellKind::Text:
-        Metin(p, alan.adjusted(5, 0, -5, 0), index.data().toString(), index.data(Qt::TextAlignmentRole).toInt());
+        TextOf(p, alan.adjusted(5, 0, -5, 0), index.data().toString(), index.data(Qt::TextAlignmentRole).toInt());
         return;
     }
   }
 
-  IzgaraModeli& model_;
-  QTableView& tablo_;
+  GridModel& model_;
+  QTableView& table_;
 };
 
 // ---------------------------------------------------------------- header
 
-class IzgaraBasligi : public QHeaderView {
+class GridHeader : public QHeaderView {
  public:
-  IzgaraBasligi(IzgaraModeli& model, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), model_(model) {
+  GridHeader(GridModel& model, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), model_(model) {
     setSectionsClickable(true);
     setSectionsMovable(true);
     setHighlightSections(false);
-    setFont(BaslikYazisi());
+    setFont(CaptionText());
     setContextMenuPolicy(Qt::DefaultContextMenu);
   }
 
-  std::function<void(int)> FiltreIstendi;
-  std::function<void(const QPoint&)> SutunSeciciIstendi;
+  std::function<void(int)> FilterRequested;
+  std::function<void(const QPoint&)> ColumnChooserRequested;
 
-  QRect FiltreDugmesi(const QRect& bolum) const {
-    return {bolum.right() - kFiltreDugmesi - 3, bolum.center().y() - kFiltreDugmesi / 2, kFiltreDugmesi,
-            kFiltreDugmesi};
+  QRect FilterButton(const QRect& bolum) const {
+    return {bolum.right() - kFilterButton - 3, bolum.center().y() - kFilterButton / 2, kFilterButton, kFilterButton};
   }
 
  protected:
   void paintSection(QPainter* p, const QRect& alan, int bolum) const override {
     if (bolum >= model_.columnCount()) return;
-    const GridOptions& ayarlar = model_.View().Options();
-    const GridColumn& sutun = model_.Sutun(bolum);
+    const GridOptions& settings = model_.View().Options();
+    const GridColumn& column = model_.ColumnValues(bolum);
     p->save();
-    p->fillRect(alan, ayarlar.header == HeaderLook::Red ? gorunum::kKirmiziBaslik : gorunum::kKoyuGriBaslik);
+    p->fillRect(alan, settings.header == HeaderLook::Red ? look::kRedHeader : look::kDarkGreyHeader);
     p->setPen(QColor(255, 255, 255, 70));
     p->drawLine(alan.topRight(), alan.bottomRight());
     int sag = alan.right() - 4;
-    if (ayarlar.filterButtons) {
-      const QRect dugme = FiltreDugmesi(alan);
-      const bool filtreli = model_.View().Filtered(sutun.name);
+    if (settings.filterButtons) {
+      const QRect button = FilterButton(alan);
+      const bool filtered = model_.View().Filtered(column.name);
       p->setRenderHint(QPainter::Antialiasing);
       p->setPen(Qt::NoPen);
-      p->setBrush(filtreli ? QColor(255, 214, 0) : QColor(255, 255, 255, 60));
-      p->drawRoundedRect(dugme, 3, 3);
-      p->setBrush(filtreli ? QColor(60, 60, 60) : QColor(Qt::white));
-      const QPointF m = QRectF(dugme).center();
+      p->setBrush(filtered ? QColor(255, 214, 0) : QColor(255, 255, 255, 60));
+      p->drawRoundedRect(button, 3, 3);
+      p->setBrush(filtered ? QColor(60, 60, 60) : QColor(Qt::white));
+      const QPointF m = QRectF(button).center();
       p->drawPolygon(QPolygonF({m + QPointF(-4, -2), m + QPointF(4, -2), m + QPointF(0, 3)}));
-      sag = dugme.left() - 3;
+      sag = button.left() - 3;
     }
-    if (model_.View().SortColumn() == sutun.name) {
+    if (model_.View().SortColumn() == column.name) {
       p->setPen(Qt::white);
       p->drawText(QRect(sag - 12, alan.top(), 12, alan.height()), Qt::AlignCenter,
                   model_.View().SortAscending() ? QStringLiteral("▲") : QStringLiteral("▼"));
@@ -279,8 +280,8 @@ class IzgaraBasligi : public QHeaderView {
     }
     p->setFont(font());
     p->setPen(Qt::white);
-    const QRect metinAlani(alan.left() + 6, alan.top(), sag - alan.left() - 6, alan.height());
-    p->drawText(metinAlani, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Q(sutun.HeaderText()));
+    const QRect textArea(alan.left() + 6, alan.top(), sag - alan.left() - 6, alan.height());
+    p->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Q(column.HeaderText()));
     p->restore();
   }
 
@@ -288,8 +289,8 @@ class IzgaraBasligi : public QHeaderView {
     const int bolum = logicalIndexAt(event->position().toPoint());
     if (bolum >= 0 && model_.View().Options().filterButtons && event->button() == Qt::LeftButton) {
       const QRect alan(sectionViewportPosition(bolum), 0, sectionSize(bolum), height());
-      if (FiltreDugmesi(alan).contains(event->position().toPoint()) && FiltreIstendi) {
-        FiltreIstendi(bolum);
+      if (FilterButton(alan).contains(event->position().toPoint()) && FilterRequested) {
+        FilterRequested(bolum);
         return;
       }
     }
@@ -297,119 +298,119 @@ class IzgaraBasligi : public QHeaderView {
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
-    if (model_.View().Options().columnChooser && SutunSeciciIstendi) SutunSeciciIstendi(event->globalPos());
+    if (model_.View().Options().columnChooser && ColumnChooserRequested) ColumnChooserRequested(event->globalPos());
   }
 
  private:
-  IzgaraModeli& model_;
+  GridModel& model_;
 };
 
 // ---------------------------------------------------------------- footer
 
-class IzgaraAltBilgisi : public QWidget {
+class GridFooter : public QWidget {
  public:
-  IzgaraAltBilgisi(IzgaraModeli& model, QTableView& tablo, QWidget* parent)
-      : QWidget(parent), model_(model), tablo_(tablo) {
-    setFont(gorunum::Tahoma(13, true));
+  GridFooter(GridModel& model, QTableView& table, QWidget* parent) : QWidget(parent), model_(model), table_(table) {
+    setFont(look::Tahoma(13, true));
   }
 
-  void Yenile() {
-    int satirlar = 1;
+  void Refresh() {
+    int lines = 1;
     for (int i = 0; i < model_.columnCount(); ++i) {
-      satirlar =
-          std::max(satirlar, static_cast<int>(Q(model_.View().FooterText(model_.Sutun(i).name)).count('\n')) + 1);
+      lines =
+          std::max(lines, static_cast<int>(Q(model_.View().FooterText(model_.ColumnValues(i).name)).count('\n')) + 1);
     }
-    setFixedHeight(satirlar * fontMetrics().height() + 12);
+    setFixedHeight(lines * fontMetrics().height() + 12);
     update();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), kAltBilgiZemini);
-    p.setPen(kIzgaraCizgisi);
+    p.fillRect(rect(), kFooterBackground);
+    p.setPen(kGridLine);
     p.drawLine(rect().topLeft(), rect().topRight());
-    const QHeaderView* baslik = tablo_.horizontalHeader();
+    const QHeaderView* baslik = table_.horizontalHeader();
     // The footer lies beside the table, so both are measured from their common window.
-    const int sol = tablo_.viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    const int sol = table_.viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
     p.setPen(Qt::black);
     for (int i = 0; i < model_.columnCount(); ++i) {
-      const QString metin = Q(model_.View().FooterText(model_.Sutun(i).name));
-      if (metin.isEmpty()) continue;
+      const QString text = Q(model_.View().FooterText(model_.ColumnValues(i).name));
+      if (text.isEmpty()) continue;
       const QRect alan(sol + baslik->sectionViewportPosition(i), 0, baslik->sectionSize(i), height());
-      p.drawText(alan.adjusted(4, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, metin);
+      p.drawText(alan.adjusted(4, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, text);
     }
   }
 
  private:
-  IzgaraModeli& model_;
-  QTableView& tablo_;
+  GridModel& model_;
+  QTableView& table_;
 };
 
 // ---------------------------------------------------------------- filter list
 
 // The values of one column with tick boxes; every change filters at once.
-class FiltreListesi : public QListWidget {
+class FilterList : public QListWidget {
  public:
-  FiltreListesi(GridView& view, std::string sutun, QWidget* parent)
-      : QListWidget(parent), view_(view), sutun_(std::move(sutun)) {
+  FilterList(GridView& view, std::string column, QWidget* parent)
+      : QListWidget(parent), view_(view), column_(std::move(column)) {
     setWindowFlags(Qt::Popup);
     setAttribute(Qt::WA_DeleteOnClose);
-    const std::set<std::string>* filtre = view_.Filter(sutun_);
-    Ekle(kTumu, filtre == nullptr, {});
-    for (const std::string& deger : view_.FilterValues(sutun_)) {
-      Ekle(deger.empty() ? kBosDeger : Q(deger), filtre == nullptr || filtre->contains(deger), deger);
+    const std::set<std::string>* filter = view_.Filter(column_);
+    Add(kAll, filter == nullptr, {});
+    for (const std::string& value : view_.FilterValues(column_)) {
+      Add(value.empty() ? kEmptyValue : Q(value), filter == nullptr || filter->contains(value), value);
     }
-    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* oge) { Degisti(oge); });
+    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* entry) { Changed(entry); });
   }
 
  private:
-  void Ekle(const QString& metin, bool secili, const std::string& deger) {
-    auto* oge = new QListWidgetItem(metin, this);
-    oge->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    oge->setCheckState(secili ? Qt::Checked : Qt::Unchecked);
-    oge->setData(Qt::UserRole, Q(deger));
+  void Add(const QString& text, bool selected, const std::string& value) {
+    auto* entry = new QListWidgetItem(text, this);
+    entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    entry->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+    entry->setData(Qt::UserRole, Q(value));
   }
 
-  void Degisti(QListWidgetItem* oge) {
-    if (ayarlaniyor_) return;
-    ayarlaniyor_ = true;
-    if (row(oge) == 0) {
-      for (int i = 1; i < count(); ++i) item(i)->setCheckState(oge->checkState());
+  void Changed(QListWidgetItem* entry) {
+    if (settingUp_) return;
+    settingUp_ = true;
+    if (row(entry) == 0) {
+      for (int i = 1; i < count(); ++i) item(i)->setCheckState(entry->checkState());
     }
-    std::set<std::string> secilenler;
+    std::set<std::string> chosenItems;
     for (int i = 1; i < count(); ++i) {
-      if (item(i)->checkState() == Qt::Checked) secilenler.insert(item(i)->data(Qt::UserRole).toString().toStdString());
+      if (item(i)->checkState() == Qt::Checked)
+        chosenItems.insert(item(i)->data(Qt::UserRole).toString().toStdString());
     }
-    const bool hepsi = static_cast<int>(secilenler.size()) == count() - 1;
-    item(0)->setCheckState(hepsi ? Qt::Checked : Qt::Unchecked);
-    ayarlaniyor_ = false;
-    if (hepsi) {
-      view_.ClearFilter(sutun_);
+    const bool all = static_cast<int>(chosenItems.size()) == count() - 1;
+    item(0)->setCheckState(all ? Qt::Checked : Qt::Unchecked);
+    settingUp_ = false;
+    if (all) {
+      view_.ClearFilter(column_);
     } else {
-      view_.SetFilter(sutun_, std::move(secilenler));
+      view_.SetFilter(column_, std::move(chosenItems));
     }
   }
 
   GridView& view_;
-  std::string sutun_;
-  bool ayarlaniyor_ = false;
+  std::string column_;
+  bool settingUp_ = false;
 };
 
 // ---------------------------------------------------------------- table
 
-class IzgaraTablosu : public QTableView {
+class GridTable : public QTableView {
  public:
-  IzgaraTablosu(IzgaraModeli& model, QWidget* parent) : QTableView(parent), model_(model) {}
+  GridTable(GridModel& model, QWidget* parent) : QTableView(parent), model_(model) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     GridView& view = model_.View();
-    const QString metin = event->text();
-    const bool yazi =
-        !metin.isEmpty() && metin.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (view.Options().incSearch && currentIndex().isValid() && yazi) {
-      Ara(view.SearchText() + metin.toStdString());
+    const QString text = event->text();
+    const bool textFont =
+        !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (view.Options().incSearch && currentIndex().isValid() && textFont) {
+      Ara(view.SearchText() + text.toStdString());
       return;
     }
     if (view.Options().incSearch && !view.SearchText().empty() && event->key() == Qt::Key_Backspace) {
@@ -427,198 +428,200 @@ class IzgaraTablosu : public QTableView {
 
   void mousePressEvent(QMouseEvent* event) override {
     QTableView::mousePressEvent(event);
-    const QModelIndex yer = indexAt(event->position().toPoint());
-    const auto satir = model_.Satir(yer.row());
-    if (satir && satir->kind == RowKind::GroupHeader && event->position().x() < kGrupOku) GrupDegistir(satir->index);
+    const QModelIndex place = indexAt(event->position().toPoint());
+    const auto line = model_.Line(place.row());
+    if (line && line->kind == RowKind::GroupHeader && event->position().x() < kGroupArrow) ToggleGroup(line->index);
   }
 
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     QTableView::mouseDoubleClickEvent(event);
-    const auto satir = model_.Satir(indexAt(event->position().toPoint()).row());
-    if (satir && satir->kind == RowKind::GroupHeader) {
-      GrupDegistir(satir->index);
+    const auto line = model_.Line(indexAt(event->position().toPoint()).row());
+    if (line && line->kind == RowKind::GroupHeader) {
+      ToggleGroup(line->index);
       return;
     }
     if (event->button() == Qt::LeftButton) model_.View().DblClick();
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
-    const QModelIndex yer = indexAt(event->pos());
-    if (yer.isValid()) setCurrentIndex(yer);
-    if (model_.View().popupMenu != nullptr) PopupMenuGoster(*model_.View().popupMenu, event->globalPos(), this);
+    const QModelIndex place = indexAt(event->pos());
+    if (place.isValid()) setCurrentIndex(place);
+    if (model_.View().popupMenu != nullptr) ShowPopupMenu(*model_.View().popupMenu, event->globalPos(), this);
   }
 
  private:
-  void Ara(const std::string& aranan) { model_.View().IncSearch(aranan, model_.Sutun(currentIndex().column()).name); }
-
-  void GrupDegistir(std::size_t grup) {
-    GridView& view = model_.View();
-    view.SetGroupExpanded(grup, !view.Group(grup).expanded);
+  void Ara(const std::string& aranan) {
+    model_.View().IncSearch(aranan, model_.ColumnValues(currentIndex().column()).name);
   }
 
-  IzgaraModeli& model_;
+  void ToggleGroup(std::size_t group) {
+    GridView& view = model_.View();
+    view.SetGroupExpanded(group, !view.Group(group).expanded);
+  }
+
+  GridModel& model_;
 };
 
 // ---------------------------------------------------------------- the grid
 
-Izgara::Izgara(GridView& view, QWidget* parent) : QWidget(parent), view_(view) {
+Grid::Grid(GridView& view, QWidget* parent) : QWidget(parent), view_(view) {
   NameAfter(this, view_.Name());
-  model_ = new IzgaraModeli(view_, this);
-  tablo_ = new IzgaraTablosu(*model_, this);
-  baslik_ = new IzgaraBasligi(*model_, tablo_);
-  tablo_->setHorizontalHeader(baslik_);
-  tablo_->setModel(model_);
-  tablo_->setItemDelegate(new IzgaraCizici(*model_, *tablo_));
-  tablo_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  tablo_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tablo_->setWordWrap(false);
-  tablo_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  tablo_->setTabKeyNavigation(false);
-  tablo_->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(214, 217, 222); }"));
-  tablo_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  tablo_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  altBilgi_ = new IzgaraAltBilgisi(*model_, *tablo_, this);
-  connect(tablo_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& yeni) {
-    if (!uyguluyor_ && yeni.isValid()) view_.SetFocusedRow(static_cast<std::size_t>(yeni.row()));
+  model_ = new GridModel(view_, this);
+  table_ = new GridTable(*model_, this);
+  caption_ = new GridHeader(*model_, table_);
+  table_->setHorizontalHeader(caption_);
+  table_->setModel(model_);
+  table_->setItemDelegate(new GridPainter(*model_, *table_));
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
+  table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  table_->setTabKeyNavigation(false);
+  table_->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(214, 217, 222); }"));
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  footer_ = new GridFooter(*model_, *table_, this);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& fresh) {
+    if (!applying_ && fresh.isValid()) view_.SetFocusedRow(static_cast<std::size_t>(fresh.row()));
   });
-  connect(tablo_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& yeni) {
-    if (yeni.isValid()) view_.SetFocusedColumn(model_->Sutun(yeni.column()).name);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& fresh) {
+    if (fresh.isValid()) view_.SetFocusedColumn(model_->ColumnValues(fresh.column()).name);
   });
 
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  duzen->setSpacing(0);
-  duzen->addWidget(tablo_, 1);
-  duzen->addWidget(altBilgi_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(table_, 1);
+  layout->addWidget(footer_);
 
-  baslik_->FiltreIstendi = [this](int sutun) { FiltreListesiAc(sutun); };
-  baslik_->SutunSeciciIstendi = [this](const QPoint& nerede) { SutunSeciciAc(nerede); };
-  connect(baslik_, &QHeaderView::sectionClicked, this, [this](int sutun) { SiralamaIstendi(sutun); });
-  connect(baslik_, &QHeaderView::sectionResized, this, [this](int sutun, int, int genislik) {
-    if (!uyguluyor_ && sutun < model_->columnCount()) view_.ColumnResizedByUser(model_->SutunYeri(sutun), genislik);
-    altBilgi_->update();
+  caption_->FilterRequested = [this](int column) { OpenFilterList(column); };
+  caption_->ColumnChooserRequested = [this](const QPoint& where) { OpenColumnChooser(where); };
+  connect(caption_, &QHeaderView::sectionClicked, this, [this](int column) { SortRequested(column); });
+  connect(caption_, &QHeaderView::sectionResized, this, [this](int column, int, int widthPx) {
+    if (!applying_ && column < model_->columnCount()) view_.ColumnResizedByUser(model_->ColumnPlace(column), widthPx);
+    footer_->update();
   });
-  connect(baslik_, &QHeaderView::sectionMoved, this, [this](int, int eski, int yeni) {
+  connect(caption_, &QHeaderView::sectionMoved, this, [this](int, int old, int fresh) {
     // The state takes the new order once the header has finished its own handling.
-    QTimer::singleShot(0, this, [this, eski, yeni] { SutunTasindi(eski, yeni); });
+    QTimer::singleShot(0, this, [this, old, fresh] { ColumnMoved(old, fresh); });
   });
-  connect(tablo_->horizontalScrollBar(), &QScrollBar::valueChanged, altBilgi_, qOverload<>(&QWidget::update));
-  view_.SetTextMeasure([this](std::string_view metin, bool baslik) {
-    const QFontMetrics olcu(baslik ? BaslikYazisi() : tablo_->font());
-    return olcu.horizontalAdvance(Q(std::string(metin)));
+  connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
+  view_.SetTextMeasure([this](std::string_view text, bool baslik) {
+    const QFontMetrics measure(baslik ? CaptionText() : table_->font());
+    return measure.horizontalAdvance(Q(std::string(text)));
   });
-  abonelik_ = view_.Changed.Connect([this](GridChange degisiklik) { Degisti(degisiklik); });
-  SutunlariUygula();
+  subscription_ = view_.Changed.Connect([this](GridChange change) { Changed(change); });
+  ApplyColumnState();
 }
 
-Izgara::~Izgara() { view_.SetTextMeasure({}); }
+Grid::~Grid() { view_.SetTextMeasure({}); }
 
-QTableView* Izgara::Tablo() const { return tablo_; }
+QTableView* Grid::TableOf() const { return table_; }
 
-void Izgara::resizeEvent(QResizeEvent* event) {
+void Grid::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   view_.ResizedTo(width());
 }
 
-void Izgara::Degisti(GridChange degisiklik) {
-  switch (degisiklik) {
+void Grid::Changed(GridChange change) {
+  switch (change) {
     case GridChange::Columns:
-      SutunlariUygula();
+      ApplyColumnState();
       return;
     case GridChange::Rows:
-      SatirlariUygula();
+      ApplyLines();
       return;
     case GridChange::Values:
-      model_->DegerlerDegisti();
-      altBilgi_->Yenile();
+      model_->ValuesChanged();
+      footer_->Refresh();
       return;
     case GridChange::Focus:
-      OdagiUygula();
+      ApplyFocus();
       return;
   }
 }
 
-void Izgara::SutunlariUygula() {
-  const GridOptions& ayarlar = view_.Options();
-  tablo_->horizontalHeader()->setVisible(ayarlar.showHeader);
-  tablo_->horizontalHeader()->setFixedHeight(ayarlar.headerHeight);
-  tablo_->verticalHeader()->setVisible(ayarlar.showIndicator);
-  tablo_->verticalHeader()->setMinimumSectionSize(std::min(ayarlar.rowHeight, 20));
-  tablo_->verticalHeader()->setDefaultSectionSize(ayarlar.rowHeight);
-  tablo_->setSortingEnabled(false);
-  altBilgi_->setVisible(ayarlar.showFooter);
-  SatirlariUygula();
+void Grid::ApplyColumnState() {
+  const GridOptions& settings = view_.Options();
+  table_->horizontalHeader()->setVisible(settings.showHeader);
+  table_->horizontalHeader()->setFixedHeight(settings.headerHeight);
+  table_->verticalHeader()->setVisible(settings.showIndicator);
+  table_->verticalHeader()->setMinimumSectionSize(std::min(settings.rowHeight, 20));
+  table_->verticalHeader()->setDefaultSectionSize(settings.rowHeight);
+  table_->setSortingEnabled(false);
+  footer_->setVisible(settings.showFooter);
+  ApplyLines();
 }
 
-void Izgara::SatirlariUygula() {
-  uyguluyor_ = true;
-  model_->Yenile();
+void Grid::ApplyLines() {
+  applying_ = true;
+  model_->Refresh();
   for (int i = 0; i < model_->columnCount(); ++i) {
-    baslik_->setSectionResizeMode(i, view_.Options().autoWidth ? QHeaderView::Stretch : QHeaderView::Interactive);
-    if (!view_.Options().autoWidth) baslik_->resizeSection(i, model_->Sutun(i).width);
+    caption_->setSectionResizeMode(i, view_.Options().autoWidth ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (!view_.Options().autoWidth) caption_->resizeSection(i, model_->ColumnValues(i).width);
   }
-  tablo_->clearSpans();
-  for (std::size_t satir = 0; view_.GroupCount() > 0 && satir < view_.RowCount(); ++satir) {
-    if (view_.Row(satir).kind == RowKind::GroupHeader && model_->columnCount() > 1) {
-      tablo_->setSpan(static_cast<int>(satir), 0, 1, model_->columnCount());
+  table_->clearSpans();
+  for (std::size_t line = 0; view_.GroupCount() > 0 && line < view_.RowCount(); ++line) {
+    if (view_.Row(line).kind == RowKind::GroupHeader && model_->columnCount() > 1) {
+      table_->setSpan(static_cast<int>(line), 0, 1, model_->columnCount());
     }
   }
-  uyguluyor_ = false;
-  altBilgi_->Yenile();
-  OdagiUygula();
+  applying_ = false;
+  footer_->Refresh();
+  ApplyFocus();
 }
 
-void Izgara::OdagiUygula() {
-  const auto satir = view_.FocusedRow();
-  if (!satir || model_->columnCount() == 0) return;
-  const int sutun = std::max(tablo_->currentIndex().column(), 0);
-  const QModelIndex yer = model_->index(static_cast<int>(*satir), sutun);
-  if (tablo_->currentIndex() != yer) {
-    const bool onceki = std::exchange(uyguluyor_, true);
-    tablo_->setCurrentIndex(yer);
-    uyguluyor_ = onceki;
+void Grid::ApplyFocus() {
+  const auto line = view_.FocusedRow();
+  if (!line || model_->columnCount() == 0) return;
+  const int column = std::max(table_->currentIndex().column(), 0);
+  const QModelIndex place = model_->index(static_cast<int>(*line), column);
+  if (table_->currentIndex() != place) {
+    const bool previous = std::exchange(applying_, true);
+    table_->setCurrentIndex(place);
+    applying_ = previous;
   }
-  tablo_->scrollTo(yer);
-  tablo_->viewport()->update();
-  if (view_.Options().showIndicator) model_->IndikatorDegisti();
+  table_->scrollTo(place);
+  table_->viewport()->update();
+  if (view_.Options().showIndicator) model_->IndicatorChanged();
 }
 
-void Izgara::SiralamaIstendi(int gorunurSutun) {
-  if (!view_.Options().sorting || gorunurSutun >= model_->columnCount()) return;
-  const std::string& ad = model_->Sutun(gorunurSutun).name;
+void Grid::SortRequested(int visibleColumn) {
+  if (!view_.Options().sorting || visibleColumn >= model_->columnCount()) return;
+  const std::string& ad = model_->ColumnValues(visibleColumn).name;
   view_.SortBy(ad, view_.SortColumn() == ad ? !view_.SortAscending() : true);
 }
 
-void Izgara::SutunTasindi(int eskiYer, int yeniYer) {
-  const std::vector<std::size_t> gorunurler = view_.VisibleColumns();
-  if (eskiYer >= static_cast<int>(gorunurler.size()) || yeniYer >= static_cast<int>(gorunurler.size())) return;
-  view_.MoveColumn(gorunurler[static_cast<std::size_t>(eskiYer)], gorunurler[static_cast<std::size_t>(yeniYer)]);
+void Grid::ColumnMoved(int oldPlace, int newPlace) {
+  const std::vector<std::size_t> visibleItems = view_.VisibleColumns();
+  if (oldPlace >= static_cast<int>(visibleItems.size()) || newPlace >= static_cast<int>(visibleItems.size())) return;
+  view_.MoveColumn(visibleItems[static_cast<std::size_t>(oldPlace)], visibleItems[static_cast<std::size_t>(newPlace)]);
 }
 
-void Izgara::FiltreListesiAc(int gorunurSutun) {
-  if (gorunurSutun < 0 || gorunurSutun >= model_->columnCount()) return;
-  auto* liste = new FiltreListesi(view_, model_->Sutun(gorunurSutun).name, this);
-  const int sol = baslik_->sectionViewportPosition(gorunurSutun);
-  liste->resize(std::max(220, baslik_->sectionSize(gorunurSutun)), 300);
-  liste->move(baslik_->mapToGlobal(QPoint(sol, baslik_->height())));
-  liste->show();
+void Grid::OpenFilterList(int visibleColumn) {
+  if (visibleColumn < 0 || visibleColumn >= model_->columnCount()) return;
+  auto* list = new FilterList(view_, model_->ColumnValues(visibleColumn).name, this);
+  const int sol = caption_->sectionViewportPosition(visibleColumn);
+  list->resize(std::max(220, caption_->sectionSize(visibleColumn)), 300);
+  list->move(caption_->mapToGlobal(QPoint(sol, caption_->height())));
+  list->show();
 }
 
-void Izgara::SutunSeciciAc(const QPoint& nerede) {
+void Grid::OpenColumnChooser(const QPoint& where) {
   QMenu menu(this);
   for (std::size_t i = 0; i < view_.ColumnCount(); ++i) {
-    const GridColumn& sutun = view_.ColumnAt(i);
-    if (!sutun.offered) continue;
-    QAction* eylem = menu.addAction(Q(sutun.HeaderText()));
-    eylem->setCheckable(true);
-    eylem->setChecked(sutun.visible);
-    eylem->setData(Q(sutun.name));
+    const GridColumn& column = view_.ColumnAt(i);
+    if (!column.offered) continue;
+    QAction* action = menu.addAction(Q(column.HeaderText()));
+    action->setCheckable(true);
+    action->setChecked(column.visible);
+    action->setData(Q(column.name));
   }
-  QAction* secilen = nullptr;
-  connect(&menu, &QMenu::triggered, &menu, [&secilen](QAction* eylem) { secilen = eylem; });
-  menu.exec(nerede);
-  if (secilen != nullptr) view_.SetColumnVisible(secilen->data().toString().toStdString(), secilen->isChecked());
+  QAction* chosen = nullptr;
+  connect(&menu, &QMenu::triggered, &menu, [&chosen](QAction* action) { chosen = action; });
+  menu.exec(where);
+  if (chosen != nullptr) view_.SetColumnVisible(chosen->data().toString().toStdString(), chosen->isChecked());
 }
 
 }  // namespace zorvat

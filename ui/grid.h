@@ -15,41 +15,41 @@ class QTableView;
 
 namespace zorvat {
 
-class IzgaraModeli;
-class IzgaraTablosu;
-class IzgaraBasligi;
-class IzgaraAltBilgisi;
+class GridModel;
+class GridTable;
+class GridHeader;
+class GridFooter;
 
-class Izgara : public QWidget {
+class Grid : public QWidget {
  public:
-  explicit Izgara(GridView& view, QWidget* parent = nullptr);
-  ~Izgara() override;
+  explicit Grid(GridView& view, QWidget* parent = nullptr);
+  ~Grid() override;
 
   GridView& View() { return view_; }
-  QTableView* Tablo() const;
+  QTableView* TableOf() const;
   // Opens the filter list of the visible column at the position, as its header button does.
-  void FiltreListesiAc(int gorunurSutun);
+  void OpenFilterList(int visibleColumn);
   // The column chooser, as the header's context menu shows it.
-  void SutunSeciciAc(const QPoint& nerede);
+  void OpenColumnChooser(const QPoint& where);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void Degisti(GridChange degisiklik);
-  void SutunlariUygula();
-  void SatirlariUygula();
-  void OdagiUygula();
-  void SiralamaIstendi(int gorunurSutun);
-  void SutunTasindi(int eskiYer, int yeniYer);
+  void Changed(GridChange change);
+  void ApplyColumnState();
+  void ApplyLines();
+  void ApplyFocus();
+  void SortRequested(int visibleColumn);
+  void ColumnMoved(int oldPlace, int newPlace);
 
   GridView& view_;
-  IzgaraModeli* model_;
-  IzgaraTablosu* tablo_;
-  IzgaraBasligi* baslik_;
-  IzgaraAltBilgisi* altBilgi_;
-  Subscription abonelik_;
-  bool uyguluyor_ = false;
+  GridModel* model_;
+  GridTable* table_;
+  GridHeader* caption_;
+  GridFooter* footer_;
+  Subscription subscription_;
+  bool applying_ = false;
 };
 
 }  // namespace zorvat

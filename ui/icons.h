@@ -9,7 +9,7 @@
 
 namespace zorvat {
 
-QPixmap SimgeResmi(Simge simge, int boyut = 20);
-QIcon SimgeIkonu(Simge simge);
+QPixmap SymbolPicture(Icon icon, int extent = 20);
+QIcon IconOfSymbol(Icon icon);
 
 }  // namespace zorvat

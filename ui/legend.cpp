@@ -10,44 +10,44 @@ namespace zorvat {
 
 namespace {
 
-struct LejantOgesi {
-  Simge simge;
-  const char* metin;
+struct LegendItem {
+  Icon icon;
+  const char* text;
 };
 
-constexpr LejantOgesi kOgeler[] = {
-    {Simge::DurumVar, " Stok mevcut  "},
-    {Simge::DurumTelefon, " Telefon Açınız  "},
-    {Simge::DurumYolda, " Yolda  "},
-    {Simge::DurumTedarik, " Tedarik Sürecinde "},
-    {Simge::DurumOzelSiparis, " Özel Sipariş  "},
-    {Simge::DurumYok, " Yok  "},
+constexpr LegendItem kItems[] = {
+    {Icon::StatusInStock, " Stok mevcut  "},
+    {Icon::StatusPhone, " Telefon Açınız  "},
+    {Icon::StatusOnTheWay, " Yolda  "},
+    {Icon::StatusSupply, " Tedarik Sürecinde "},
+    {Icon::StatusSpecialOrder, " Özel Sipariş  "},
+    {Icon::StatusNone, " Yok  "},
 };
 
-QLabel* Etiket(const QString& metin, QWidget* parent) {
-  auto* etiket = new QLabel(metin, parent);
-  etiket->setFont(gorunum::Tahoma(11, true));
-  QPalette palet = etiket->palette();
-  palet.setColor(QPalette::WindowText, gorunum::kLejantYazisi);
-  etiket->setPalette(palet);
-  return etiket;
+QLabel* Label(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(look::Tahoma(11, true));
+  QPalette tabPalette = label->palette();
+  tabPalette.setColor(QPalette::WindowText, look::kLegendText);
+  label->setPalette(tabPalette);
+  return label;
 }
 
 }  // namespace
 
-DurumAciklamasi::DurumAciklamasi(QWidget* parent) : QWidget(parent) {
+StateDescription::StateDescription(QWidget* parent) : QWidget(parent) {
   setFixedHeight(27);
-  auto* duzen = new QHBoxLayout(this);
-  duzen->setContentsMargins(8, 0, 8, 0);
-  duzen->setSpacing(2);
-  duzen->addWidget(Etiket(QStringLiteral("Durum Açıklaması:    "), this));
-  for (const LejantOgesi& oge : kOgeler) {
-    auto* simge = new QLabel(this);
-    simge->setPixmap(SimgeResmi(oge.simge, 18));
-    duzen->addWidget(simge);
-    duzen->addWidget(Etiket(QString::fromUtf8(oge.metin), this));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(8, 0, 8, 0);
+  layout->setSpacing(2);
+  layout->addWidget(Label(QStringLiteral("Durum Açıklaması:    "), this));
+  for (const LegendItem& entry : kItems) {
+    auto* icon = new QLabel(this);
+    icon->setPixmap(SymbolPicture(entry.icon, 18));
+    layout->addWidget(icon);
+    layout->addWidget(Label(QString::fromUtf8(entry.text), this));
   }
-  duzen->addStretch();
+  layout->addStretch();
 }
 
 }  // namespace zorvat

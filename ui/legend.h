@@ -6,9 +6,9 @@
 
 namespace zorvat {
 
-class DurumAciklamasi : public QWidget {
+class StateDescription : public QWidget {
  public:
-  explicit DurumAciklamasi(QWidget* parent = nullptr);
+  explicit StateDescription(QWidget* parent = nullptr);
 };
 
 }  // namespace zorvat

@@ -13,55 +13,55 @@ namespace zorvat {
 namespace {
 
 const QString kAd = QStringLiteral("ZORVAT OTO");
-const QString kAltYazi = QStringLiteral("YEDEK PARÇA  •  B2B SİPARİŞ");
+const QString kFooterText = QStringLiteral("YEDEK PARÇA  •  B2B SİPARİŞ");
 
-QFont AdYazisi(int yukseklik) { return gorunum::Arial(static_cast<int>(yukseklik * 0.42), true); }
-QFont AltYazisi(int yukseklik) { return gorunum::Arial(static_cast<int>(yukseklik * 0.2), true); }
+QFont NameText(int heightPx) { return look::Arial(static_cast<int>(heightPx * 0.42), true); }
+QFont FooterText(int heightPx) { return look::Arial(static_cast<int>(heightPx * 0.2), true); }
 
 }  // namespace
 
-ZorvatLogosu::ZorvatLogosu(bool acik, QWidget* parent) : QWidget(parent), acik_(acik) {
+ZorvatLogo::ZorvatLogo(bool isOpen, QWidget* parent) : QWidget(parent), open_(isOpen) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 // The badge, a gap and the wider of the two lines of text.
-QSize ZorvatLogosu::sizeHint() const {
-  const int metin = std::max(QFontMetrics(AdYazisi(kYukseklik)).horizontalAdvance(kAd),
-                             QFontMetrics(AltYazisi(kYukseklik)).horizontalAdvance(kAltYazi));
-  return {kYukseklik + 10 + metin + 4, kYukseklik};
+QSize ZorvatLogo::sizeHint() const {
+  const int text = std::max(QFontMetrics(NameText(kHeight)).horizontalAdvance(kAd),
+                            QFontMetrics(FooterText(kHeight)).horizontalAdvance(kFooterText));
+  return {kHeight + 10 + text + 4, kHeight};
 }
 
-void ZorvatLogosu::paintEvent(QPaintEvent*) {
+void ZorvatLogo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const int yukseklik = height();
-  const QRectF rozet(2, 2, yukseklik - 4, yukseklik - 4);
+  const int heightPx = height();
+  const QRectF badge(2, 2, heightPx - 4, heightPx - 4);
   p.setPen(Qt::NoPen);
-  p.setBrush(gorunum::kKirmiziBaslik);
-  p.drawRoundedRect(rozet, 10, 10);
+  p.setBrush(look::kRedHeader);
+  p.drawRoundedRect(badge, 10, 10);
 
   // A wheel: tyre, rim and five spokes.
-  const QPointF merkez = rozet.center();
-  const double r = rozet.width() * 0.34;
+  const QPointF centre = badge.center();
+  const double r = badge.width() * 0.34;
   p.setPen(QPen(Qt::white, r * 0.28));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(merkez, r, r);
+  p.drawEllipse(centre, r, r);
   p.setPen(QPen(Qt::white, r * 0.12, Qt::SolidLine, Qt::RoundCap));
   for (int i = 0; i < 5; ++i) {
-    const double aci = i * 2 * M_PI / 5 - M_PI / 2;
-    p.drawLine(merkez, merkez + QPointF(std::cos(aci), std::sin(aci)) * r * 0.8);
+    const double angle = i * 2 * M_PI / 5 - M_PI / 2;
+    p.drawLine(centre, centre + QPointF(std::cos(angle), std::sin(angle)) * r * 0.8);
   }
   p.setBrush(Qt::white);
-  p.drawEllipse(merkez, r * 0.18, r * 0.18);
+  p.drawEllipse(centre, r * 0.18, r * 0.18);
 
-  const QColor yazi = acik_ ? QColor(Qt::white) : QColor(40, 44, 52);
-  const QRectF metin(rozet.right() + 10, 0, width() - rozet.right() - 10, yukseklik);
-  p.setFont(AdYazisi(yukseklik));
-  p.setPen(acik_ ? QColor(Qt::white) : gorunum::kKirmiziBaslik);
-  p.drawText(metin.adjusted(0, 0, 0, -yukseklik * 0.38), Qt::AlignLeft | Qt::AlignBottom, kAd);
-  p.setFont(AltYazisi(yukseklik));
-  p.setPen(yazi);
-  p.drawText(metin.adjusted(2, yukseklik * 0.64, 0, 0), Qt::AlignLeft | Qt::AlignTop, kAltYazi);
+  const QColor textFont = open_ ? QColor(Qt::white) : QColor(40, 44, 52);
+  const QRectF text(badge.right() + 10, 0, width() - badge.right() - 10, heightPx);
+  p.setFont(NameText(heightPx));
+  p.setPen(open_ ? QColor(Qt::white) : look::kRedHeader);
+  p.drawText(text.adjusted(0, 0, 0, -heightPx * 0.38), Qt::AlignLeft | Qt::AlignBottom, kAd);
+  p.setFont(FooterText(heightPx));
+  p.setPen(textFont);
+  p.drawText(text.adjusted(2, heightPx * 0.64, 0, 0), Qt::AlignLeft | Qt::AlignTop, kFooterText);
 }
 
 }  // namespace zorvat

@@ -5,18 +5,18 @@
 
 namespace zorvat {
 
-class ZorvatLogosu : public QWidget {
+class ZorvatLogo : public QWidget {
  public:
   // `acik`: light letters for a dark background.
-  explicit ZorvatLogosu(bool acik = false, QWidget* parent = nullptr);
+  explicit ZorvatLogo(bool isOpen = false, QWidget* parent = nullptr);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  static constexpr int kYukseklik = 64;
-  bool acik_;
+  static constexpr int kHeight = 64;
+  bool open_;
 };
 
 }  // namespace zorvat

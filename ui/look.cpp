@@ -5,57 +5,57 @@
 #include <QPalette>
 #include <QStyleFactory>
 
-namespace zorvat::gorunum {
+namespace zorvat::look {
 
 namespace {
 
 // Where the Windows fonts are missing, the closest shapes that Linux machines have.
-void YaziYerleriniAyarla() {
+void PlaceTexts() {
   if (!QFontDatabase::hasFamily("Tahoma")) QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Verdana"});
   if (!QFontDatabase::hasFamily("Arial"))
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "Helvetica"});
 }
 
-QPalette AcikPalet() {
-  QPalette palet;
-  palet.setColor(QPalette::Window, QColor(245, 246, 248));
-  palet.setColor(QPalette::WindowText, QColor(33, 37, 41));
-  palet.setColor(QPalette::Base, Qt::white);
-  palet.setColor(QPalette::AlternateBase, kAcikGri);
-  palet.setColor(QPalette::Text, QColor(33, 37, 41));
-  palet.setColor(QPalette::Button, QColor(236, 238, 241));
-  palet.setColor(QPalette::ButtonText, QColor(33, 37, 41));
-  palet.setColor(QPalette::Highlight, kKirmiziBaslik);
-  palet.setColor(QPalette::HighlightedText, Qt::white);
-  palet.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
-  palet.setColor(QPalette::ToolTipText, Qt::black);
-  palet.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
-  palet.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 140, 140));
-  palet.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
-  return palet;
+QPalette LightPalette() {
+  QPalette tabPalette;
+  tabPalette.setColor(QPalette::Window, QColor(245, 246, 248));
+  tabPalette.setColor(QPalette::WindowText, QColor(33, 37, 41));
+  tabPalette.setColor(QPalette::Base, Qt::white);
+  tabPalette.setColor(QPalette::AlternateBase, kLightGrey);
+  tabPalette.setColor(QPalette::Text, QColor(33, 37, 41));
+  tabPalette.setColor(QPalette::Button, QColor(236, 238, 241));
+  tabPalette.setColor(QPalette::ButtonText, QColor(33, 37, 41));
+  tabPalette.setColor(QPalette::Highlight, kRedHeader);
+  tabPalette.setColor(QPalette::HighlightedText, Qt::white);
+  tabPalette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+  tabPalette.setColor(QPalette::ToolTipText, Qt::black);
+  tabPalette.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
+  tabPalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 140, 140));
+  tabPalette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
+  return tabPalette;
 }
 
 }  // namespace
 
-QFont Tahoma(int pikselBoyu, bool kalin) {
-  QFont yazi("Tahoma");
-  yazi.setPixelSize(pikselBoyu);
-  yazi.setBold(kalin);
-  return yazi;
+QFont Tahoma(int pixelSize, bool bold) {
+  QFont textFont("Tahoma");
+  textFont.setPixelSize(pixelSize);
+  textFont.setBold(bold);
+  return textFont;
 }
 
-QFont Arial(int pikselBoyu, bool kalin) {
-  QFont yazi("Arial");
-  yazi.setPixelSize(pikselBoyu);
-  yazi.setBold(kalin);
-  return yazi;
+QFont Arial(int pixelSize, bool bold) {
+  QFont textFont("Arial");
+  textFont.setPixelSize(pixelSize);
+  textFont.setBold(bold);
+  return textFont;
 }
 
-void Uygula(QApplication& uygulama) {
-  YaziYerleriniAyarla();
-  uygulama.setStyle(QStyleFactory::create("Fusion"));
-  uygulama.setPalette(AcikPalet());
-  uygulama.setFont(Tahoma(13));
+void Apply(QApplication& application) {
+  PlaceTexts();
+  application.setStyle(QStyleFactory::create("Fusion"));
+  application.setPalette(LightPalette());
+  application.setFont(Tahoma(13));
 }
 
-}  // namespace zorvat::gorunum
+}  // namespace zorvat::look

@@ -7,21 +7,21 @@
 
 class QApplication;
 
-namespace zorvat::gorunum {
+namespace zorvat::look {
 
-inline const QColor kKirmiziBaslik(196, 30, 36);   // header cells of the lists
-inline const QColor kKoyuGriBaslik(61, 65, 74);    // header cells of the detail lists
-inline const QColor kAcikGri(239, 239, 239);       // every other row
-inline const QColor kOdakSatiri(210, 240, 249);    // the focused row
-inline const QColor kLejantYazisi(67, 76, 88);     // the status legend
-inline const QColor kSayacKirmizisi(255, 59, 48);  // tab counters, bright enough on dark tabs
-inline const QColor kSekmeZemini(44, 62, 80);      // tab bar behind the tabs
+inline const QColor kRedHeader(196, 30, 36);      // header cells of the lists
+inline const QColor kDarkGreyHeader(61, 65, 74);  // header cells of the detail lists
+inline const QColor kLightGrey(239, 239, 239);    // every other row
+inline const QColor kFocusRow(210, 240, 249);     // the focused row
+inline const QColor kLegendText(67, 76, 88);      // the status legend
+inline const QColor kCounterRed(255, 59, 48);     // tab counters, bright enough on dark tabs
+inline const QColor kTabBackground(44, 62, 80);   // tab bar behind the tabs
 
 // Fusion style, a light palette, fonts, and the tab painter for every tab bar.
-void Uygula(QApplication& uygulama);
+void Apply(QApplication& application);
 
-// Fonts by the program's pixel sizes.
-QFont Tahoma(int pikselBoyu, bool kalin = false);
-QFont Arial(int pikselBoyu, bool kalin = false);
+// Fonts by pixel size: every window sizes its texts in pixels.
+QFont Tahoma(int pixelSize, bool bold = false);
+QFont Arial(int pixelSize, bool bold = false);
 
-}  // namespace zorvat::gorunum
+}  // namespace zorvat::look

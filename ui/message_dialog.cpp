@@ -15,8 +15,8 @@ namespace zorvat {
 
 namespace {
 
-QStyle::StandardPixmap SimgeOf(int tur) {
-  switch (tur) {
+QStyle::StandardPixmap IconOf(int kind) {
+  switch (kind) {
     case 1:
       return QStyle::SP_MessageBoxCritical;
     case 2:
@@ -29,93 +29,93 @@ QStyle::StandardPixmap SimgeOf(int tur) {
 }
 
 // Lines stay whole up to a readable width; longer ones wrap there.
-constexpr int kEnGenisSatir = 600;
+constexpr int kWidestLine = 600;
 
-QLabel* MetinEtiketi(const std::string& metin, QWidget* parent) {
-  auto* etiket = new QLabel(QString::fromStdString(metin).replace("\r\n", "\n"), parent);
-  etiket->setTextFormat(Qt::PlainText);
-  etiket->setWordWrap(true);
-  etiket->setTextInteractionFlags(Qt::NoTextInteraction);
-  int enGenis = 0;
-  for (const QString& satir : etiket->text().split('\n')) {
-    enGenis = std::max(enGenis, etiket->fontMetrics().horizontalAdvance(satir));
+QLabel* TextLabel(const std::string& text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromStdString(text).replace("\r\n", "\n"), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  int widest = 0;
+  for (const QString& line : label->text().split('\n')) {
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
   }
-  etiket->setFixedWidth(std::clamp(enGenis + 8, 200, kEnGenisSatir));
-  return etiket;
+  label->setFixedWidth(std::clamp(widest + 8, 200, kWidestLine));
+  return label;
 }
 
 }  // namespace
 
-MesajDiyalogu::MesajDiyalogu(const MesajPenceresi& pencere, QWidget* parent, bool simgeli)
-    : QDialog(parent), escapeSonucu_(pencere.escapeSonucu), kapatmaSonucu_(pencere.kapatmaSonucu) {
-  setWindowTitle(QString::fromStdString(pencere.baslik));
+MessageDialog::MessageDialog(const MessageWindow& window, QWidget* parent, bool withIcon)
+    : QDialog(parent), escapeResult_(window.escapeResult), closeResult_(window.closeResult) {
+  setWindowTitle(QString::fromStdString(window.baslik));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  QFont yazi = font();
-  yazi.setPointSize(kMesajYaziBoyu);
-  yazi.setBold(false);
-  setFont(yazi);
+  QFont textFont = font();
+  textFont.setPointSize(kMessageFontSize);
+  textFont.setBold(false);
+  setFont(textFont);
 
-  auto* metinSatiri = new QHBoxLayout;
-  metinSatiri->setSpacing(16);
-  if (simgeli) {
-    auto* simge = new QLabel(this);
-    simge->setPixmap(style()->standardIcon(SimgeOf(pencere.tur)).pixmap(40, 40));
-    simge->setAlignment(Qt::AlignTop);
-    metinSatiri->addWidget(simge);
+  auto* textLine = new QHBoxLayout;
+  textLine->setSpacing(16);
+  if (withIcon) {
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(IconOf(window.kind)).pixmap(40, 40));
+    icon->setAlignment(Qt::AlignTop);
+    textLine->addWidget(icon);
   }
-  metinSatiri->addWidget(MetinEtiketi(pencere.metin, this), 1);
+  textLine->addWidget(TextLabel(window.text, this), 1);
 
-  auto* dugmeSatiri = new QHBoxLayout;
-  dugmeSatiri->addStretch();
-  std::map<MsgDlgBtn, QPushButton*> dugmeler;
-  for (const MesajDugmesi& tanim : pencere.dugmeler) {
-    auto* dugme = new QPushButton(QString::fromStdString(tanim.baslik), this);
-    dugme->setAutoDefault(true);
-    dugme->setMinimumWidth(110);
-    const int sonuc = tanim.sonuc;
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addStretch();
+  std::map<MsgDlgBtn, QPushButton*> buttons;
+  for (const MessageButton& definition : window.buttons) {
+    auto* button = new QPushButton(QString::fromStdString(definition.baslik), this);
+    button->setAutoDefault(true);
+    button->setMinimumWidth(110);
+    const int result = definition.result;
     // Help has no result: there is no help to show, and the dialog stays open.
-    if (sonuc != mrNone) connect(dugme, &QPushButton::clicked, this, [this, sonuc] { done(sonuc); });
-    dugmeSatiri->addWidget(dugme);
-    dugmeler[tanim.dugme] = dugme;
+    if (result != mrNone) connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    buttonRow->addWidget(button);
+    buttons[definition.button] = button;
   }
-  dugmeSatiri->addStretch();
+  buttonRow->addStretch();
 
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(20, 20, 20, 16);
-  duzen->setSpacing(18);
-  duzen->addLayout(metinSatiri);
-  duzen->addLayout(dugmeSatiri);
-  duzen->setSizeConstraint(QLayout::SetFixedSize);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 20, 20, 16);
+  layout->setSpacing(18);
+  layout->addLayout(textLine);
+  layout->addLayout(buttonRow);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  for (std::size_t i = 0; i + 1 < pencere.sekmeSirasi.size(); ++i) {
-    setTabOrder(dugmeler.at(pencere.sekmeSirasi[i]), dugmeler.at(pencere.sekmeSirasi[i + 1]));
+  for (std::size_t i = 0; i + 1 < window.tabOrder.size(); ++i) {
+    setTabOrder(buttons.at(window.tabOrder[i]), buttons.at(window.tabOrder[i + 1]));
   }
-  if (auto odak = dugmeler.find(pencere.odak); odak != dugmeler.end()) {
-    odak->second->setDefault(true);
-    odak->second->setFocus();
+  if (auto focus = buttons.find(window.focus); focus != buttons.end()) {
+    focus->second->setDefault(true);
+    focus->second->setFocus();
   }
 }
 
-void MesajDiyalogu::Ortala(const QWidget* uzerinde) {
+void MessageDialog::Centre(const QWidget* over) {
   adjustSize();
   QRect alan;
-  if (uzerinde != nullptr && uzerinde->isVisible()) {
-    alan = uzerinde->frameGeometry();
-  } else if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-    alan = ekran->availableGeometry();
+  if (over != nullptr && over->isVisible()) {
+    alan = over->frameGeometry();
+  } else if (const QScreen* display = QGuiApplication::primaryScreen()) {
+    alan = display->availableGeometry();
   }
   if (alan.isValid()) move(alan.center() - rect().center());
 }
 
-void MesajDiyalogu::keyPressEvent(QKeyEvent* event) {
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    done(escapeSonucu_);
+    done(escapeResult_);
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
 // The close box (and only it: Escape is answered above).
-void MesajDiyalogu::reject() { done(kapatmaSonucu_); }
+void MessageDialog::reject() { done(closeResult_); }
 
 }  // namespace zorvat

@@ -10,24 +10,24 @@
 
 namespace zorvat {
 
-class MesajDiyalogu : public QDialog {
+class MessageDialog : public QDialog {
  public:
   // `simgeli` false: the plain message box, without the kind's icon.
-  MesajDiyalogu(const MesajPenceresi& pencere, QWidget* parent, bool simgeli = true);
+  MessageDialog(const MessageWindow& window, QWidget* parent, bool withIcon = true);
 
   // Centres the dialog over the window, or over the screen when there is none.
-  void Ortala(const QWidget* uzerinde);
+  void Centre(const QWidget* over);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
  private:
-  int escapeSonucu_;
-  int kapatmaSonucu_;
+  int escapeResult_;
+  int closeResult_;
 };
 
 // The message dialog's point size, for every message dialog of the program.
-inline constexpr int kMesajYaziBoyu = 15;
+inline constexpr int kMessageFontSize = 15;
 
 }  // namespace zorvat

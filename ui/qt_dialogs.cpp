@@ -9,47 +9,47 @@
 
 namespace zorvat {
 
-QWidget* QtDialogs::Sahip() const {
+QWidget* QtDialogs::Owner() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return anaPencere_.data();
+  return mainWindow_.data();
 }
 
-int QtDialogs::MesajPenceresiGoster(const MesajPenceresi& pencere) {
-  MesajDiyalogu diyalog(pencere, Sahip());
-  diyalog.Ortala(anaPencere_.data());
-  kabuk_.SesCal(pencere.ses);
-  return diyalog.exec();
+int QtDialogs::ShowMessageWindow(const MessageWindow& window) {
+  MessageDialog dialog(window, Owner());
+  dialog.Centre(mainWindow_.data());
+  shell_.PlaySound(window.sound);
+  return dialog.exec();
 }
 
-void QtDialogs::DuzMesajGoster(const std::string& metin) {
-  MesajPenceresi pencere = MesajPenceresiHazirla(metin, kBilgi, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-  pencere.baslik = QApplication::applicationDisplayName().toStdString();
-  MesajDiyalogu diyalog(pencere, Sahip(), false);
-  diyalog.Ortala(anaPencere_.data());
-  diyalog.exec();
+void QtDialogs::ShowPlainMessage(const std::string& text) {
+  MessageWindow window = PrepareMessageWindow(text, kInformation, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  window.baslik = QApplication::applicationDisplayName().toStdString();
+  MessageDialog dialog(window, Owner(), false);
+  dialog.Centre(mainWindow_.data());
+  dialog.exec();
 }
 
-void QtDialogs::UyariGoster(const std::string& metin) {
-  const MesajPenceresi pencere = MesajPenceresiHazirla(metin, kUyari, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-  MesajDiyalogu diyalog(pencere, Sahip());
-  diyalog.Ortala(anaPencere_.data());
-  kabuk_.SesCal(pencere.ses);
-  diyalog.exec();
+void QtDialogs::ShowWarning(const std::string& text) {
+  const MessageWindow window = PrepareMessageWindow(text, kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  MessageDialog dialog(window, Owner());
+  dialog.Centre(mainWindow_.data());
+  shell_.PlaySound(window.sound);
+  dialog.exec();
 }
 
-std::optional<std::string> QtDialogs::KayitDosyasiSor(const KayitDosyasiIstegi& istek) {
-  const QString filtre = QString::fromStdString(istek.filtreAciklamasi + " (" + istek.filtreDeseni + ")");
-  const QString secilen =
-      QFileDialog::getSaveFileName(Sahip(), QString(), QString(), filtre, nullptr, QFileDialog::DontConfirmOverwrite);
-  if (secilen.isEmpty()) return std::nullopt;
-  return secilen.toStdString();
+std::optional<std::string> QtDialogs::AskSaveFile(const SaveFileRequest& request) {
+  const QString filter = QString::fromStdString(request.filterDescription + " (" + request.filterPattern + ")");
+  const QString chosen =
+      QFileDialog::getSaveFileName(Owner(), QString(), QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
 }
 
-int QtDialogs::PencereGoster(FormState& pencere) {
-  auto kurucu = kurucular_.find(std::type_index(typeid(pencere)));
-  if (kurucu == kurucular_.end()) throw std::logic_error("Bu pencere türü için bir görünüm tanımlı değil");
-  std::unique_ptr<FormPenceresi> gorunum = kurucu->second(pencere, Sahip());
-  return gorunum->ModalGoster();
+int QtDialogs::ShowWindow(FormState& window) {
+  auto builder = builders_.find(std::type_index(typeid(window)));
+  if (builder == builders_.end()) throw std::logic_error("Bu pencere türü için bir görünüm tanımlı değil");
+  std::unique_ptr<FormWindow> look = builder->second(window, Owner());
+  return look->ShowModal();
 }
 
 }  // namespace zorvat

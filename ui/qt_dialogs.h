@@ -18,34 +18,34 @@ namespace zorvat {
 class QtDialogs : public Dialogs {
  public:
   // Builds the window of a form kind on the owner.
-  using PencereKurucu = std::function<std::unique_ptr<FormPenceresi>(FormState& form, QWidget* sahip)>;
+  using WindowBuilder = std::function<std::unique_ptr<FormWindow>(FormState& form, QWidget* owner)>;
 
   // The message dialog sounds its kind through the shell.
-  explicit QtDialogs(Kabuk& kabuk) : kabuk_(kabuk) {}
+  explicit QtDialogs(Shell& shell) : shell_(shell) {}
 
   // Dialogs are centred over the main window once it exists, over the screen before.
-  void AnaPencereyiAyarla(QWidget* anaPencere) { anaPencere_ = anaPencere; }
+  void SetUpMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
   // Tells how the windows of the form class T are built.
   template <class T>
-  void PencereTuru(std::function<std::unique_ptr<FormPenceresi>(T& form, QWidget* sahip)> kur) {
-    kurucular_[std::type_index(typeid(T))] = [kur = std::move(kur)](FormState& form, QWidget* sahip) {
-      return kur(static_cast<T&>(form), sahip);
+  void WindowKind(std::function<std::unique_ptr<FormWindow>(T& form, QWidget* owner)> build) {
+    builders_[std::type_index(typeid(T))] = [build = std::move(build)](FormState& form, QWidget* owner) {
+      return build(static_cast<T&>(form), owner);
     };
   }
 
-  int MesajPenceresiGoster(const MesajPenceresi& pencere) override;
-  void DuzMesajGoster(const std::string& metin) override;
-  void UyariGoster(const std::string& metin) override;
-  std::optional<std::string> KayitDosyasiSor(const KayitDosyasiIstegi& istek) override;
-  int PencereGoster(FormState& pencere) override;
+  int ShowMessageWindow(const MessageWindow& window) override;
+  void ShowPlainMessage(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
+  std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override;
+  int ShowWindow(FormState& window) override;
 
  private:
-  QWidget* Sahip() const;
+  QWidget* Owner() const;
 
-  Kabuk& kabuk_;
-  QPointer<QWidget> anaPencere_;
-  std::map<std::type_index, PencereKurucu> kurucular_;
+  Shell& shell_;
+  QPointer<QWidget> mainWindow_;
+  std::map<std::type_index, WindowBuilder> builders_;
 };
 
 }  // namespace zorvat

@@ -11,7 +11,7 @@
 namespace zorvat {
 
 QtDispatcher::QtDispatcher(std::function<void(std::exception_ptr)> onError)
-    : onError_(onError ? std::move(onError) : VarsayilanHataGoster), pool_(QThreadPool::globalInstance()) {
+    : onError_(onError ? std::move(onError) : ShowDefaultError), pool_(QThreadPool::globalInstance()) {
   pool_->setMaxThreadCount(std::max(kMinimumWorkers, QThread::idealThreadCount()));
 }
 

@@ -11,14 +11,14 @@ QtServices::QtServices() {
   Services services;
   services.dispatcher = &dispatcher;
   services.dialogs = &dialogs;
-  services.kabuk = &kabuk;
-  services.sonlandir = SureciBitir;
-  HizmetleriKur(std::move(services));
+  services.shell = &shell;
+  services.terminate = EndProcess;
+  InstallServices(std::move(services));
 }
 
-QtServices::~QtServices() { HizmetleriKur(Services{}); }
+QtServices::~QtServices() { InstallServices(Services{}); }
 
-void SureciBitir() {
+void EndProcess() {
   std::fflush(nullptr);
   std::_Exit(0);
 }

@@ -17,11 +17,11 @@ class QtServices {
   QtServices& operator=(const QtServices&) = delete;
 
   QtDispatcher dispatcher;
-  QtKabuk kabuk;
-  QtDialogs dialogs{kabuk};
+  QtShell shell;
+  QtDialogs dialogs{shell};
 };
 
 // Ends the process at once with exit code 0: no window closes, nothing is saved.
-[[noreturn]] void SureciBitir();
+[[noreturn]] void EndProcess();
 
 }  // namespace zorvat

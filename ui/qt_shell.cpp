@@ -12,39 +12,39 @@
 
 namespace zorvat {
 
-bool QtKabuk::Ac(const std::string& dosyaVeyaAdres) {
-  const QString hedef = QString::fromStdString(dosyaVeyaAdres);
+bool QtShell::Ac(const std::string& fileOrAddress) {
+  const QString target = QString::fromStdString(fileOrAddress);
   // An address has a scheme; anything else is a file of this machine.
-  const QUrl adres(hedef, QUrl::StrictMode);
-  const bool adresMi = adres.isValid() && adres.scheme().size() > 1;
-  return QDesktopServices::openUrl(adresMi ? adres : QUrl::fromLocalFile(QFileInfo(hedef).absoluteFilePath()));
+  const QUrl address(target, QUrl::StrictMode);
+  const bool isAddress = address.isValid() && address.scheme().size() > 1;
+  return QDesktopServices::openUrl(isAddress ? address : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
 }
 
-bool QtKabuk::ProgramBaslat(const std::string& program, const std::vector<std::string>& parametreler) {
-  QStringList argumanlar;
-  for (const std::string& parametre : parametreler) argumanlar << QString::fromStdString(parametre);
-  return QProcess::startDetached(QString::fromStdString(program), argumanlar);
+bool QtShell::StartProgram(const std::string& program, const std::vector<std::string>& parameters) {
+  QStringList arguments;
+  for (const std::string& parameter : parameters) arguments << QString::fromStdString(parameter);
+  return QProcess::startDetached(QString::fromStdString(program), arguments);
 }
 
-void QtKabuk::SesCal(MesajSesi ses) {
+void QtShell::PlaySound(MessageSound sound) {
 #ifdef _WIN32
-  switch (ses) {
-    case MesajSesi::Unlem:
+  switch (sound) {
+    case MessageSound::Exclamation:
       MessageBeep(MB_ICONEXCLAMATION);
       return;
-    case MesajSesi::Hata:
+    case MessageSound::Error:
       MessageBeep(MB_ICONHAND);
       return;
-    case MesajSesi::Bilgi:
+    case MessageSound::Inform:
       MessageBeep(MB_ICONASTERISK);
       return;
-    case MesajSesi::Soru:
+    case MessageSound::Question:
       MessageBeep(MB_ICONQUESTION);
       return;
   }
 #else
   // Other systems have one beep for every kind.
-  (void)ses;
+  (void)sound;
   QApplication::beep();
 #endif
 }

@@ -6,11 +6,11 @@
 
 namespace zorvat {
 
-class QtKabuk : public Kabuk {
+class QtShell : public Shell {
  public:
-  bool Ac(const std::string& dosyaVeyaAdres) override;
-  bool ProgramBaslat(const std::string& program, const std::vector<std::string>& parametreler) override;
-  void SesCal(MesajSesi ses) override;
+  bool Ac(const std::string& fileOrAddress) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& parameters) override;
+  void PlaySound(MessageSound sound) override;
 };
 
 }  // namespace zorvat

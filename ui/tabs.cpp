@@ -16,21 +16,21 @@ namespace zorvat {
 
 namespace {
 
-constexpr int kResimBoyu = 24;
-constexpr int kResimBosluk = 3;
+constexpr int kPictureSize = 24;
+constexpr int kPictureGap = 3;
 
-struct SekmeRenkleri {
-  QColor zemin;
-  QColor yazi;
+struct TabColours {
+  QColor background;
+  QColor textFont;
 };
 
-SekmeRenkleri RenklerOf(TTabColorControlStyleHook::Durum durum) {
-  switch (durum) {
-    case TTabColorControlStyleHook::Durum::Secili:
+TabColours ColoursOf(TTabColorControlStyleHook::State state) {
+  switch (state) {
+    case TTabColorControlStyleHook::State::Selected:
       return {QColor(250, 250, 251), QColor(33, 37, 41)};
-    case TTabColorControlStyleHook::Durum::Sicak:
+    case TTabColorControlStyleHook::State::Hot:
       return {QColor(74, 98, 122), Qt::white};
-    case TTabColorControlStyleHook::Durum::Normal:
+    case TTabColorControlStyleHook::State::Normal:
       break;
   }
   return {QColor(52, 73, 94), Qt::white};
@@ -38,164 +38,163 @@ SekmeRenkleri RenklerOf(TTabColorControlStyleHook::Durum durum) {
 
 }  // namespace
 
-void TTabColorControlStyleHook::Ciz(QPainter& p, const Sekme& sekme, const QFont& yazi) {
-  const TSonuc sonuc = BaslikAyir(sekme.baslik.toStdString());
-  QRect alan = sekme.alan;
-  if (sekme.durum == Durum::Secili && sekme.ustSira) alan.adjust(0, -2, 0, 2);
+void TTabColorControlStyleHook::Draw(QPainter& p, const Tab& tab, const QFont& textFont) {
+  const TSonuc result = SplitCaption(tab.baslik.toStdString());
+  QRect alan = tab.alan;
+  if (tab.state == State::Selected && tab.topRow) alan.adjust(0, -2, 0, 2);
 
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const SekmeRenkleri renkler = RenklerOf(sekme.durum);
-  QPainterPath zemin;
-  zemin.addRoundedRect(QRectF(alan).adjusted(1, 1, -1, 0), 4, 4);
-  p.fillPath(zemin, renkler.zemin);
-  if (sekme.durum == Durum::Secili)
-    p.fillRect(QRect(alan.left() + 1, alan.top() + 1, alan.width() - 2, 3), gorunum::kKirmiziBaslik);
+  const TabColours colours = ColoursOf(tab.state);
+  QPainterPath background;
+  background.addRoundedRect(QRectF(alan).adjusted(1, 1, -1, 0), 4, 4);
+  p.fillPath(background, colours.background);
+  if (tab.state == State::Selected)
+    p.fillRect(QRect(alan.left() + 1, alan.top() + 1, alan.width() - 2, 3), look::kRedHeader);
 
-  int metinSol = alan.left();
-  if (!sekme.resim.isNull()) {
-    const QPixmap resim = sekme.resim.scaled(kResimBoyu, kResimBoyu, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    p.drawPixmap(alan.left() + kResimBosluk, alan.center().y() - resim.height() / 2, resim);
-    metinSol += kResimBosluk + resim.width();
+  int textLeft = alan.left();
+  if (!tab.picture.isNull()) {
+    const QPixmap picture =
+        tab.picture.scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.drawPixmap(alan.left() + kPictureGap, alan.center().y() - picture.height() / 2, picture);
+    textLeft += kPictureGap + picture.width();
   }
-  const QRect metinAlani = QRect(QPoint(metinSol, alan.top()), alan.bottomRight()).adjusted(0, 5, 0, -5);
-  p.setFont(yazi);
-  p.setPen(renkler.yazi);
-  p.drawText(metinAlani, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(sonuc.baslik));
+  const QRect textArea = QRect(QPoint(textLeft, alan.top()), alan.bottomRight()).adjusted(0, 5, 0, -5);
+  p.setFont(textFont);
+  p.setPen(colours.textFont);
+  p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(result.baslik));
 
-  if (sonuc.sayi > 0) {
-    p.setPen(gorunum::kSayacKirmizisi);
-    QFont kalin = yazi;
-    kalin.setBold(true);
-    p.setFont(kalin);
-    p.drawText(metinAlani.adjusted(2, -3, -2, 3), Qt::AlignTop | Qt::AlignRight, QString("(%1)").arg(sonuc.sayi));
+  if (result.sayi > 0) {
+    p.setPen(look::kCounterRed);
+    QFont bold = textFont;
+    bold.setBold(true);
+    p.setFont(bold);
+    p.drawText(textArea.adjusted(2, -3, -2, 3), Qt::AlignTop | Qt::AlignRight, QString("(%1)").arg(result.sayi));
   }
   p.restore();
 }
 
-// ---- SekmeCubugu
+// ---- TabBar
 
-SekmeCubugu::SekmeCubugu(PageControlState& state, QWidget* parent) : QWidget(parent), state_(state) {
+TabBar::TabBar(PageControlState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setAutoFillBackground(true);
-  QPalette palet = palette();
-  palet.setColor(QPalette::Window, gorunum::kSekmeZemini);
-  setPalette(palet);
-  setFont(gorunum::Tahoma(13));
+  QPalette tabPalette = palette();
+  tabPalette.setColor(QPalette::Window, look::kTabBackground);
+  setPalette(tabPalette);
+  setFont(look::Tahoma(13));
 }
 
-std::vector<int> SekmeCubugu::GorunurSayfalar() const {
-  std::vector<int> sayfalar;
+std::vector<int> TabBar::VisiblePages() const {
+  std::vector<int> pages;
   for (std::size_t i = 0; i < state_.PageCount(); ++i) {
-    if (state_.Page(i).tabVisible) sayfalar.push_back(static_cast<int>(i));
+    if (state_.Page(i).tabVisible) pages.push_back(static_cast<int>(i));
   }
-  return sayfalar;
+  return pages;
 }
 
-int SekmeCubugu::SiraBasinaSekme(int width) const { return std::max(1, width / kSekmeGenisligi); }
+int TabBar::TabToLineStart(int width) const { return std::max(1, width / kTabWidth); }
 
-int SekmeCubugu::heightForWidth(int width) const {
-  const int sekmeler = static_cast<int>(GorunurSayfalar().size());
-  const int siralar = std::max(1, (sekmeler + SiraBasinaSekme(width) - 1) / SiraBasinaSekme(width));
-  return siralar * kSekmeYuksekligi + 4;
+int TabBar::heightForWidth(int width) const {
+  const int tabs = static_cast<int>(VisiblePages().size());
+  const int orders = std::max(1, (tabs + TabToLineStart(width) - 1) / TabToLineStart(width));
+  return orders * kTabHeight + 4;
 }
 
-QSize SekmeCubugu::sizeHint() const {
-  return {static_cast<int>(GorunurSayfalar().size()) * kSekmeGenisligi, kSekmeYuksekligi + 4};
-}
+QSize TabBar::sizeHint() const { return {static_cast<int>(VisiblePages().size()) * kTabWidth, kTabHeight + 4}; }
 
-QSize SekmeCubugu::minimumSizeHint() const { return {kSekmeGenisligi, heightForWidth(width())}; }
+QSize TabBar::minimumSizeHint() const { return {kTabWidth, heightForWidth(width())}; }
 
-QRect SekmeCubugu::SekmeAlani(int sayfa) const {
-  const std::vector<int> sayfalar = GorunurSayfalar();
-  const auto yer = std::find(sayfalar.begin(), sayfalar.end(), sayfa);
-  if (yer == sayfalar.end()) return {};
-  const int sira = static_cast<int>(yer - sayfalar.begin());
-  const int siraBasina = SiraBasinaSekme(width());
-  const int siralar = (static_cast<int>(sayfalar.size()) + siraBasina - 1) / siraBasina;
+QRect TabBar::TabArea(int page) const {
+  const std::vector<int> pages = VisiblePages();
+  const auto place = std::find(pages.begin(), pages.end(), page);
+  if (place == pages.end()) return {};
+  const int sira = static_cast<int>(place - pages.begin());
+  const int toLineStart = TabToLineStart(width());
+  const int orders = (static_cast<int>(pages.size()) + toLineStart - 1) / toLineStart;
   // The first row stands next to the pages, at the bottom; further rows above it.
-  const int satir = sira / siraBasina;
-  const int y = 2 + (siralar - 1 - satir) * kSekmeYuksekligi;
-  return {(sira % siraBasina) * kSekmeGenisligi, y, kSekmeGenisligi, kSekmeYuksekligi};
+  const int line = sira / toLineStart;
+  const int y = 2 + (orders - 1 - line) * kTabHeight;
+  return {(sira % toLineStart) * kTabWidth, y, kTabWidth, kTabHeight};
 }
 
-int SekmeCubugu::SekmeAt(QPoint nokta) const {
-  for (int sayfa : GorunurSayfalar()) {
-    if (SekmeAlani(sayfa).contains(nokta)) return sayfa;
+int TabBar::SkipTab(QPoint point) const {
+  for (int page : VisiblePages()) {
+    if (TabArea(page).contains(point)) return page;
   }
   return -1;
 }
 
-void SekmeCubugu::paintEvent(QPaintEvent*) {
+void TabBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const int siraBasina = SiraBasinaSekme(width());
-  const std::vector<int> sayfalar = GorunurSayfalar();
-  for (std::size_t i = 0; i < sayfalar.size(); ++i) {
-    const int sayfa = sayfalar[i];
-    const TabSheetState& sekme = state_.Page(static_cast<std::size_t>(sayfa));
-    TTabColorControlStyleHook::Sekme cizim;
-    cizim.baslik = QString::fromStdString(sekme.caption);
-    cizim.resim = SimgeResmi(sekme.image, kResimBoyu);
-    cizim.alan = SekmeAlani(sayfa);
-    cizim.ustSira = static_cast<int>(i) / siraBasina == 0;
-    cizim.durum = sayfa == state_.ActivePageIndex() ? TTabColorControlStyleHook::Durum::Secili
-                  : sayfa == sicak_                 ? TTabColorControlStyleHook::Durum::Sicak
-                                                    : TTabColorControlStyleHook::Durum::Normal;
-    TTabColorControlStyleHook::Ciz(p, cizim, font());
+  const int toLineStart = TabToLineStart(width());
+  const std::vector<int> pages = VisiblePages();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const int page = pages[i];
+    const TabSheetState& tab = state_.Page(static_cast<std::size_t>(page));
+    TTabColorControlStyleHook::Tab drawing;
+    drawing.baslik = QString::fromStdString(tab.caption);
+    drawing.picture = SymbolPicture(tab.image, kPictureSize);
+    drawing.alan = TabArea(page);
+    drawing.topRow = static_cast<int>(i) / toLineStart == 0;
+    drawing.state = page == state_.ActivePageIndex() ? TTabColorControlStyleHook::State::Selected
+                    : page == hot_                   ? TTabColorControlStyleHook::State::Hot
+                                                     : TTabColorControlStyleHook::State::Normal;
+    TTabColorControlStyleHook::Draw(p, drawing, font());
   }
 }
 
-void SekmeCubugu::mousePressEvent(QMouseEvent* event) {
-  const int sayfa = SekmeAt(event->position().toPoint());
-  if (event->button() == Qt::LeftButton && sayfa >= 0) state_.SetActivePageIndex(sayfa);
+void TabBar::mousePressEvent(QMouseEvent* event) {
+  const int page = SkipTab(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && page >= 0) state_.SetActivePageIndex(page);
 }
 
-void SekmeCubugu::mouseMoveEvent(QMouseEvent* event) {
-  const int sayfa = SekmeAt(event->position().toPoint());
-  if (sayfa == sicak_) return;
-  sicak_ = sayfa;
+void TabBar::mouseMoveEvent(QMouseEvent* event) {
+  const int page = SkipTab(event->position().toPoint());
+  if (page == hot_) return;
+  hot_ = page;
   update();
 }
 
-void SekmeCubugu::leaveEvent(QEvent*) {
-  sicak_ = -1;
+void TabBar::leaveEvent(QEvent*) {
+  hot_ = -1;
   update();
 }
 
-void SekmeCubugu::resizeEvent(QResizeEvent* event) {
+void TabBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // More or fewer rows: the layout must give the bar its new height.
   if (height() != heightForWidth(width())) updateGeometry();
 }
 
-// ---- SayfaKontrolu
+// ---- PageControl
 
-SayfaKontrolu::SayfaKontrolu(PageControlState& state, QWidget* parent)
-    : QWidget(parent), state_(state), cubuk_(new SekmeCubugu(state, this)), sayfalar_(new QStackedWidget(this)) {
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  duzen->setSpacing(0);
-  duzen->addWidget(cubuk_);
-  duzen->addWidget(sayfalar_, 1);
+PageControl::PageControl(PageControlState& state, QWidget* parent)
+    : QWidget(parent), state_(state), bar_(new TabBar(state, this)), pages_(new QStackedWidget(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar_);
+  layout->addWidget(pages_, 1);
   NameAfter(this, state_.Name());
-  abonelik_ = state_.Changed.Connect([this] { Yansit(); });
+  subscription_ = state_.Changed.Connect([this] { Mirror(); });
 }
 
-void SayfaKontrolu::SayfaEkle(QWidget* sayfa) {
+void PageControl::AddPage(QWidget* page) {
   // The page's contents stand for its tab sheet.
-  const auto index = static_cast<std::size_t>(sayfalar_->count());
-  if (index < state_.PageCount()) NameAfter(sayfa, state_.Page(index).name);
-  sayfalar_->addWidget(sayfa);
-  Yansit();
+  const auto index = static_cast<std::size_t>(pages_->count());
+  if (index < state_.PageCount()) NameAfter(page, state_.Page(index).name);
+  pages_->addWidget(page);
+  Mirror();
 }
 
-void SayfaKontrolu::Yansit() {
-  if (state_.ActivePageIndex() >= 0 && state_.ActivePageIndex() < sayfalar_->count()) {
-    sayfalar_->setCurrentIndex(state_.ActivePageIndex());
+void PageControl::Mirror() {
+  if (state_.ActivePageIndex() >= 0 && state_.ActivePageIndex() < pages_->count()) {
+    pages_->setCurrentIndex(state_.ActivePageIndex());
   }
-  cubuk_->updateGeometry();
-  cubuk_->update();
+  bar_->updateGeometry();
+  bar_->update();
 }
 
 }  // namespace zorvat

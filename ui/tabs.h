@@ -16,36 +16,36 @@ namespace zorvat {
 // The tab painter every tab bar of the program draws with.
 class TTabColorControlStyleHook {
  public:
-  enum class Durum { Normal, Sicak, Secili };
+  enum class State { Normal, Hot, Selected };
 
-  struct Sekme {
+  struct Tab {
     QString baslik;  // the caption, possibly "count=title"
-    QPixmap resim;
-    Durum durum = Durum::Normal;
+    QPixmap picture;
+    State state = State::Normal;
     QRect alan;
-    bool ustSira = true;  // in the row next to the pages
+    bool topRow = true;  // in the row next to the pages
   };
 
   // Draws one tab. A caption whose count is not a whole number draws as its title alone.
-  static void Ciz(QPainter& p, const Sekme& sekme, const QFont& yazi);
+  static void Draw(QPainter& p, const Tab& tab, const QFont& textFont);
 };
 
 // A tab bar whose tabs wrap into as many rows as its width needs.
-class SekmeCubugu : public QWidget {
+class TabBar : public QWidget {
  public:
-  static constexpr int kSekmeGenisligi = 130;
-  static constexpr int kSekmeYuksekligi = 50;
+  static constexpr int kTabWidth = 130;
+  static constexpr int kTabHeight = 50;
 
-  SekmeCubugu(PageControlState& state, QWidget* parent = nullptr);
+  TabBar(PageControlState& state, QWidget* parent = nullptr);
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   // The tab of the page under the point; -1 when none.
-  int SekmeAt(QPoint nokta) const;
+  int SkipTab(QPoint point) const;
   // Where the page's tab stands; empty when its tab is hidden.
-  QRect SekmeAlani(int sayfa) const;
+  QRect TabArea(int page) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,30 +55,30 @@ class SekmeCubugu : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  std::vector<int> GorunurSayfalar() const;
-  int SiraBasinaSekme(int width) const;
+  std::vector<int> VisiblePages() const;
+  int TabToLineStart(int width) const;
 
   PageControlState& state_;
-  int sicak_ = -1;
+  int hot_ = -1;
 };
 
 // The page control: the tab bar over the pages, bound to its state both ways. It is named
 // after its state, each page's contents after the page's tab sheet.
-class SayfaKontrolu : public QWidget {
+class PageControl : public QWidget {
  public:
-  SayfaKontrolu(PageControlState& state, QWidget* parent = nullptr);
+  PageControl(PageControlState& state, QWidget* parent = nullptr);
 
   // The page's contents, in the order of the state's pages.
-  void SayfaEkle(QWidget* sayfa);
-  SekmeCubugu* Cubuk() const { return cubuk_; }
+  void AddPage(QWidget* page);
+  TabBar* Bar() const { return bar_; }
 
  private:
-  void Yansit();
+  void Mirror();
 
   PageControlState& state_;
-  SekmeCubugu* cubuk_;
-  QStackedWidget* sayfalar_;
-  Subscription abonelik_;
+  TabBar* bar_;
+  QStackedWidget* pages_;
+  Subscription subscription_;
 };
 
 }  // namespace zorvat

@@ -60,12 +60,12 @@ XlsCell TypedCell(const GridView& view, const GridColumn& column, std::size_t re
 
 }  // namespace
 
-std::string XlsDosyaAdi(std::string_view secilen) {
-  const std::size_t folderEnd = secilen.find_last_of("\\/:");
+std::string XlsFileName(std::string_view chosen) {
+  const std::size_t folderEnd = chosen.find_last_of("\\/:");
   const std::size_t nameStart = folderEnd == std::string_view::npos ? 0 : folderEnd + 1;
-  const std::size_t dot = secilen.rfind('.');
-  if (dot != std::string_view::npos && dot >= nameStart) secilen = secilen.substr(0, dot);
-  return std::string(secilen) + ".xls";
+  const std::size_t dot = chosen.rfind('.');
+  if (dot != std::string_view::npos && dot >= nameStart) chosen = chosen.substr(0, dot);
+  return std::string(chosen) + ".xls";
 }
 
 void GridToXls(const GridView& view, const std::filesystem::path& path) {
@@ -103,14 +103,14 @@ void GridToXls(const GridView& view, const std::filesystem::path& path) {
 }
 
 std::optional<std::string> GridExcelKaydet(const GridView& view) {
-  KayitDosyasiIstegi istek;
-  istek.filtreAciklamasi = "Excel";
-  istek.filtreDeseni = "*.xls*";
-  const std::optional<std::string> secilen = Diyaloglar().KayitDosyasiSor(istek);
-  if (!secilen) return std::nullopt;
-  const std::string dosya = XlsDosyaAdi(*secilen);
-  GridToXls(view, Utf8Yol(dosya));
-  return dosya;
+  SaveFileRequest request;
+  request.filterDescription = "Excel";
+  request.filterPattern = "*.xls*";
+  const std::optional<std::string> chosen = TheDialogs().AskSaveFile(request);
+  if (!chosen) return std::nullopt;
+  const std::string file = XlsFileName(*chosen);
+  GridToXls(view, Utf8Path(file));
+  return file;
 }
 
 }  // namespace zorvat

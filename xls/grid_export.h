@@ -13,7 +13,7 @@ class GridView;
 // The name the workbook is written under: the extension of the chosen name is replaced by
 // ".xls". Everything from the last full stop after the last folder separator or drive
 // colon is cut off; a name without such a full stop simply gets ".xls".
-std::string XlsDosyaAdi(std::string_view secilen);
+std::string XlsFileName(std::string_view chosen);
 
 // Writes what the grid shows: its visible columns in their current order under their
 // captions, and every row that passes its filters (collapsed groups too, each group

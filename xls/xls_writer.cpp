@@ -107,7 +107,7 @@ void Record(Bytes& out, std::uint16_t id, const Bytes& data) {
   out.insert(out.end(), data.begin(), data.end());
 }
 
-// The cell formats: fifteen style formats, the default cell format, then the program's own.
+// The cell formats: fifteen style formats, the default cell format, then this writer's own.
 enum CellXf : std::uint16_t {
   kXfDefault = 15,
   kXfHeader,

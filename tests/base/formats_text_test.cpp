@@ -11,37 +11,37 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct KodlamaDurumu {
-  const char* metin;
-  const char* beklenen;
+struct EncodingCase {
+  const char* text;
+  const char* expected;
 };
 
-class UrlKodlaTest : public ::testing::TestWithParam<KodlamaDurumu> {};
+class UrlKodlaTest : public ::testing::TestWithParam<EncodingCase> {};
 
-TEST_P(UrlKodlaTest, SorguDegeri) { EXPECT_EQ(UrlKodla(GetParam().metin), GetParam().beklenen) << GetParam().metin; }
+TEST_P(UrlKodlaTest, QueryValue) { EXPECT_EQ(UrlKodla(GetParam().text), GetParam().expected) << GetParam().text; }
 
-INSTANTIATE_TEST_SUITE_P(Metinler, UrlKodlaTest,
-                         ::testing::Values(KodlamaDurumu{"", ""}, KodlamaDurumu{"12345", "12345"},
+INSTANTIATE_TEST_SUITE_P(Texts, UrlKodlaTest,
+                         ::testing::Values(EncodingCase{"", ""}, EncodingCase{"12345", "12345"},
                                            // Blanks and every byte of a Turkish letter are coded.
-                                           KodlamaDurumu{"A&B OTOMOTİV", "A%26B%20OTOMOT%C4%B0V"},
-                                           KodlamaDurumu{"ŞUBE 1", "%C5%9EUBE%201"},
-                                           KodlamaDurumu{"\t\x7F\x01", "%09%7F%01"},
+                                           EncodingCase{"A&B OTOMOTİV", "A%26B%20OTOMOT%C4%B0V"},
+                                           EncodingCase{"ŞUBE 1", "%C5%9EUBE%201"},
+                                           EncodingCase{"\t\x7F\x01", "%09%7F%01"},
                                            // Characters that would split or cut the query.
-                                           KodlamaDurumu{"a=b+c#d&e", "a%3Db%2Bc%23d%26e"},
+                                           EncodingCase{"a=b+c#d&e", "a%3Db%2Bc%23d%26e"},
                                            // An existing code passes through; a lone '%' is coded.
-                                           KodlamaDurumu{"%41", "%41"}, KodlamaDurumu{"%c4%B0", "%c4%B0"},
-                                           KodlamaDurumu{"100%", "100%25"}, KodlamaDurumu{"%4", "%254"},
-                                           KodlamaDurumu{"%zz", "%25zz"}, KodlamaDurumu{"%%41", "%25%41"},
+                                           EncodingCase{"%41", "%41"}, EncodingCase{"%c4%B0", "%c4%B0"},
+                                           EncodingCase{"100%", "100%25"}, EncodingCase{"%4", "%254"},
+                                           EncodingCase{"%zz", "%25zz"}, EncodingCase{"%%41", "%25%41"},
                                            // Other printable characters stay as they are.
-                                           KodlamaDurumu{"/odeme?x", "/odeme?x"},
-                                           KodlamaDurumu{"!\"$'()*,-.:;<>@[\\]^_`{|}~", "!\"$'()*,-.:;<>@[\\]^_`{|}~"},
-                                           KodlamaDurumu{"1.234,50", "1.234,50"}));
+                                           EncodingCase{"/odeme?x", "/odeme?x"},
+                                           EncodingCase{"!\"$'()*,-.:;<>@[\\]^_`{|}~", "!\"$'()*,-.:;<>@[\\]^_`{|}~"},
+                                           EncodingCase{"1.234,50", "1.234,50"}));
 
 class HexCozTest : public ::testing::TestWithParam<std::pair<const char*, std::vector<std::uint8_t>>> {};
 
-TEST_P(HexCozTest, Baytlar) { EXPECT_EQ(HexCoz(GetParam().first), GetParam().second); }
+TEST_P(HexCozTest, Bytes) { EXPECT_EQ(HexCoz(GetParam().first), GetParam().second); }
 
-INSTANTIATE_TEST_SUITE_P(Metinler, HexCozTest,
+INSTANTIATE_TEST_SUITE_P(Texts, HexCozTest,
                          ::testing::Values(std::pair{"", std::vector<std::uint8_t>{}},
                                            std::pair{"00FFa0", std::vector<std::uint8_t>{0x00, 0xFF, 0xA0}},
                                            std::pair{"ffD8ffE0", std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xE0}},
@@ -49,52 +49,51 @@ INSTANTIATE_TEST_SUITE_P(Metinler, HexCozTest,
                                            std::pair{"ABC", std::vector<std::uint8_t>{0xAB, 0x0C}},
                                            std::pair{"f", std::vector<std::uint8_t>{0x0F}}));
 
-struct HexHatasiDurumu {
-  const char* metin;
-  const char* mesajParcasi;
+struct HexErrorCase {
+  const char* text;
+  const char* messagePart;
 };
 
-class HexCozHataTest : public ::testing::TestWithParam<HexHatasiDurumu> {};
+class HexCozErrorTest : public ::testing::TestWithParam<HexErrorCase> {};
 
-TEST_P(HexCozHataTest, HataliParcaAdlandirilir) {
+TEST_P(HexCozErrorTest, TheFaultyPieceIsNamed) {
   try {
-    HexCoz(GetParam().metin);
-    FAIL() << "hata bekleniyordu: " << GetParam().metin;
-  } catch (const HexCozmeHatasi& hata) {
-    EXPECT_THAT(hata.what(), HasSubstr(GetParam().mesajParcasi));
+    HexCoz(GetParam().text);
+    FAIL() << "hata bekleniyordu: " << GetParam().text;
+  } catch (const HexDecodeError& hata) {
+    EXPECT_THAT(hata.what(), HasSubstr(GetParam().messagePart));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Metinler, HexCozHataTest,
-                         ::testing::Values(HexHatasiDurumu{"0G12", "1. karakterdeki \"0G\""},
-                                           HexHatasiDurumu{"FF 1", "3. karakterdeki \" 1\""},
-                                           HexHatasiDurumu{"12Z", "3. karakterdeki \"Z\""},
-                                           HexHatasiDurumu{"-1", "\"-1\""}, HexHatasiDurumu{"0x1F", "\"0x\""},
+INSTANTIATE_TEST_SUITE_P(Texts, HexCozErrorTest,
+                         ::testing::Values(HexErrorCase{"0G12", "1. karakterdeki \"0G\""},
+                                           HexErrorCase{"FF 1", "3. karakterdeki \" 1\""},
+                                           HexErrorCase{"12Z", "3. karakterdeki \"Z\""}, HexErrorCase{"-1", "\"-1\""},
+                                           HexErrorCase{"0x1F", "\"0x\""},
                                            // A Turkish letter's bytes are not shown as broken text.
-                                           HexHatasiDurumu{"12Ç4", "3. karakterdeki \"??\""}));
+                                           HexErrorCase{"12Ç4", "3. karakterdeki \"??\""}));
 
-TEST(HexCoz, HataBirCalismaHatasidir) { EXPECT_THROW(HexCoz("zz"), std::runtime_error); }
+TEST(HexCoz, TheErrorIsARuntimeError) { EXPECT_THROW(HexCoz("zz"), std::runtime_error); }
 
-struct VirgulDurumu {
-  std::vector<std::string> satirlar;
-  const char* beklenen;
+struct CommaCase {
+  std::vector<std::string> lines;
+  const char* expected;
 };
 
-class VirgulMetniTest : public ::testing::TestWithParam<VirgulDurumu> {};
+class CommaTextTest : public ::testing::TestWithParam<CommaCase> {};
 
-TEST_P(VirgulMetniTest, Satirlar) { EXPECT_EQ(VirgulMetni(GetParam().satirlar), GetParam().beklenen); }
+TEST_P(CommaTextTest, Lines) { EXPECT_EQ(CommaText(GetParam().lines), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Listeler, VirgulMetniTest,
-                         ::testing::Values(VirgulDurumu{{}, ""}, VirgulDurumu{{""}, ""}, VirgulDurumu{{"abc"}, "abc"},
-                                           VirgulDurumu{{"a", "", "b"}, "a,,b"},
-                                           VirgulDurumu{{"ŞUBE", "İade"}, "ŞUBE,İade"},
-                                           VirgulDurumu{{"a b"}, "\"a b\""}, VirgulDurumu{{" "}, "\" \""},
-                                           VirgulDurumu{{"1,5 adet"}, "\"1,5 adet\""},
-                                           VirgulDurumu{{"x,y", "z"}, "\"x,y\",z"},
-                                           VirgulDurumu{{"dedi:\"tamam\""}, "\"dedi:\"\"tamam\"\"\""},
-                                           VirgulDurumu{{"\""}, "\"\"\"\""}, VirgulDurumu{{"a\tb"}, "\"a\tb\""},
-                                           VirgulDurumu{{"Merhaba,", "Fren balatası lazım.", "", "Teşekkürler"},
-                                                        "\"Merhaba,\",\"Fren balatası lazım.\",,Teşekkürler"}));
+INSTANTIATE_TEST_SUITE_P(Lists, CommaTextTest,
+                         ::testing::Values(CommaCase{{}, ""}, CommaCase{{""}, ""}, CommaCase{{"abc"}, "abc"},
+                                           CommaCase{{"a", "", "b"}, "a,,b"}, CommaCase{{"ŞUBE", "İade"}, "ŞUBE,İade"},
+                                           CommaCase{{"a b"}, "\"a b\""}, CommaCase{{" "}, "\" \""},
+                                           CommaCase{{"1,5 adet"}, "\"1,5 adet\""},
+                                           CommaCase{{"x,y", "z"}, "\"x,y\",z"},
+                                           CommaCase{{"dedi:\"tamam\""}, "\"dedi:\"\"tamam\"\"\""},
+                                           CommaCase{{"\""}, "\"\"\"\""}, CommaCase{{"a\tb"}, "\"a\tb\""},
+                                           CommaCase{{"Merhaba,", "Fren balatası lazım.", "", "Teşekkürler"},
+                                                     "\"Merhaba,\",\"Fren balatası lazım.\",,Teşekkürler"}));
 
 }  // namespace
 }  // namespace zorvat

@@ -7,16 +7,16 @@
 namespace zorvat {
 namespace {
 
-struct SatirOrnegi {
+struct LineSample {
   const char* ad;
   double fiyat;
   double miktar;
-  IskontoOranlari oranlar;
+  DiscountRates rates;
   double kdv;
-  SatirTutari beklenen;
+  LineAmounts expected;
 };
 
-const SatirOrnegi kSatirlar[] = {
+const LineSample kLines[] = {
     {"two rates", 100, 3, {10, 5, 0, 0}, 20, {43.50, 85.50, 102.60, 307.80}},
     // The total is the rounded VAT-inclusive unit price times the quantity: 35.97, not 35.96.
     {"no discount", 9.99, 3, {0, 0, 0, 0}, 20, {0, 9.99, 11.99, 35.97}},
@@ -26,29 +26,29 @@ const SatirOrnegi kSatirlar[] = {
     {"no VAT", 12.5, 4, {0, 0, 0, 0}, 0, {0, 12.5, 12.5, 50}},
 };
 
-TEST(SatirTutari, DiscountsVatAndTotalAsTheDealerComputesThem) {
-  for (const SatirOrnegi& ornek : kSatirlar) {
-    SCOPED_TRACE(ornek.ad);
-    const SatirTutari tutar = SatirTutariHesapla(ornek.fiyat, ornek.miktar, ornek.oranlar, ornek.kdv);
-    EXPECT_NEAR(tutar.indirim, ornek.beklenen.indirim, 1e-9);
-    EXPECT_DOUBLE_EQ(tutar.netBirim, ornek.beklenen.netBirim);
-    EXPECT_DOUBLE_EQ(tutar.kdvDahilBirim, ornek.beklenen.kdvDahilBirim);
-    EXPECT_DOUBLE_EQ(tutar.toplam, ornek.beklenen.toplam);
+TEST(LineAmounts, DiscountsVatAndTotalAsTheDealerComputesThem) {
+  for (const LineSample& sample : kLines) {
+    SCOPED_TRACE(sample.ad);
+    const LineAmounts amount = ComputeLineAmounts(sample.fiyat, sample.miktar, sample.rates, sample.kdv);
+    EXPECT_NEAR(amount.discount, sample.expected.discount, 1e-9);
+    EXPECT_DOUBLE_EQ(amount.netUnit, sample.expected.netUnit);
+    EXPECT_DOUBLE_EQ(amount.unitWithVat, sample.expected.unitWithVat);
+    EXPECT_DOUBLE_EQ(amount.toplam, sample.expected.toplam);
   }
 }
 
 TEST(IskontoUygula, TheDiscountIsExactAndTheNetAmountRounded) {
-  const IskontoSonucu sonuc = IskontoUygula(10, {33.333, 0, 0, 0});
-  EXPECT_NEAR(sonuc.indirim, 3.3333, 1e-12);
-  EXPECT_DOUBLE_EQ(sonuc.net, 6.67);
+  const DiscountResult result = IskontoUygula(10, {33.333, 0, 0, 0});
+  EXPECT_NEAR(result.discount, 3.3333, 1e-12);
+  EXPECT_DOUBLE_EQ(result.net, 6.67);
   EXPECT_DOUBLE_EQ(IskontoUygula(10, {100, 50, 0, 0}).net, 0);
 }
 
-TEST(IndirimSatiriGorunur, OnlyRatesAddingUpToMoreThanOneShowTheDiscount) {
-  EXPECT_FALSE(IndirimSatiriGorunur({0, 0, 0, 0}));
-  EXPECT_FALSE(IndirimSatiriGorunur({1, 0, 0, 0}));
-  EXPECT_TRUE(IndirimSatiriGorunur({0.6, 0.6, 0, 0}));
-  EXPECT_TRUE(IndirimSatiriGorunur({0, 0, 0, 1.5}));
+TEST(DiscountLineVisible, OnlyRatesAddingUpToMoreThanOneShowTheDiscount) {
+  EXPECT_FALSE(DiscountLineVisible({0, 0, 0, 0}));
+  EXPECT_FALSE(DiscountLineVisible({1, 0, 0, 0}));
+  EXPECT_TRUE(DiscountLineVisible({0.6, 0.6, 0, 0}));
+  EXPECT_TRUE(DiscountLineVisible({0, 0, 0, 1.5}));
 }
 
 }  // namespace

@@ -14,161 +14,161 @@ namespace {
 constexpr int kVkA = 65;
 
 // A part at 100 with 10 % and 5 % off and 20 % VAT, as an opener fills it.
-class StokAyrintiTest : public testing::Test {
+class StockDetailTest : public testing::Test {
  protected:
-  StokAyrintiTest() {
-    InternetProfiliniYaz();
-    pencere->kdvoran = 20;
-    pencere->birimfiyat.SetValue(100);
-    pencere->edindirim1.SetValue(10);
-    pencere->edindirim2.SetValue(5);
+  StockDetailTest() {
+    WriteInternetProfile();
+    window->kdvoran = 20;
+    window->birimfiyat.SetValue(100);
+    window->edindirim1.SetValue(10);
+    window->edindirim2.SetValue(5);
   }
 
   // Every box whose released keys recompute, F4 included.
-  std::vector<NumberEditState*> TusKutulari() {
-    Tstokayarinti& p = *pencere;
+  std::vector<NumberEditState*> KeyBoxes() {
+    Tstokayarinti& p = *window;
     return {&p.birimfiyat, &p.indtutar,   &p.kdvdahiltutar, &p.geneltutar,
             &p.edindirim1, &p.edindirim2, &p.edindirim3,    &p.edindirim4};
   }
 
-  std::unique_ptr<Tstokayarinti> pencere = Tstokayarinti::Ac(4711);
+  std::unique_ptr<Tstokayarinti> window = Tstokayarinti::Ac(4711);
 };
 
-TEST_F(StokAyrintiTest, OpensAsDesignedForACustomer) {
-  Tstokayarinti duz;
-  EXPECT_EQ(duz.stokno, 0);
-  EXPECT_EQ(pencere->stokno, 4711);
-  EXPECT_EQ(duz.Caption(), "Sepete Ekle");
-  EXPECT_EQ(duz.Label2.Caption(), "Fiyat:");
-  EXPECT_EQ(duz.indirimoran.Caption(), "İndirim:");
-  EXPECT_EQ(duz.ParcaliTus1.Caption(), "Sipariş ekle");
-  EXPECT_EQ(duz.ParcaliTus2.Caption(), "Vazgeç");
-  EXPECT_FALSE(duz.GridPanel2.Visible());
-  EXPECT_EQ(duz.adet.Value(), 1);
-  EXPECT_EQ(duz.adet.Minimum(), 1);
-  EXPECT_EQ(duz.adet.Maximum(), 10000);
-  EXPECT_EQ(duz.adet.DisplayText(), "1");
-  EXPECT_FALSE(duz.adet.ReadOnly());
-  for (NumberEditState* kutu : TusKutulari()) {
-    EXPECT_TRUE(kutu->ReadOnly());
-    EXPECT_EQ(kutu->DisplayFormat(), "#,###,##0.00");
+TEST_F(StockDetailTest, OpensWithItsStartingStateForACustomer) {
+  Tstokayarinti plain;
+  EXPECT_EQ(plain.stokno, 0);
+  EXPECT_EQ(window->stokno, 4711);
+  EXPECT_EQ(plain.Caption(), "Sepete Ekle");
+  EXPECT_EQ(plain.Label2.Caption(), "Fiyat:");
+  EXPECT_EQ(plain.indirimoran.Caption(), "İndirim:");
+  EXPECT_EQ(plain.ParcaliTus1.Caption(), "Sipariş ekle");
+  EXPECT_EQ(plain.ParcaliTus2.Caption(), "Vazgeç");
+  EXPECT_FALSE(plain.GridPanel2.Visible());
+  EXPECT_EQ(plain.adet.Value(), 1);
+  EXPECT_EQ(plain.adet.Minimum(), 1);
+  EXPECT_EQ(plain.adet.Maximum(), 10000);
+  EXPECT_EQ(plain.adet.DisplayText(), "1");
+  EXPECT_FALSE(plain.adet.ReadOnly());
+  for (NumberEditState* box : KeyBoxes()) {
+    EXPECT_TRUE(box->ReadOnly());
+    EXPECT_EQ(box->DisplayFormat(), "#,###,##0.00");
   }
 }
 
-TEST_F(StokAyrintiTest, ShowingComputesTheAmountsAndAsksForThePictureByStockNumber) {
-  pencere->adet.SetValue(3);
-  pencere->FormShow();
-  EXPECT_TRUE(pencere->indirimoran.Visible());
-  EXPECT_TRUE(pencere->indtutar.Visible());
-  EXPECT_EQ(pencere->indtutar.DisplayText(), "43.50");
-  EXPECT_EQ(pencere->kdvdahiltutar.DisplayText(), "102.60");
-  EXPECT_EQ(pencere->geneltutar.DisplayText(), "307.80");
-  EXPECT_EQ(pencere->AsyncResim1.Url(), ResimAdresi() + "4711");
-  EXPECT_THAT(pencere->AsyncResim1.Url(), testing::EndsWith("resimgoster.ashx?id=4711"));
+TEST_F(StockDetailTest, ShowingComputesTheAmountsAndAsksForThePictureByStockNumber) {
+  window->adet.SetValue(3);
+  window->FormShow();
+  EXPECT_TRUE(window->indirimoran.Visible());
+  EXPECT_TRUE(window->indtutar.Visible());
+  EXPECT_EQ(window->indtutar.DisplayText(), "43.50");
+  EXPECT_EQ(window->kdvdahiltutar.DisplayText(), "102.60");
+  EXPECT_EQ(window->geneltutar.DisplayText(), "307.80");
+  EXPECT_EQ(window->AsyncResim1.Url(), ResimAdresi() + "4711");
+  EXPECT_THAT(window->AsyncResim1.Url(), testing::EndsWith("resimgoster.ashx?id=4711"));
 
-  Tstokayarinti duz;
-  duz.FormShow();
-  EXPECT_EQ(duz.AsyncResim1.Url(), ResimAdresi() + "0");
+  Tstokayarinti plain;
+  plain.FormShow();
+  EXPECT_EQ(plain.AsyncResim1.Url(), ResimAdresi() + "0");
 }
 
-TEST_F(StokAyrintiTest, TheDiscountLineShowsOnlyForRatesAddingUpToMoreThanOne) {
-  struct Ornek {
+TEST_F(StockDetailTest, TheDiscountLineShowsOnlyForRatesAddingUpToMoreThanOne) {
+  struct Sample {
     double oran1, oran2;
-    bool gorunur;
+    bool visible;
   };
-  for (const Ornek& ornek : {Ornek{1, 0, false}, Ornek{0.6, 0.6, true}, Ornek{0, 0, false}}) {
-    SCOPED_TRACE(ornek.oran1 + ornek.oran2);
+  for (const Sample& sample : {Sample{1, 0, false}, Sample{0.6, 0.6, true}, Sample{0, 0, false}}) {
+    SCOPED_TRACE(sample.oran1 + sample.oran2);
     Tstokayarinti p;
     p.birimfiyat.SetValue(100);
-    p.edindirim1.SetValue(ornek.oran1);
-    p.edindirim2.SetValue(ornek.oran2);
+    p.edindirim1.SetValue(sample.oran1);
+    p.edindirim2.SetValue(sample.oran2);
     p.FormShow();
-    EXPECT_EQ(p.IndirimVarmi(), ornek.gorunur);
-    EXPECT_EQ(p.indirimoran.Visible(), ornek.gorunur);
-    EXPECT_EQ(p.indtutar.Visible(), ornek.gorunur);
+    EXPECT_EQ(p.IndirimVarmi(), sample.visible);
+    EXPECT_EQ(p.indirimoran.Visible(), sample.visible);
+    EXPECT_EQ(p.indtutar.Visible(), sample.visible);
   }
 }
 
-TEST_F(StokAyrintiTest, AChangedQuantityRecomputesAtOnce) {
-  pencere->FormShow();
-  EXPECT_EQ(pencere->geneltutar.DisplayText(), "102.60");
-  pencere->adet.EditedByUser(3);
-  EXPECT_EQ(pencere->geneltutar.DisplayText(), "307.80");
-  EXPECT_EQ(pencere->indtutar.DisplayText(), "43.50");
-  pencere->adet.EditedByUser(20000);  // beyond the limit: the most the box takes
-  EXPECT_EQ(pencere->adet.Value(), 10000);
-  EXPECT_EQ(pencere->geneltutar.DisplayText(), "1,026,000.00");
+TEST_F(StockDetailTest, AChangedQuantityRecomputesAtOnce) {
+  window->FormShow();
+  EXPECT_EQ(window->geneltutar.DisplayText(), "102.60");
+  window->adet.EditedByUser(3);
+  EXPECT_EQ(window->geneltutar.DisplayText(), "307.80");
+  EXPECT_EQ(window->indtutar.DisplayText(), "43.50");
+  window->adet.EditedByUser(20000);  // beyond the limit: the most the box takes
+  EXPECT_EQ(window->adet.Value(), 10000);
+  EXPECT_EQ(window->geneltutar.DisplayText(), "1,026,000.00");
 }
 
-TEST_F(StokAyrintiTest, EnterInTheQuantityConfirmsAndInThePriceDoesNothing) {
-  EXPECT_EQ(pencere->birimfiyat.KeyDown(kVkReturn), 0);
-  EXPECT_EQ(pencere->ModalResult(), mrNone);
-  EXPECT_EQ(pencere->adet.KeyDown(kVkA), kVkA);
-  EXPECT_EQ(pencere->ModalResult(), mrNone);
-  EXPECT_EQ(pencere->adet.KeyDown(kVkReturn), 0);
-  EXPECT_EQ(pencere->ModalResult(), mrOk);
+TEST_F(StockDetailTest, EnterInTheQuantityConfirmsAndInThePriceDoesNothing) {
+  EXPECT_EQ(window->birimfiyat.KeyDown(kVkReturn), 0);
+  EXPECT_EQ(window->ModalResult(), mrNone);
+  EXPECT_EQ(window->adet.KeyDown(kVkA), kVkA);
+  EXPECT_EQ(window->ModalResult(), mrNone);
+  EXPECT_EQ(window->adet.KeyDown(kVkReturn), 0);
+  EXPECT_EQ(window->ModalResult(), mrOk);
 }
 
-TEST_F(StokAyrintiTest, TheButtonsCloseWithOkAndCancel) {
-  pencere->ParcaliTus2.Click();
-  EXPECT_EQ(pencere->ModalResult(), mrCancel);
-  pencere->ParcaliTus1.Click();
-  EXPECT_EQ(pencere->ModalResult(), mrOk);
+TEST_F(StockDetailTest, TheButtonsCloseWithOkAndCancel) {
+  window->ParcaliTus2.Click();
+  EXPECT_EQ(window->ModalResult(), mrCancel);
+  window->ParcaliTus1.Click();
+  EXPECT_EQ(window->ModalResult(), mrOk);
 }
 
-TEST_F(StokAyrintiTest, F4TakesTheVatOutOfThePriceFromEveryAmountBoxReadOnlyOrNot) {
-  for (NumberEditState* kutu : TusKutulari()) {
-    pencere->birimfiyat.SetValue(120);
-    EXPECT_EQ(kutu->KeyUp(kVkF4), 0);
-    EXPECT_DOUBLE_EQ(pencere->birimfiyat.Value(), 100);
-    EXPECT_EQ(pencere->kdvdahiltutar.DisplayText(), "102.60");
-    EXPECT_EQ(kutu->KeyUp(kVkF4), 0);
-    EXPECT_EQ(pencere->birimfiyat.DisplayText(), "83.33");
-    EXPECT_EQ(pencere->kdvdahiltutar.DisplayText(), "85.50");
+TEST_F(StockDetailTest, F4TakesTheVatOutOfThePriceFromEveryAmountBoxReadOnlyOrNot) {
+  for (NumberEditState* box : KeyBoxes()) {
+    window->birimfiyat.SetValue(120);
+    EXPECT_EQ(box->KeyUp(kVkF4), 0);
+    EXPECT_DOUBLE_EQ(window->birimfiyat.Value(), 100);
+    EXPECT_EQ(window->kdvdahiltutar.DisplayText(), "102.60");
+    EXPECT_EQ(box->KeyUp(kVkF4), 0);
+    EXPECT_EQ(window->birimfiyat.DisplayText(), "83.33");
+    EXPECT_EQ(window->kdvdahiltutar.DisplayText(), "85.50");
   }
 }
 
-TEST_F(StokAyrintiTest, EveryOtherKeyReleasedInAnAmountBoxRecomputesAndPassesOn) {
-  for (NumberEditState* kutu : TusKutulari()) {
-    pencere->birimfiyat.SetValue(50);  // as an opener sets it: no handler runs
-    pencere->kdvdahiltutar.SetValue(0);
-    EXPECT_EQ(kutu->KeyUp(kVkA), kVkA);
-    EXPECT_DOUBLE_EQ(pencere->birimfiyat.Value(), 50);
-    EXPECT_EQ(pencere->kdvdahiltutar.DisplayText(), "51.30");
+TEST_F(StockDetailTest, EveryOtherKeyReleasedInAnAmountBoxRecomputesAndPassesOn) {
+  for (NumberEditState* box : KeyBoxes()) {
+    window->birimfiyat.SetValue(50);  // as an opener sets it: no handler runs
+    window->kdvdahiltutar.SetValue(0);
+    EXPECT_EQ(box->KeyUp(kVkA), kVkA);
+    EXPECT_DOUBLE_EQ(window->birimfiyat.Value(), 50);
+    EXPECT_EQ(window->kdvdahiltutar.DisplayText(), "51.30");
   }
 }
 
-TEST_F(StokAyrintiTest, ACustomerCannotEditPricesARepresentativeCanAndSeesTheEffect) {
-  pencere->FormShow();
-  pencere->birimfiyat.EditedByUser(1);
-  pencere->edindirim1.EditedByUser(90);
-  EXPECT_DOUBLE_EQ(pencere->birimfiyat.Value(), 100);
-  EXPECT_DOUBLE_EQ(pencere->edindirim1.Value(), 10);
+TEST_F(StockDetailTest, ACustomerCannotEditPricesARepresentativeCanAndSeesTheEffect) {
+  window->FormShow();
+  window->birimfiyat.EditedByUser(1);
+  window->edindirim1.EditedByUser(90);
+  EXPECT_DOUBLE_EQ(window->birimfiyat.Value(), 100);
+  EXPECT_DOUBLE_EQ(window->edindirim1.Value(), 10);
 
-  pencere->FiyatlariAc(false);
-  EXPECT_FALSE(pencere->GridPanel2.Visible());
-  EXPECT_FALSE(pencere->birimfiyat.ReadOnly());
-  EXPECT_TRUE(pencere->kdvdahiltutar.ReadOnly());
-  pencere->birimfiyat.EditedByUser(200);
-  EXPECT_EQ(pencere->kdvdahiltutar.DisplayText(), "205.20");
-  pencere->edindirim3.EditedByUser(50);
-  EXPECT_EQ(pencere->kdvdahiltutar.DisplayText(), "102.60");
-  pencere->kdvdahiltutar.EditedByUser(1);
-  EXPECT_EQ(pencere->kdvdahiltutar.DisplayText(), "102.60");
+  window->OpenPrices(false);
+  EXPECT_FALSE(window->GridPanel2.Visible());
+  EXPECT_FALSE(window->birimfiyat.ReadOnly());
+  EXPECT_TRUE(window->kdvdahiltutar.ReadOnly());
+  window->birimfiyat.EditedByUser(200);
+  EXPECT_EQ(window->kdvdahiltutar.DisplayText(), "205.20");
+  window->edindirim3.EditedByUser(50);
+  EXPECT_EQ(window->kdvdahiltutar.DisplayText(), "102.60");
+  window->kdvdahiltutar.EditedByUser(1);
+  EXPECT_EQ(window->kdvdahiltutar.DisplayText(), "102.60");
 
-  Tstokayarinti temsilci;
-  temsilci.FiyatlariAc(true);
-  EXPECT_TRUE(temsilci.GridPanel2.Visible());
-  for (NumberEditState* kutu :
-       {&temsilci.edindirim1, &temsilci.edindirim2, &temsilci.edindirim3, &temsilci.edindirim4}) {
-    EXPECT_FALSE(kutu->ReadOnly());
+  Tstokayarinti representative;
+  representative.OpenPrices(true);
+  EXPECT_TRUE(representative.GridPanel2.Visible());
+  for (NumberEditState* box : {&representative.edindirim1, &representative.edindirim2, &representative.edindirim3,
+                               &representative.edindirim4}) {
+    EXPECT_FALSE(box->ReadOnly());
   }
 }
 
-TEST_F(StokAyrintiTest, ActivationGivesTheQuantityTheFocus) {
-  pencere->birimfiyat.SetFocus();
-  pencere->FormActivate();
-  EXPECT_TRUE(pencere->adet.Focused());
+TEST_F(StockDetailTest, ActivationGivesTheQuantityTheFocus) {
+  window->birimfiyat.SetFocus();
+  window->FormActivate();
+  EXPECT_TRUE(window->adet.Focused());
 }
 
 }  // namespace

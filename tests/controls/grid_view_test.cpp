@@ -15,13 +15,13 @@ using testing::IsEmpty;
 class GridViewTest : public testing::Test {
  protected:
   GridViewTest() {
-    test::StoklariYukle(tablo);
-    test::StokSutunlari(view);
-    view.SetDataSource(&tablo);
+    test::LoadStock(table);
+    test::StockColumns(view);
+    view.SetDataSource(&table);
     changes = view.Changed.Connect([this](GridChange change) { seen.push_back(change); });
   }
 
-  MemTable tablo;
+  MemTable table;
   GridView view{"cxGrid1DBTableView1"};
   std::vector<GridChange> seen;
   Subscription changes;
@@ -29,14 +29,14 @@ class GridViewTest : public testing::Test {
 
 TEST_F(GridViewTest, FilterByValuesKeepsTheChosenRowsAndOffersTheOtherFiltersValues) {
   view.SetFilter("colMARKA", {"BOSCH", "ÇELİK"});
-  EXPECT_THAT(test::Sutun(view, "colADI"),
+  EXPECT_THAT(test::ColumnValues(view, "colADI"),
               ElementsAre("FREN BALATASI ÖN", "İTİCİ KAPAK", "FİLTRE HAVA", "ÇAMURLUK SAĞ"));
   EXPECT_TRUE(view.Filtered("colMARKA"));
 
   // An icon column filters by its description; its own list still offers every brand the
   // status filter lets through, in Turkish order.
   view.SetFilter("colDURUM", {"Var"});
-  EXPECT_THAT(test::Sutun(view, "colADI"), ElementsAre("FREN BALATASI ÖN"));
+  EXPECT_THAT(test::ColumnValues(view, "colADI"), ElementsAre("FREN BALATASI ÖN"));
   EXPECT_THAT(view.FilterValues("colMARKA"), ElementsAre("BOSCH", "CESUR"));
   EXPECT_THAT(view.FilterValues("colDURUM"), ElementsAre("Tedarik Sürecinde", "Var", "Yok", "Yolda"));
 
@@ -45,9 +45,9 @@ TEST_F(GridViewTest, FilterByValuesKeepsTheChosenRowsAndOffersTheOtherFiltersVal
 }
 
 TEST_F(GridViewTest, FilterOnAnEmptyCellMatchesTheEmptyValue) {
-  MemTable bos;
-  test::StoklariYukle(bos, {{1, "", "A", 1, 0, 0, 45000}, {2, "X", "A", 1, 0, 0, 45000}});
-  view.SetDataSource(&bos);
+  MemTable empty;
+  test::LoadStock(empty, {{1, "", "A", 1, 0, 0, 45000}, {2, "X", "A", 1, 0, 0, 45000}});
+  view.SetDataSource(&empty);
   EXPECT_THAT(view.FilterValues("colADI"), ElementsAre("", "X"));
   view.SetFilter("colADI", {""});
   EXPECT_EQ(view.Records().size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(GridViewTest, IncrementalSearchFocusesTheFirstMatchFromTheFocusedRowBlind
     EXPECT_EQ(view.FocusedRecord(), c.focusedRecord);
   }
   EXPECT_EQ(view.SearchText(), "şan");
-  EXPECT_EQ(tablo.CurrentRow(), 3u) << "the search moves the table's current record";
+  EXPECT_EQ(table.CurrentRow(), 3u) << "the search moves the table's current record";
 }
 
 TEST_F(GridViewTest, FootersCountSumAndAverageTheShownRowsInTheFieldsFormat) {
@@ -119,29 +119,30 @@ TEST_F(GridViewTest, GroupsFollowTurkishOrderCollapseAndKeepTheirFooters) {
   EXPECT_EQ(view.RowCount(), 9u);
 
   // A reload keeps each group's state by its value.
-  test::StoklariYukle(tablo);
+  test::LoadStock(table);
   EXPECT_FALSE(view.Group(0).expanded);
   EXPECT_TRUE(view.Group(3).expanded);
 }
 
 TEST_F(GridViewTest, SortingFollowsTheTurkishAlphabetAndNumbers) {
   view.SortBy("colADI", true);
-  EXPECT_THAT(test::Sutun(view, "colADI"), ElementsAre("CAM SUYU", "ÇAMURLUK SAĞ", "FİLTRE HAVA", "FREN BALATASI ÖN",
-                                                       "İTİCİ KAPAK", "ŞANZIMAN YAĞI"));
+  EXPECT_THAT(test::ColumnValues(view, "colADI"), ElementsAre("CAM SUYU", "ÇAMURLUK SAĞ", "FİLTRE HAVA",
+                                                              "FREN BALATASI ÖN", "İTİCİ KAPAK", "ŞANZIMAN YAĞI"));
   view.SortBy("colFIYAT", false);
-  EXPECT_THAT(test::Sutun(view, "colFIYAT"), ElementsAre("1,500.00", "1,234.50", "480.25", "250.00", "99.90", "35.00"));
+  EXPECT_THAT(test::ColumnValues(view, "colFIYAT"),
+              ElementsAre("1,500.00", "1,234.50", "480.25", "250.00", "99.90", "35.00"));
 }
 
 TEST_F(GridViewTest, FocusAndTheTablesCurrentRecordFollowEachOther) {
   view.SetFilter("colMARKA", {"ÇELİK"});
   view.SetFocusedRow(1);
   EXPECT_EQ(view.FocusedRecord(), 5u);
-  EXPECT_EQ(tablo.FieldByName("STOKNO").AsInteger(), 15);
+  EXPECT_EQ(table.FieldByName("STOKNO").AsInteger(), 15);
 
-  tablo.MoveTo(1);
+  table.MoveTo(1);
   EXPECT_EQ(view.FocusedRow(), 0u);
   // A record the filter hides cannot take the focus.
-  tablo.MoveTo(0);
+  table.MoveTo(0);
   EXPECT_EQ(view.FocusedRow(), 0u);
 }
 
@@ -160,9 +161,9 @@ TEST_F(GridViewTest, ColumnsShowHideAndMoveInDisplayOrder) {
 }
 
 TEST_F(GridViewTest, CellsShowIconDescriptionsTicksAndDates) {
-  const GridColumn& durum = *view.FindColumn("colDURUM");
-  EXPECT_EQ(view.CellText(3, durum), "Telefon Açınız");
-  EXPECT_EQ(view.CellIcon(3, durum)->icon, Simge::DurumTelefon);
+  const GridColumn& state = *view.FindColumn("colDURUM");
+  EXPECT_EQ(view.CellText(3, state), "Telefon Açınız");
+  EXPECT_EQ(view.CellIcon(3, state)->icon, Icon::StatusPhone);
   EXPECT_EQ(view.CellText(0, *view.FindColumn("colSEC")), "Evet");
   EXPECT_FALSE(view.CellChecked(1, *view.FindColumn("colSEC")));
   EXPECT_EQ(view.CellText(0, *view.FindColumn("colTARIH")), "01.03.2024");
@@ -177,28 +178,28 @@ TEST_F(GridViewTest, ADetachedViewIgnoresTheTableWhileAWorkerFillsIt) {
   EXPECT_EQ(view.CellText(0, *view.FindColumn("colADI")), "") << "a detached view reads no cell";
   EXPECT_THAT(seen, ElementsAre(GridChange::Rows)) << "detaching is shown even while locked";
 
-  std::vector<test::StokSatiri> buyuk;
-  for (int i = 0; i < 5000; ++i) buyuk.push_back({i, "PARÇA " + std::to_string(i), "MARKA", i * 1.5, i % 6, 0, 45000});
+  std::vector<test::StockLine> large;
+  for (int i = 0; i < 5000; ++i) large.push_back({i, "PARÇA " + std::to_string(i), "MARKA", i * 1.5, i % 6, 0, 45000});
   std::thread worker([&] {
-    tablo.DisableControls();
-    test::StoklariYukle(tablo, buyuk);
-    tablo.EnableControls();
+    table.DisableControls();
+    test::LoadStock(table, large);
+    table.EnableControls();
   });
   worker.join();
   EXPECT_EQ(view.RowCount(), 0u);
 
-  view.SetDataSource(&tablo);
+  view.SetDataSource(&table);
   EXPECT_EQ(view.RowCount(), 0u) << "attaching while locked waits for the end of the update";
   view.EndUpdate();
   EXPECT_EQ(view.RowCount(), 5000u);
-  EXPECT_EQ(view.FocusedRecord(), tablo.CurrentRow()) << "the focus follows the loaded table's cursor";
+  EXPECT_EQ(view.FocusedRecord(), table.CurrentRow()) << "the focus follows the loaded table's cursor";
   EXPECT_THAT(seen, ElementsAre(GridChange::Rows, GridChange::Columns));
 }
 
 TEST_F(GridViewTest, TableChangesWhileLockedShowOnceAtTheEnd) {
   view.BeginUpdate();
   view.BeginUpdate();
-  test::StoklariYukle(tablo, {{1, "TEK", "A", 1, 0, 0, 45000}});
+  test::LoadStock(table, {{1, "TEK", "A", 1, 0, 0, 45000}});
   view.SetColumnVisible("colMARKA", false);
   view.EndUpdate();
   EXPECT_THAT(seen, IsEmpty());

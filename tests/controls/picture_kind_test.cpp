@@ -6,20 +6,28 @@
 namespace zorvat {
 namespace {
 
-TEST(ResimTuruBul, PicksTheKindByTheContentType) {
-  struct Ornek {
-    const char* tur;
-    ResimTuru beklenen;
-  } const ornekler[] = {
-      {"image/jpeg", ResimTuru::Jpeg},   {"image/jpg", ResimTuru::Jpeg}, {"IMAGE/JPEG", ResimTuru::Jpeg},
-      {"image/png", ResimTuru::Png},     {"image/bmp", ResimTuru::Bmp},  {"image/png; charset=binary", ResimTuru::Png},
-      {" image/jpeg ", ResimTuru::Jpeg}, {"image/gif", ResimTuru::Yok},  {"image/webp", ResimTuru::Yok},
-      {"image/", ResimTuru::Yok},        {"", ResimTuru::Yok},           {"text/html; charset=utf-8", ResimTuru::Yok},
-      {"video/png", ResimTuru::Yok},  // six characters that are not "image/"
-      {"image/pngx", ResimTuru::Yok},
+TEST(FindPictureKind, PicksTheKindByTheContentType) {
+  struct Sample {
+    const char* kind;
+    PictureKind expected;
+  } const samples[] = {
+      {"image/jpeg", PictureKind::Jpeg},
+      {"image/jpg", PictureKind::Jpeg},
+      {"IMAGE/JPEG", PictureKind::Jpeg},
+      {"image/png", PictureKind::Png},
+      {"image/bmp", PictureKind::Bmp},
+      {"image/png; charset=binary", PictureKind::Png},
+      {" image/jpeg ", PictureKind::Jpeg},
+      {"image/gif", PictureKind::None},
+      {"image/webp", PictureKind::None},
+      {"image/", PictureKind::None},
+      {"", PictureKind::None},
+      {"text/html; charset=utf-8", PictureKind::None},
+      {"video/png", PictureKind::None},  // six characters that are not "image/"
+      {"image/pngx", PictureKind::None},
   };
-  for (const Ornek& ornek : ornekler) {
-    EXPECT_EQ(ResimTuruBul(ornek.tur), ornek.beklenen) << ornek.tur;
+  for (const Sample& sample : samples) {
+    EXPECT_EQ(FindPictureKind(sample.kind), sample.expected) << sample.kind;
   }
 }
 

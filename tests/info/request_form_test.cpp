@@ -9,9 +9,9 @@
 namespace zorvat {
 namespace {
 
-TEST(IstekFormuTest, TheAddressCarriesTheIdUncodedAndKapatCloses) {
-  InternetProfiliniYaz();
-  EXPECT_EQ(IstekFormuAdresi("ZV 77&1"), "http://127.0.0.1:8080/formmailgonder.aspx?carino=0&kullanici= &id=ZV 77&1");
+TEST(RequestFormTest, TheAddressCarriesTheIdUncodedAndKapatCloses) {
+  WriteInternetProfile();
+  EXPECT_EQ(RequestFormAddress("ZV 77&1"), "http://127.0.0.1:8080/formmailgonder.aspx?carino=0&kullanici= &id=ZV 77&1");
 
   Tformistekyeni form;
   EXPECT_EQ(form.Button1.Caption(), "Kapat");

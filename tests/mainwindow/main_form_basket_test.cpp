@@ -13,25 +13,25 @@ namespace {
 
 using testing::IsEmpty;
 
-class SepeteEklemeTest : public testing::Test {
+class AddToBasketTest : public testing::Test {
  protected:
-  explicit SepeteEklemeTest(const std::string& kullanici = "DEMO-AHMET") : form(f.Ortam()) {
-    form.bagc.Params() = f.Baglanti();
-    form.sbilgi.Kopyala(f.Kayit(kullanici));
-    form.KullaniciTuruneGoreAyarla();
+  explicit AddToBasketTest(const std::string& user = "DEMO-AHMET") : form(f.Environment()) {
+    form.bagc.Params() = f.ConnectionParameters();
+    form.sbilgi.Kopyala(f.RecordOf(user));
+    form.SetUpByUserKind();
   }
 
   // Searches and focuses the first row whose stock number is not in the account's basket.
-  std::int32_t SepetteOlmayanParca() {
+  std::int32_t PartNotInTheBasket() {
     form.araedit.Type("BALATA\r");
-    EXPECT_TRUE(f.Bekle([&] { return form.araedit.Enabled(); }));
-    const MemTable& stok = form.stokListesi.stok;
-    for (std::size_t satir = 0; satir < stok.RecordCount(); ++satir) {
-      const auto stokno = stok.FieldByName("STOK_STOKNO").LargeIntAt(satir);
-      if (f.Satirlar("SELECT 1 FROM sepet WHERE carino = " + std::to_string(form.sbilgi.CARINO()) +
-                     " AND stokno = " + std::to_string(stokno))
+    EXPECT_TRUE(f.Wait([&] { return form.araedit.Enabled(); }));
+    const MemTable& stok = form.stockList.stok;
+    for (std::size_t line = 0; line < stok.RecordCount(); ++line) {
+      const auto stokno = stok.FieldByName("STOK_STOKNO").LargeIntAt(line);
+      if (f.Lines("SELECT 1 FROM sepet WHERE carino = " + std::to_string(form.sbilgi.CARINO()) +
+                  " AND stokno = " + std::to_string(stokno))
               .empty()) {
-        form.stokListesi.cxGrid1DBTableView1.SetFocusedRow(satir);
+        form.stockList.cxGrid1DBTableView1.SetFocusedRow(line);
         return static_cast<std::int32_t>(stokno);
       }
     }
@@ -39,18 +39,18 @@ class SepeteEklemeTest : public testing::Test {
     return 0;
   }
 
-  test::OturumFiksturu f;
+  test::SessionFixture f;
   TForm1 form;
 };
 
-TEST_F(SepeteEklemeTest, APartNotInTheBasketIsAddedThroughTheDialog) {
-  const std::int32_t stokno = SepetteOlmayanParca();
-  const MemTable& stok = form.stokListesi.stok;
-  const std::size_t satir = *form.stokListesi.cxGrid1DBTableView1.FocusedRecord();
-  const auto alan = [&](const char* ad) { return stok.FieldByName(ad).StringAt(satir); };
-  const auto sayi = [&](const char* ad) { return FormatFloat("0.####", stok.FieldByName(ad).FloatAt(satir)); };
-  f.hizmetler.dialogs.onWindow = [&](FormState& pencere) {
-    auto& dialog = dynamic_cast<Tstokayarinti&>(pencere);
+TEST_F(AddToBasketTest, APartNotInTheBasketIsAddedThroughTheDialog) {
+  const std::int32_t stokno = PartNotInTheBasket();
+  const MemTable& stok = form.stockList.stok;
+  const std::size_t line = *form.stockList.cxGrid1DBTableView1.FocusedRecord();
+  const auto alan = [&](const char* ad) { return stok.FieldByName(ad).StringAt(line); };
+  const auto sayi = [&](const char* ad) { return FormatFloat("0.####", stok.FieldByName(ad).FloatAt(line)); };
+  f.services.dialogs.onWindow = [&](FormState& window) {
+    auto& dialog = dynamic_cast<Tstokayarinti&>(window);
     EXPECT_EQ(dialog.stokno, stokno);
     EXPECT_EQ(dialog.barkod.Caption(), alan("BARKOD"));
     EXPECT_EQ(dialog.marka.Caption(), alan("MARKA"));
@@ -60,11 +60,11 @@ TEST_F(SepeteEklemeTest, APartNotInTheBasketIsAddedThroughTheDialog) {
     dialog.adet.EditedByUser(3);
     return mrOk;
   };
-  form.stokListesi.cxGrid1DBTableView1.DblClick();
+  form.stockList.cxGrid1DBTableView1.DblClick();
 
-  const auto cagrilar = f.sunucu.Cagrilar("SepetEkle2");
-  ASSERT_EQ(cagrilar.size(), 1u);
-  const std::vector<std::string> beklenen = {"kayıt",
+  const auto calls = f.server.Calls("SepetEkle2");
+  ASSERT_EQ(calls.size(), 1u);
+  const std::vector<std::string> expected = {"kayıt",
                                              std::to_string(form.sbilgi.CARINO()),
                                              std::to_string(stokno),
                                              alan("BARKOD"),
@@ -78,66 +78,66 @@ TEST_F(SepeteEklemeTest, APartNotInTheBasketIsAddedThroughTheDialog) {
                                              sayi("IND2"),
                                              sayi("IND3"),
                                              sayi("IND4")};
-  EXPECT_EQ(cagrilar[0].degerler, beklenen);
+  EXPECT_EQ(calls[0].values, expected);
   // The basket was reloaded with the new line, its caption and totals with it.
-  const MemTable& sepet = form.sepetSayfasi.sepet;
+  const MemTable& sepet = form.basketPage.sepet;
   ASSERT_TRUE(sepet.Active());
   EXPECT_TRUE(const_cast<MemTable&>(sepet).Locate("STOKNO", stokno));
   EXPECT_EQ(form.sPageControl1.Page(1).caption, std::to_string(sepet.RecordCount()) + "=Sepet");
-  EXPECT_THAT(f.hizmetler.dialogs.shownDialogs, IsEmpty());
+  EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
 }
 
-TEST_F(SepeteEklemeTest, APartAlreadyInTheBasketOpensTheChangeDialogOfItsFirstLine) {
-  const std::int32_t stokno = SepetteOlmayanParca();
-  const auto ekle = [&](int adet) {
-    f.hizmetler.dialogs.onWindow = [adet](FormState& pencere) {
-      dynamic_cast<Tstokayarinti&>(pencere).adet.EditedByUser(adet);
+TEST_F(AddToBasketTest, APartAlreadyInTheBasketOpensTheChangeDialogOfItsFirstLine) {
+  const std::int32_t stokno = PartNotInTheBasket();
+  const auto add = [&](int adet) {
+    f.services.dialogs.onWindow = [adet](FormState& window) {
+      dynamic_cast<Tstokayarinti&>(window).adet.EditedByUser(adet);
       return mrOk;
     };
   };
-  ekle(2);
-  form.stokListesi.cxGrid1DBTableView1DblClick();
+  add(2);
+  form.stockList.cxGrid1DBTableView1DblClick();
   // A second line of the same part, as another program may have put it in.
   {
-    Connection baglanti(f.Baglanti());
-    baglanti.Open();
-    TServerMethods1Client proxy(&baglanti);
-    auto kopya = std::make_unique<TSonucBilgisi>();
-    kopya->Kopyala(form.sbilgi);
-    proxy.SepetEkle2(std::move(kopya), form.sbilgi.CARINO(), stokno, "X", "X", 5, 20, 10, 0, form.sbilgi.Sirano(), 0, 0,
+    Connection connection(f.ConnectionParameters());
+    connection.Open();
+    TServerMethods1Client proxy(&connection);
+    auto copy = std::make_unique<TSonucBilgisi>();
+    copy->Kopyala(form.sbilgi);
+    proxy.SepetEkle2(std::move(copy), form.sbilgi.CARINO(), stokno, "X", "X", 5, 20, 10, 0, form.sbilgi.Sirano(), 0, 0,
                      0, 0);
   }
-  form.sepetSayfasi.SepetiYenile();
-  const auto ilkSatir = f.Satirlar("SELECT MIN(sirano) FROM sepet WHERE stokno = " + std::to_string(stokno));
+  form.basketPage.SepetiYenile();
+  const auto firstLine = f.Lines("SELECT MIN(sirano) FROM sepet WHERE stokno = " + std::to_string(stokno));
 
-  const std::size_t eklemeler = f.sunucu.Cagrilar("SepetEkle2").size();
-  int acilan = 0;
-  f.hizmetler.dialogs.onWindow = [&](FormState& pencere) {
-    auto& dialog = dynamic_cast<Tstokayarinti&>(pencere);
-    ++acilan;
+  const std::size_t additions = f.server.Calls("SepetEkle2").size();
+  int opened = 0;
+  f.services.dialogs.onWindow = [&](FormState& window) {
+    auto& dialog = dynamic_cast<Tstokayarinti&>(window);
+    ++opened;
     EXPECT_EQ(dialog.stokno, 0);
     EXPECT_EQ(dialog.adet.Value(), 2);
     EXPECT_EQ(dialog.Label2.Caption(), "Fiyat:");
     return mrCancel;
   };
-  form.stokListesi.popstok.Choose("S2");
-  EXPECT_EQ(acilan, 1);
-  EXPECT_EQ(f.sunucu.Cagrilar("SepetEkle2").size(), eklemeler);
-  EXPECT_EQ(form.sepetSayfasi.sepet.FieldByName("SIRANO").AsString(), ilkSatir.at(0).at(0));
+  form.stockList.popstok.Choose("S2");
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(f.server.Calls("SepetEkle2").size(), additions);
+  EXPECT_EQ(form.basketPage.sepet.FieldByName("SIRANO").AsString(), firstLine.at(0).at(0));
 }
 
-class TemsilciSepeteEklemeTest : public SepeteEklemeTest {
+class RepresentativeAddToBasketTest : public AddToBasketTest {
  protected:
-  TemsilciSepeteEklemeTest() : SepeteEklemeTest("DEMO-MURAT") {
+  RepresentativeAddToBasketTest() : AddToBasketTest("DEMO-MURAT") {
     form.sbilgi.SetCARINO(1);
     form.sbilgi.SetCariAdi("Demo");
   }
 };
 
-TEST_F(TemsilciSepeteEklemeTest, ARepresentativeMayChangeThePriceAndTheRates) {
-  SepetteOlmayanParca();
-  f.hizmetler.dialogs.onWindow = [&](FormState& pencere) {
-    auto& dialog = dynamic_cast<Tstokayarinti&>(pencere);
+TEST_F(RepresentativeAddToBasketTest, ARepresentativeMayChangeThePriceAndTheRates) {
+  PartNotInTheBasket();
+  f.services.dialogs.onWindow = [&](FormState& window) {
+    auto& dialog = dynamic_cast<Tstokayarinti&>(window);
     EXPECT_TRUE(dialog.GridPanel2.Visible());
     EXPECT_FALSE(dialog.birimfiyat.ReadOnly());
     EXPECT_FALSE(dialog.edindirim2.ReadOnly());
@@ -145,12 +145,12 @@ TEST_F(TemsilciSepeteEklemeTest, ARepresentativeMayChangeThePriceAndTheRates) {
     dialog.edindirim1.EditedByUser(12);
     return mrOk;
   };
-  form.stokListesi.cxGrid1DBTableView1DblClick();
-  const auto cagrilar = f.sunucu.Cagrilar("SepetEkle2");
-  ASSERT_EQ(cagrilar.size(), 1u);
-  EXPECT_EQ(cagrilar[0].degerler.at(7), "80");
-  EXPECT_EQ(cagrilar[0].degerler.at(8), "12");
-  EXPECT_EQ(cagrilar[0].degerler.at(9), std::to_string(form.sbilgi.Sirano()));
+  form.stockList.cxGrid1DBTableView1DblClick();
+  const auto calls = f.server.Calls("SepetEkle2");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].values.at(7), "80");
+  EXPECT_EQ(calls[0].values.at(8), "12");
+  EXPECT_EQ(calls[0].values.at(9), std::to_string(form.sbilgi.Sirano()));
 }
 
 }  // namespace

@@ -19,56 +19,55 @@ using testing::IsEmpty;
 
 // The user of the scripted windows: logs in with the name and password, and in the
 // customer selection takes the customer on the given row.
-class Kullanici {
+class User {
  public:
-  Kullanici(test::OturumFiksturu& f, std::string ad, std::size_t cariSirasi = 0)
-      : f_(f), ad_(std::move(ad)), cariSirasi_(cariSirasi) {
-    f_.hizmetler.dialogs.onWindow = [this](FormState& form) { return Karsila(form); };
+  User(test::SessionFixture& f, std::string ad, std::size_t customerIndex = 0)
+      : f_(f), ad_(std::move(ad)), customerIndex_(customerIndex) {
+    f_.services.dialogs.onWindow = [this](FormState& form) { return Greet(form); };
   }
 
-  std::vector<std::string> acilanlar;
+  std::vector<std::string> openedWindows;
 
  private:
-  int Karsila(FormState& form) {
-    acilanlar.push_back(form.Caption());
-    if (auto* giris = dynamic_cast<Tgirisform*>(&form)) {
-      giris->adi.Type(ad_);
-      giris->sifre.Type("1234\r");
-      f_.Bekle([&] { return giris->ModalResult() != 0 || giris->Button1.Enabled(); });
+  int Greet(FormState& form) {
+    openedWindows.push_back(form.Caption());
+    if (auto* login = dynamic_cast<Tgirisform*>(&form)) {
+      login->adi.Type(ad_);
+      login->sifre.Type("1234\r");
+      f_.Wait([&] { return login->ModalResult() != 0 || login->Button1.Enabled(); });
     } else if (auto* seccari = dynamic_cast<Tseccari*>(&form)) {
       seccari->sBitBtn2.Click();
-      seccari->cxGrid1DBTableView1.SetFocusedRow(cariSirasi_);
+      seccari->cxGrid1DBTableView1.SetFocusedRow(customerIndex_);
       seccari->Button1.Click();
     }
     return form.ModalResult() != 0 ? form.ModalResult() : mrCancel;
   }
 
-  test::OturumFiksturu& f_;
+  test::SessionFixture& f_;
   std::string ad_;
-  std::size_t cariSirasi_;
+  std::size_t customerIndex_;
 };
 
-class AnaFormTest : public testing::Test {
+class MainFormTest : public testing::Test {
  protected:
-  explicit AnaFormTest(std::string bilgisayarId = "DEMO-AHMET") : f(std::move(bilgisayarId)), form(f.Ortam()) {}
+  explicit MainFormTest(std::string computerId = "DEMO-AHMET") : f(std::move(computerId)), form(f.Environment()) {}
 
   // FormCreate, then the start-up batch up to the filled header.
-  void Baslat() {
+  void Start() {
     form.FormCreate();
-    ASSERT_TRUE(f.Bekle([&] { return !form.kullanicilbl.Caption().empty(); }));
+    ASSERT_TRUE(f.Wait([&] { return !form.kullanicilbl.Caption().empty(); }));
   }
 
-  test::OturumFiksturu f;
+  test::SessionFixture f;
   TForm1 form;
 };
 
-TEST_F(AnaFormTest, TheDesignTimeFrame) {
+TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
   EXPECT_EQ(form.Caption(), "Zorvat Oto B2B Programı");
-  std::vector<std::string> sayfalar;
-  for (std::size_t i = 0; i < form.sPageControl1.PageCount(); ++i)
-    sayfalar.push_back(form.sPageControl1.Page(i).caption);
-  EXPECT_THAT(sayfalar, ElementsAre("Stok Listesi", "Sepet", "Önceki Siparişler", "Cari Ekstre", "Yeni Stoklar",
-                                    "Kampanyalı Stoklar", "Duyurular", "Bakiyeler", "Sanal Pos", "İletişim"));
+  std::vector<std::string> pages;
+  for (std::size_t i = 0; i < form.sPageControl1.PageCount(); ++i) pages.push_back(form.sPageControl1.Page(i).caption);
+  EXPECT_THAT(pages, ElementsAre("Stok Listesi", "Sepet", "Önceki Siparişler", "Cari Ekstre", "Yeni Stoklar",
+                                 "Kampanyalı Stoklar", "Duyurular", "Bakiyeler", "Sanal Pos", "İletişim"));
   EXPECT_EQ(form.sPageControl1.ActivePageName(), "sstoklistesi");
   EXPECT_TRUE(form.araedit.Focused());
   EXPECT_EQ(form.araedit.Casing(), CharCase::Upper);
@@ -82,158 +81,158 @@ TEST_F(AnaFormTest, TheDesignTimeFrame) {
   }
 
   std::vector<std::string> menu;
-  for (const MenuItemState& oge : form.Genelmenu.Items()) menu.push_back(oge.caption);
+  for (const MenuItemState& entry : form.Genelmenu.Items()) menu.push_back(entry.caption);
   EXPECT_THAT(menu, ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "127.0.0.1:8080", "-", "Çıkış", "-",
                                 "Raporlar"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
   // Items whose windows come later do nothing yet.
   for (const char* ad : {"M1", "WebSitesi1", "R1"}) form.Genelmenu.Choose(ad);
-  EXPECT_EQ(f.hizmetler.dialogs.windowsShown, 0);
-  EXPECT_THAT(f.hizmetler.dialogs.shownDialogs, IsEmpty());
+  EXPECT_EQ(f.services.dialogs.windowsShown, 0);
+  EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
 }
 
 // What the frame shows of the rules by kind.
-struct Cerceve {
-  bool baskaCari;
-  bool raporlar;
-  bool kampanyaSayfasi;
-  bool sepetDurumu;
-  bool kalan;
-  bool kampanyaSutunlari;
+struct Frame {
+  bool otherCustomer;
+  bool reports;
+  bool campaignPage;
+  bool basketState;
+  bool remaining;
+  bool campaignColumns;
 
-  bool operator==(const Cerceve&) const = default;
+  bool operator==(const Frame&) const = default;
 };
 
-void PrintTo(const Cerceve& c, std::ostream* os) {
-  *os << "{başka cari " << c.baskaCari << ", raporlar " << c.raporlar << ", kampanya sayfası " << c.kampanyaSayfasi
-      << ", sepet durumu " << c.sepetDurumu << ", kalan " << c.kalan << ", kampanya sütunları " << c.kampanyaSutunlari
+void PrintTo(const Frame& c, std::ostream* os) {
+  *os << "{başka cari " << c.otherCustomer << ", raporlar " << c.reports << ", kampanya sayfası " << c.campaignPage
+      << ", sepet durumu " << c.basketState << ", kalan " << c.remaining << ", kampanya sütunları " << c.campaignColumns
       << "}";
 }
 
-bool Gorunur(GridView& view, const char* sutun) {
-  const GridColumn& kolon = view.Column(sutun);
-  EXPECT_EQ(kolon.visible, kolon.offered) << sutun << ": shown means offered in the chooser";
-  return kolon.visible;
+bool Shown(GridView& view, const char* column) {
+  const GridColumn& gridColumn = view.Column(column);
+  EXPECT_EQ(gridColumn.visible, gridColumn.offered) << column << ": shown means offered in the chooser";
+  return gridColumn.visible;
 }
 
-Cerceve CerceveOku(TForm1& form) {
-  const bool kalan = Gorunur(form.stokListesi.cxGrid1DBTableView1, "cxGrid1DBTableView1KALAN");
-  for (auto [view, sutun] : {std::pair{&form.stokListesi.cxGrid1DBTableView1, "cxGrid1DBTableView1ALINANSIPARIS"},
-                             std::pair{&form.stokListesi.cxGrid1DBTableView1, "cxGrid1DBTableView1VERILENSIPARIS"},
-                             std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumnKALAN"},
-                             std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumn49"},
-                             std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumn50"},
-                             std::pair{&form.sepetSayfasi.cxGridDBTableView1, "cxGridDBTableView1KALAN"},
-                             std::pair{&form.cxGridDBTableView5, "cxGridDBColumn19"},
-                             std::pair{&form.cxGridDBTableView5, "cxGridDBColumn22"},
-                             std::pair{&form.cxGridDBTableView5, "cxGridDBColumn23"}}) {
-    EXPECT_EQ(Gorunur(*view, sutun), kalan) << sutun;
+Frame ReadFrame(TForm1& form) {
+  const bool remaining = Shown(form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1KALAN");
+  for (auto [view, column] : {std::pair{&form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1ALINANSIPARIS"},
+                              std::pair{&form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1VERILENSIPARIS"},
+                              std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumnKALAN"},
+                              std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumn49"},
+                              std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumn50"},
+                              std::pair{&form.basketPage.cxGridDBTableView1, "cxGridDBTableView1KALAN"},
+                              std::pair{&form.cxGridDBTableView5, "cxGridDBColumn19"},
+                              std::pair{&form.cxGridDBTableView5, "cxGridDBColumn22"},
+                              std::pair{&form.cxGridDBTableView5, "cxGridDBColumn23"}}) {
+    EXPECT_EQ(Shown(*view, column), remaining) << column;
   }
-  const bool kampanya = Gorunur(form.stokListesi.cxGrid1DBTableView1, "cxGrid1DBTableView1KAMPFIYAT");
-  for (auto [view, sutun] : {std::pair{&form.stokListesi.cxGrid1DBTableView1, "cxGrid1DBTableView1K"},
-                             std::pair{&form.cxGridDBTableView5, "cxGridDBTableView5K"},
-                             std::pair{&form.cxGridDBTableView5, "cxGridDBTableView5KAMPFIYAT"}}) {
-    EXPECT_EQ(Gorunur(*view, sutun), kampanya) << sutun;
+  const bool campaign = Shown(form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1KAMPFIYAT");
+  for (auto [view, column] : {std::pair{&form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1K"},
+                              std::pair{&form.cxGridDBTableView5, "cxGridDBTableView5K"},
+                              std::pair{&form.cxGridDBTableView5, "cxGridDBTableView5KAMPFIYAT"}}) {
+    EXPECT_EQ(Shown(*view, column), campaign) << column;
   }
-  const auto& sayfalar = form.sPageControl1;
+  const auto& pages = form.sPageControl1;
   return {form.musteritus.Visible(),
           form.Genelmenu.Item("R1").visible,
-          sayfalar.Page(sayfalar.IndexOf("skampanyali")).tabVisible,
-          Gorunur(form.sepetSayfasi.cxGridDBTableView1, "cxGridDBTableView1DURUM"),
-          kalan,
-          kampanya};
+          pages.Page(pages.IndexOf("skampanyali")).tabVisible,
+          Shown(form.basketPage.cxGridDBTableView1, "cxGridDBTableView1DURUM"),
+          remaining,
+          campaign};
 }
 
-TEST_F(AnaFormTest, TheFrameByKindOfUser) {
-  const Cerceve tasarim{false, false, true, true, false, true};
-  EXPECT_EQ(CerceveOku(form), tasarim);
-  const std::pair<int, Cerceve> kDurumlar[] = {
-      {0, tasarim},
+TEST_F(MainFormTest, TheFrameByKindOfUser) {
+  const Frame startFrame{false, false, true, true, false, true};
+  EXPECT_EQ(ReadFrame(form), startFrame);
+  const std::pair<int, Frame> kStates[] = {
+      {0, startFrame},
       {1, {true, true, true, true, true, true}},
       {2, {true, true, true, true, true, true}},
       {3, {false, false, true, false, false, true}},
       {4, {false, false, false, true, false, false}},
-      {7, tasarim},
+      {7, startFrame},
   };
-  for (const auto& [tur, beklenen] : kDurumlar) {
-    TForm1 yeni(f.Ortam());
-    yeni.sbilgi.SetMusteriTipi(tur);
-    yeni.KullaniciTuruneGoreAyarla();
-    EXPECT_EQ(CerceveOku(yeni), beklenen) << "kind " << tur;
+  for (const auto& [kind, expected] : kStates) {
+    TForm1 fresh(f.Environment());
+    fresh.sbilgi.SetMusteriTipi(kind);
+    fresh.SetUpByUserKind();
+    EXPECT_EQ(ReadFrame(fresh), expected) << "kind " << kind;
   }
 }
 
-TEST_F(AnaFormTest, ACustomerLogsInAndTheStartUpBatchFillsTheHeader) {
-  Kullanici kullanici(f, "AHMET");
-  Baslat();
-  EXPECT_THAT(kullanici.acilanlar, ElementsAre("Giriş"));
+TEST_F(MainFormTest, ACustomerLogsInAndTheStartUpBatchFillsTheHeader) {
+  User user(f, "AHMET");
+  Start();
+  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş"));
   EXPECT_EQ(form.kullanicilbl.Caption(), "AHMET");
   EXPECT_EQ(form.cariadilbl.Caption(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
   EXPECT_EQ(form.saticilbl.Caption(), "Murat Kaya Telefonu: 0532 411 27 35 email: murat.kaya@zorvatoto.com.tr");
-  EXPECT_EQ(form.bagc.Params().Port, std::to_string(f.sunucu.Port()));
+  EXPECT_EQ(form.bagc.Params().Port, std::to_string(f.server.Port()));
   EXPECT_EQ(form.sbilgi.BilgiSayarAdi(), "MUHASEBE-PC");
   EXPECT_FALSE(form.musteritus.Visible());
-  EXPECT_EQ(f.hizmetler.exitRequests, 0);
-  EXPECT_THAT(f.hizmetler.dialogs.shownDialogs, IsEmpty());
+  EXPECT_EQ(f.services.exitRequests, 0);
+  EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
 }
 
-TEST_F(AnaFormTest, ACancelledLoginEndsTheProgramBeforeTheFrameIsSet) {
-  f.hizmetler.dialogs.onWindow = [](FormState&) { return mrCancel; };
+TEST_F(MainFormTest, ACancelledLoginEndsTheProgramBeforeTheFrameIsSet) {
+  f.services.dialogs.onWindow = [](FormState&) { return mrCancel; };
   form.FormCreate();
-  EXPECT_EQ(f.hizmetler.exitRequests, 1);
-  f.hizmetler.dispatcher.ProcessUiEvents();
+  EXPECT_EQ(f.services.exitRequests, 1);
+  f.services.dispatcher.ProcessUiEvents();
   EXPECT_EQ(form.kullanicilbl.Caption(), "") << "no start-up batch";
 }
 
-TEST_F(AnaFormTest, AStepThatFailsEndsTheBatchAndItsErrorIsShown) {
-  Kullanici kullanici(f, "AHMET");
-  bool sonrakiCalisti = false;
-  form.baslangicAdimlari.push_back([] { throw std::runtime_error("Banner okunamadı"); });
-  form.baslangicAdimlari.push_back([&] { sonrakiCalisti = true; });
-  Baslat();
-  ASSERT_TRUE(f.Bekle([&] { return !f.hizmetler.dialogs.plainMessages.empty(); }));
-  EXPECT_THAT(f.hizmetler.dialogs.plainMessages, ElementsAre("Banner okunamadı"));
-  EXPECT_FALSE(sonrakiCalisti);
+TEST_F(MainFormTest, AStepThatFailsEndsTheBatchAndItsErrorIsShown) {
+  User user(f, "AHMET");
+  bool nextRan = false;
+  form.startSteps.push_back([] { throw std::runtime_error("Banner okunamadı"); });
+  form.startSteps.push_back([&] { nextRan = true; });
+  Start();
+  ASSERT_TRUE(f.Wait([&] { return !f.services.dialogs.plainMessages.empty(); }));
+  EXPECT_THAT(f.services.dialogs.plainMessages, ElementsAre("Banner okunamadı"));
+  EXPECT_FALSE(nextRan);
 }
 
-TEST_F(AnaFormTest, TheExitQuestionEndsOnlyOnYes) {
-  for (int cevap : {mrNo, mrCancel, mrYes}) {
-    f.hizmetler.dialogs.shownDialogs.clear();
-    f.hizmetler.dialogs.answers = {cevap};
+TEST_F(MainFormTest, TheExitQuestionEndsOnlyOnYes) {
+  for (int reply : {mrNo, mrCancel, mrYes}) {
+    f.services.dialogs.shownDialogs.clear();
+    f.services.dialogs.answers = {reply};
     form.Genelmenu.Choose("G1");
-    ASSERT_EQ(f.hizmetler.dialogs.shownDialogs.size(), 1u);
-    const MesajPenceresi& soru = f.hizmetler.dialogs.shownDialogs[0];
-    EXPECT_EQ(soru.metin, "Programdan Çıkmak İstiyor musunuz ?");
-    EXPECT_EQ(soru.baslik, "Soru");
-    EXPECT_EQ(soru.sekmeSirasi.front(), MsgDlgBtn::Yes);
-    EXPECT_EQ(soru.odak, MsgDlgBtn::Yes);
-    EXPECT_EQ(f.hizmetler.exitRequests, cevap == mrYes ? 1 : 0) << cevap;
+    ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 1u);
+    const MessageWindow& question = f.services.dialogs.shownDialogs[0];
+    EXPECT_EQ(question.text, "Programdan Çıkmak İstiyor musunuz ?");
+    EXPECT_EQ(question.baslik, "Soru");
+    EXPECT_EQ(question.tabOrder.front(), MsgDlgBtn::Yes);
+    EXPECT_EQ(question.focus, MsgDlgBtn::Yes);
+    EXPECT_EQ(f.services.exitRequests, reply == mrYes ? 1 : 0) << reply;
   }
-  f.hizmetler.dialogs.answers = {mrNo};
+  f.services.dialogs.answers = {mrNo};
   EXPECT_FALSE(form.FormCloseQuery()) << "the close is refused";
 }
 
-TEST_F(AnaFormTest, ThePasswordRequestWindowOpensFromTheMenu) {
-  Kullanici kullanici(f, "AHMET");
-  Baslat();
-  std::string kimlik;
-  f.hizmetler.dialogs.onWindow = [&](FormState& pencere) {
-    kimlik = dynamic_cast<Tkullanicikayit&>(pencere).lblid.Caption();
+TEST_F(MainFormTest, ThePasswordRequestWindowOpensFromTheMenu) {
+  User user(f, "AHMET");
+  Start();
+  std::string identity;
+  f.services.dialogs.onWindow = [&](FormState& window) {
+    identity = dynamic_cast<Tkullanicikayit&>(window).lblid.Caption();
     return mrCancel;
   };
   form.Genelmenu.Choose("N4");
-  EXPECT_EQ(kimlik, "Bilgisayar ID: DEMO-AHMET");
+  EXPECT_EQ(identity, "Bilgisayar ID: DEMO-AHMET");
 }
 
-class TemsilciAnaFormTest : public AnaFormTest {
+class RepresentativeMainFormTest : public MainFormTest {
  protected:
-  TemsilciAnaFormTest() : AnaFormTest("DEMO-MURAT") {}
+  RepresentativeMainFormTest() : MainFormTest("DEMO-MURAT") {}
 };
 
-TEST_F(TemsilciAnaFormTest, ARepresentativeStartsWithTheCustomerHeChose) {
-  Kullanici kullanici(f, "MURAT", 4);
-  Baslat();
-  EXPECT_THAT(kullanici.acilanlar, ElementsAre("Giriş", "Cari Seçimi"));
+TEST_F(RepresentativeMainFormTest, ARepresentativeStartsWithTheCustomerHeChose) {
+  User user(f, "MURAT", 4);
+  Start();
+  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş", "Cari Seçimi"));
   EXPECT_EQ(form.kullanicilbl.Caption(), "MURAT");
   EXPECT_EQ(form.cariadilbl.Caption(), form.sbilgi.CariAdi());
   EXPECT_FALSE(form.cariadilbl.Caption().empty());
@@ -241,44 +240,43 @@ TEST_F(TemsilciAnaFormTest, ARepresentativeStartsWithTheCustomerHeChose) {
   EXPECT_TRUE(form.Genelmenu.Item("R1").visible);
 }
 
-TEST_F(TemsilciAnaFormTest, AnotherCustomerRefreshesTheHeaderAndEmptiesTheStockList) {
-  Kullanici ilk(f, "MURAT", 0);
-  Baslat();
-  const std::string ilkCari = form.cariadilbl.Caption();
-  form.stokListesi.stok.DefineFields({{"ADI", FieldType::String, 50}});
-  form.stokListesi.stok.CreateDataSet();
-  form.stokListesi.stok.Append();
-  form.stokListesi.stok.FieldByName("ADI").SetAsString("FREN BALATASI");
-  form.stokListesi.stok.Post();
+TEST_F(RepresentativeMainFormTest, AnotherCustomerRefreshesTheHeaderAndEmptiesTheStockList) {
+  User ilk(f, "MURAT", 0);
+  Start();
+  const std::string firstCustomer = form.cariadilbl.Caption();
+  form.stockList.stok.DefineFields({{"ADI", FieldType::String, 50}});
+  form.stockList.stok.CreateDataSet();
+  form.stockList.stok.Append();
+  form.stockList.stok.FieldByName("ADI").SetAsString("FREN BALATASI");
+  form.stockList.stok.Post();
   form.sPageControl1.SetCaption("sstoklistesi", "1=Stok Listesi");
   form.sPageControl1.SetActivePage("ssepet");
-  ASSERT_TRUE(f.Bekle([&] { return !form.sepetSayfasi.Yukleniyor(); }));
+  ASSERT_TRUE(f.Wait([&] { return !form.basketPage.Loading(); }));
 
-  Kullanici ikinci(f, "MURAT", 3);
+  User second(f, "MURAT", 3);
   form.musteritus.Click();
-  EXPECT_THAT(ikinci.acilanlar, ElementsAre("Cari Seçimi"));
-  EXPECT_NE(form.cariadilbl.Caption(), ilkCari);
+  EXPECT_THAT(second.openedWindows, ElementsAre("Cari Seçimi"));
+  EXPECT_NE(form.cariadilbl.Caption(), firstCustomer);
   EXPECT_EQ(form.cariadilbl.Caption(), form.sbilgi.CariAdi());
-  const auto sepettekiler =
-      f.Satirlar("SELECT COUNT(*) FROM sepet WHERE carino = " + std::to_string(form.sbilgi.CARINO()));
-  EXPECT_EQ(form.sepetSayfasi.sepet.RecordCount(), std::stoul(sepettekiler.at(0).at(0)));
-  EXPECT_EQ(form.sPageControl1.Page(1).caption, sepettekiler.at(0).at(0) + "=Sepet");
-  EXPECT_TRUE(form.stokListesi.stok.Active());
-  EXPECT_EQ(form.stokListesi.stok.RecordCount(), 0u);
+  const auto inBasket = f.Lines("SELECT COUNT(*) FROM sepet WHERE carino = " + std::to_string(form.sbilgi.CARINO()));
+  EXPECT_EQ(form.basketPage.sepet.RecordCount(), std::stoul(inBasket.at(0).at(0)));
+  EXPECT_EQ(form.sPageControl1.Page(1).caption, inBasket.at(0).at(0) + "=Sepet");
+  EXPECT_TRUE(form.stockList.stok.Active());
+  EXPECT_EQ(form.stockList.stok.RecordCount(), 0u);
   EXPECT_EQ(form.sPageControl1.Page(0).caption, "0=Stok Listesi");
   EXPECT_EQ(form.sPageControl1.ActivePageName(), "sstoklistesi");
   EXPECT_TRUE(form.araedit.Focused());
 }
 
-TEST_F(TemsilciAnaFormTest, VazgecInTheCustomerSelectionOfTheMainWindowEndsTheProgram) {
-  Kullanici kullanici(f, "MURAT", 0);
-  Baslat();
-  f.hizmetler.dialogs.onWindow = [](FormState& pencere) {
-    dynamic_cast<Tseccari&>(pencere).Button2.Click();
+TEST_F(RepresentativeMainFormTest, VazgecInTheCustomerSelectionOfTheMainWindowEndsTheProgram) {
+  User user(f, "MURAT", 0);
+  Start();
+  f.services.dialogs.onWindow = [](FormState& window) {
+    dynamic_cast<Tseccari&>(window).Button2.Click();
     return mrCancel;
   };
   form.musteritus.Click();
-  EXPECT_EQ(f.hizmetler.exitRequests, 1);
+  EXPECT_EQ(f.services.exitRequests, 1);
 }
 
 }  // namespace

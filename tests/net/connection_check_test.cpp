@@ -32,11 +32,11 @@ TEST(BaglantiDeneTest, ServerUpOpensAtOnceAndShowsNothing) {
 }
 
 TEST(BaglantiDeneTest, ServerDownTriesElevenTimesAndReportsEachCause) {
-  for (int goster : {0, 1, 2}) {
+  for (int show : {0, 1, 2}) {
     test::ScriptedServices services;
     const int port = test::FreePort();
     Connection connection = ConnectionTo(port);
-    EXPECT_FALSE(BaglantiDene(connection, goster));
+    EXPECT_FALSE(BaglantiDene(connection, show));
     EXPECT_FALSE(connection.Connected());
 
     ASSERT_EQ(services.dialogs.plainMessages.size(), 11u);
@@ -45,15 +45,15 @@ TEST(BaglantiDeneTest, ServerDownTriesElevenTimesAndReportsEachCause) {
     }
     EXPECT_EQ(services.waits, std::vector<std::chrono::milliseconds>(11, 500ms));
 
-    if (goster == 1) {
+    if (show == 1) {
       ASSERT_EQ(services.dialogs.shownDialogs.size(), 1u);
-      const MesajPenceresi& final = services.dialogs.shownDialogs.front();
-      EXPECT_EQ(final.metin, "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+      const MessageWindow& final = services.dialogs.shownDialogs.front();
+      EXPECT_EQ(final.text, "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
       EXPECT_EQ(final.baslik, "Hata");
-      ASSERT_EQ(final.dugmeler.size(), 1u);
-      EXPECT_EQ(final.dugmeler.front().baslik, "Tamam");
+      ASSERT_EQ(final.buttons.size(), 1u);
+      EXPECT_EQ(final.buttons.front().baslik, "Tamam");
     } else {
-      EXPECT_TRUE(services.dialogs.shownDialogs.empty()) << "show flag " << goster;
+      EXPECT_TRUE(services.dialogs.shownDialogs.empty()) << "show flag " << show;
     }
   }
 }

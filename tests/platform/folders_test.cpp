@@ -10,14 +10,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Metinler(const std::vector<fs::path>& yollar) {
-  std::vector<std::string> sonuc;
-  for (const auto& yol : yollar) sonuc.push_back(yol.string());
-  return sonuc;
+std::vector<std::string> Texts(const std::vector<fs::path>& paths) {
+  std::vector<std::string> result;
+  for (const auto& path : paths) result.push_back(path.string());
+  return result;
 }
 
-TEST(ChromeAdaylari, WindowsBesYoluSirasiylaKullaniciyaGore) {
-  EXPECT_EQ(Metinler(ChromeAdaylari(Sistem::Windows, "ŞÜKRÜ")),
+TEST(ChromeCandidates, WindowsFivePathsInOrderForTheUser) {
+  EXPECT_EQ(Texts(ChromeCandidates(System::Windows, "ŞÜKRÜ")),
             (std::vector<std::string>{
                 R"(C:\Program Files (x86)\Google\Chrome\Application\chrome.exe)",
                 R"(C:\Program Files (x86)\Google\Application\chrome.exe)",
@@ -27,83 +27,83 @@ TEST(ChromeAdaylari, WindowsBesYoluSirasiylaKullaniciyaGore) {
             }));
 }
 
-TEST(ChromeYoluBul, VarOlanIlkAdayiVerir) {
-  const auto adaylar = ChromeAdaylari(kBuSistem, "");
-  ASSERT_GE(adaylar.size(), 3u);
-  auto yalniz = [](std::vector<fs::path> var) {
-    return [var](const fs::path& yol) { return std::find(var.begin(), var.end(), yol) != var.end(); };
+TEST(ChromeYoluBul, GivesTheFirstExistingCandidate) {
+  const auto candidates = ChromeCandidates(kThisSystem, "");
+  ASSERT_GE(candidates.size(), 3u);
+  auto only = [](std::vector<fs::path> var) {
+    return [var](const fs::path& path) { return std::find(var.begin(), var.end(), path) != var.end(); };
   };
-  EXPECT_EQ(ChromeYoluBul(yalniz({adaylar.back()})), adaylar.back());
-  EXPECT_EQ(ChromeYoluBul(yalniz({adaylar[2], adaylar[1]})), adaylar[1]);
-  EXPECT_EQ(ChromeYoluBul(yalniz({})), fs::path());
+  EXPECT_EQ(ChromeYoluBul(only({candidates.back()})), candidates.back());
+  EXPECT_EQ(ChromeYoluBul(only({candidates[2], candidates[1]})), candidates[1]);
+  EXPECT_EQ(ChromeYoluBul(only({})), fs::path());
 }
 
-class KullaniciKlasorleriTest : public testing::Test {
+class UserFoldersTest : public testing::Test {
  protected:
-  KullaniciKlasorleri Klasorler() const { return {ev.yol(), ev.yol() / ".config"}; }
-  void UserDirs(std::string_view satir) {
-    ev.Yaz(".config/user-dirs.dirs",
-           "# xdg-user-dirs\nXDG_DESKTOP_DIR=\"$HOME/Masaüstü\"\n" + std::string(satir) + "\n");
+  UserFolders Folders() const { return {home.path(), home.path() / ".config"}; }
+  void UserDirs(std::string_view line) {
+    home.Write(".config/user-dirs.dirs",
+               "# xdg-user-dirs\nXDG_DESKTOP_DIR=\"$HOME/Masaüstü\"\n" + std::string(line) + "\n");
   }
 
-  test::GeciciKlasor ev;
+  test::TemporaryFolder home;
 };
 
-TEST_F(KullaniciKlasorleriTest, XdgBelgelerKlasoru) {
-  const auto belgeler = ev.Klasor("Belgeler");
-  ev.Klasor("Documents");
+TEST_F(UserFoldersTest, XdgDocumentsFolder) {
+  const auto documents = home.Folder("Belgeler");
+  home.Folder("Documents");
   UserDirs("XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"");
-  EXPECT_EQ(BelgelerKlasoru(Klasorler()), belgeler);
+  EXPECT_EQ(BelgelerKlasoru(Folders()), documents);
 }
 
-TEST_F(KullaniciKlasorleriTest, XdgMutlakYol) {
-  test::GeciciKlasor baska;
-  UserDirs("XDG_DOCUMENTS_DIR=\"" + baska.yol().string() + "\"");
-  EXPECT_EQ(BelgelerKlasoru(Klasorler()), baska.yol());
+TEST_F(UserFoldersTest, XdgAbsolutePath) {
+  test::TemporaryFolder other;
+  UserDirs("XDG_DOCUMENTS_DIR=\"" + other.path().string() + "\"");
+  EXPECT_EQ(BelgelerKlasoru(Folders()), other.path());
 }
 
-TEST_F(KullaniciKlasorleriTest, XdgKlasoruYoksaDocuments) {
-  const auto documents = ev.Klasor("Documents");
+TEST_F(UserFoldersTest, WithoutAnXdgFolderDocuments) {
+  const auto documents = home.Folder("Documents");
   UserDirs("XDG_DOCUMENTS_DIR=\"$HOME/Silinmis\"");
-  EXPECT_EQ(BelgelerKlasoru(Klasorler()), documents);
+  EXPECT_EQ(BelgelerKlasoru(Folders()), documents);
 }
 
-TEST_F(KullaniciKlasorleriTest, KapatilmisXdgVeDocumentsYoksaBos) {
+TEST_F(UserFoldersTest, WithoutXdgAndDocumentsEmpty) {
   UserDirs("XDG_DOCUMENTS_DIR=\"$HOME/\"");
-  EXPECT_EQ(BelgelerKlasoru(Klasorler()), fs::path());
-  EXPECT_EQ(BelgelerKlasoru(KullaniciKlasorleri{}), fs::path());
+  EXPECT_EQ(BelgelerKlasoru(Folders()), fs::path());
+  EXPECT_EQ(BelgelerKlasoru(UserFolders{}), fs::path());
 }
 
-TEST_F(KullaniciKlasorleriTest, AyarKlasoruEksikKlasorlerleOlusturulur) {
-  const auto klasor = AyarKlasoru(Klasorler());
-  EXPECT_EQ(klasor, ev.yol() / ".config" / "zorvatoto");
-  EXPECT_TRUE(fs::is_directory(klasor));
-  EXPECT_EQ(AyarKlasoru(KullaniciKlasorleri{}), fs::path());
+TEST_F(UserFoldersTest, TheSettingsFolderIsCreatedWithMissingParents) {
+  const auto folder = AyarKlasoru(Folders());
+  EXPECT_EQ(folder, home.path() / ".config" / "zorvatoto");
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(AyarKlasoru(UserFolders{}), fs::path());
 }
 
 // Changes the process environment for one test and puts it back.
-class OrtamDegiskeni {
+class EnvironmentVariable {
  public:
-  OrtamDegiskeni(const char* ad, const char* deger) : ad_(ad) {
-    if (const char* eski = std::getenv(ad)) eski_ = eski;
-    deger ? setenv(ad, deger, 1) : unsetenv(ad);
+  EnvironmentVariable(const char* ad, const char* value) : ad_(ad) {
+    if (const char* old = std::getenv(ad)) old_ = old;
+    value ? setenv(ad, value, 1) : unsetenv(ad);
   }
-  ~OrtamDegiskeni() { eski_ ? setenv(ad_, eski_->c_str(), 1) : unsetenv(ad_); }
+  ~EnvironmentVariable() { old_ ? setenv(ad_, old_->c_str(), 1) : unsetenv(ad_); }
 
  private:
   const char* ad_;
-  std::optional<std::string> eski_;
+  std::optional<std::string> old_;
 };
 
-TEST_F(KullaniciKlasorleriTest, OrtamdanOkunur) {
-  OrtamDegiskeni home("HOME", ev.yol().c_str());
+TEST_F(UserFoldersTest, ReadFromTheEnvironment) {
+  EnvironmentVariable homeVariable("HOME", home.path().c_str());
   {
-    OrtamDegiskeni xdg("XDG_CONFIG_HOME", "goreli/yol");  // only an absolute path counts
-    EXPECT_EQ(OrtamKlasorleri().ayarKoku, ev.yol() / ".config");
+    EnvironmentVariable xdg("XDG_CONFIG_HOME", "goreli/yol");  // only an absolute path counts
+    EXPECT_EQ(EnvironmentFolders().settingsRoot, home.path() / ".config");
   }
-  OrtamDegiskeni xdg("XDG_CONFIG_HOME", "/etc/baska");
-  EXPECT_EQ(OrtamKlasorleri().ev, ev.yol());
-  EXPECT_EQ(OrtamKlasorleri().ayarKoku, fs::path("/etc/baska"));
+  EnvironmentVariable xdg("XDG_CONFIG_HOME", "/etc/baska");
+  EXPECT_EQ(EnvironmentFolders().home, home.path());
+  EXPECT_EQ(EnvironmentFolders().settingsRoot, fs::path("/etc/baska"));
 }
 
 }  // namespace

@@ -13,81 +13,81 @@ using std::chrono::milliseconds;
 
 // An echo service on a free port of this machine that answers its requests with the given
 // statuses in turn (the last one repeats).
-class EchoServisi {
+class EchoService {
  public:
-  EchoServisi(std::vector<int> durumlar, std::string govde) {
-    sunucu_.Get("/ip", [this, durumlar, govde](const httplib::Request&, httplib::Response& cevap) {
-      const auto sira = std::min<std::size_t>(istekSayisi_++, durumlar.size() - 1);
-      cevap.status = durumlar[sira];
-      cevap.set_content(cevap.status == 200 ? govde : "hata", "text/plain");
+  EchoService(std::vector<int> states, std::string body) {
+    server_.Get("/ip", [this, states, body](const httplib::Request&, httplib::Response& reply) {
+      const auto sira = std::min<std::size_t>(requestCount_++, states.size() - 1);
+      reply.status = states[sira];
+      reply.set_content(reply.status == 200 ? body : "hata", "text/plain");
     });
-    port_ = sunucu_.bind_to_any_port("127.0.0.1");
-    dinleyici_ = std::thread([this] { sunucu_.listen_after_bind(); });
-    while (!sunucu_.is_running()) std::this_thread::yield();
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    listener_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
   }
-  ~EchoServisi() {
-    sunucu_.stop();
-    dinleyici_.join();
+  ~EchoService() {
+    server_.stop();
+    listener_.join();
   }
 
-  std::string Adres() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ip"; }
-  int IstekSayisi() const { return istekSayisi_; }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ip"; }
+  int RequestCount() const { return requestCount_; }
 
  private:
-  httplib::Server sunucu_;
-  std::thread dinleyici_;
+  httplib::Server server_;
+  std::thread listener_;
   int port_ = 0;
-  std::atomic<int> istekSayisi_{0};
+  std::atomic<int> requestCount_{0};
 };
 
 // Options whose waits are only recorded.
-struct Bekleyici {
-  std::vector<milliseconds> beklemeler;
-  DisIpSecenekleri Secenekler() {
-    DisIpSecenekleri secenek;
-    secenek.baglanmaSuresi = milliseconds(2000);
-    secenek.bekle = [this](milliseconds sure) { beklemeler.push_back(sure); };
-    return secenek;
+struct Waiter {
+  std::vector<milliseconds> waits;
+  PublicAddressOptions Options() {
+    PublicAddressOptions option;
+    option.connectTimeout = milliseconds(2000);
+    option.wait = [this](milliseconds sure) { waits.push_back(sure); };
+    return option;
   }
 };
 
-struct DisIpDurumu {
+struct PublicAddressCase {
   const char* ad;
-  std::vector<int> durumlar;
-  std::string beklenen;
-  int istekSayisi;
+  std::vector<int> states;
+  std::string expected;
+  int requestCount;
 };
 
-class DisIpTest : public testing::TestWithParam<DisIpDurumu> {};
+class DisIpTest : public testing::TestWithParam<PublicAddressCase> {};
 
-TEST_P(DisIpTest, SinirliDenemeyleAdresiAlir) {
-  EchoServisi servis(GetParam().durumlar, " 203.0.113.7\r\n");
-  Bekleyici bekleyici;
-  EXPECT_EQ(DisIpAl(servis.Adres(), bekleyici.Secenekler()), GetParam().beklenen);
-  EXPECT_EQ(servis.IstekSayisi(), GetParam().istekSayisi);
-  EXPECT_EQ(bekleyici.beklemeler, std::vector<milliseconds>(GetParam().istekSayisi - 1, milliseconds(1000)));
+TEST_P(DisIpTest, GetsTheAddressWithLimitedTries) {
+  EchoService service(GetParam().states, " 203.0.113.7\r\n");
+  Waiter waiter;
+  EXPECT_EQ(DisIpAl(service.Address(), waiter.Options()), GetParam().expected);
+  EXPECT_EQ(service.RequestCount(), GetParam().requestCount);
+  EXPECT_EQ(waiter.waits, std::vector<milliseconds>(GetParam().requestCount - 1, milliseconds(1000)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Durumlar, DisIpTest,
-                         testing::Values(DisIpDurumu{"IlkDenemedeYanit", {200}, "203.0.113.7", 1},
-                                         DisIpDurumu{"IkiHatadanSonraYanit", {500, 503, 200}, "203.0.113.7", 3},
-                                         DisIpDurumu{"HepHata", {500}, "", 3}),
+INSTANTIATE_TEST_SUITE_P(States, DisIpTest,
+                         testing::Values(PublicAddressCase{"IlkDenemedeYanit", {200}, "203.0.113.7", 1},
+                                         PublicAddressCase{"IkiHatadanSonraYanit", {500, 503, 200}, "203.0.113.7", 3},
+                                         PublicAddressCase{"HepHata", {500}, "", 3}),
                          [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
-TEST(DisIp, DinleyenYoksaBosDoner) {
-  std::string adres;
+TEST(DisIp, NobodyListeningGivesEmpty) {
+  std::string address;
   {
-    EchoServisi kapanan({200}, "x");
-    adres = kapanan.Adres();
+    EchoService closing({200}, "x");
+    address = closing.Address();
   }
-  Bekleyici bekleyici;
-  EXPECT_EQ(DisIpAl(adres, bekleyici.Secenekler()), "");
-  EXPECT_EQ(bekleyici.beklemeler.size(), 2u);
+  Waiter waiter;
+  EXPECT_EQ(DisIpAl(address, waiter.Options()), "");
+  EXPECT_EQ(waiter.waits.size(), 2u);
 }
 
-TEST(DisIp, GecersizAdresBosDoner) {
-  Bekleyici bekleyici;
-  EXPECT_EQ(DisIpAl("ftp://127.0.0.1/ip", bekleyici.Secenekler()), "");
+TEST(DisIp, AnInvalidAddressGivesEmpty) {
+  Waiter waiter;
+  EXPECT_EQ(DisIpAl("ftp://127.0.0.1/ip", waiter.Options()), "");
 }
 
 }  // namespace

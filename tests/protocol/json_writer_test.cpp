@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(JsonWriter, VirgullerVeIcIceYapilar) {
+TEST(JsonWriter, CommasAndNestedStructures) {
   JsonWriter w;
   w.BeginObject()
       .Key("a")
@@ -47,7 +47,7 @@ TEST(JsonWriter, VirgullerVeIcIceYapilar) {
   EXPECT_EQ(w.Text(), R"({"a":1,"b":[1,2,{"c":null}],"d":true,"e":false,"f":{},"g":[[],[]]})");
 }
 
-TEST(JsonWriter, TabloNesnesi) {
+TEST(JsonWriter, TableObjectText) {
   JsonWriter w;
   w.BeginObject().Key("columns").BeginArray();
   w.BeginObject().Key("name").String("STOK_STOKNO").Key("type").String("int32").EndObject();
@@ -60,7 +60,7 @@ TEST(JsonWriter, TabloNesnesi) {
                       R"("rows":[[101,412.5],[102,null]]})");
 }
 
-TEST(JsonWriter, HazirMetinBirDegerYerineGecer) {
+TEST(JsonWriter, APreparedTextStandsForAValue) {
   JsonWriter w;
   w.BeginObject()
       .Key("result")
@@ -75,7 +75,7 @@ TEST(JsonWriter, HazirMetinBirDegerYerineGecer) {
   EXPECT_EQ(w.Text(), R"({"result":[1,{"x":[2]},3],"y":null})");
 }
 
-TEST(JsonWriter, TakeYaziciyiBosaltir) {
+TEST(JsonWriter, TakeEmptiesTheWriter) {
   JsonWriter w;
   w.BeginArray().Int(1).EndArray();
   EXPECT_EQ(w.Take(), "[1]");
@@ -84,35 +84,35 @@ TEST(JsonWriter, TakeYaziciyiBosaltir) {
   EXPECT_EQ(w.Take(), "[2]");
 }
 
-struct KacisDurumu {
-  std::string metin;
-  std::string beklenen;
+struct EscapeCase {
+  std::string text;
+  std::string expected;
 };
 
-class JsonStringTest : public ::testing::TestWithParam<KacisDurumu> {};
+class JsonStringTest : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(JsonStringTest, DegerVeAnahtar) {
+TEST_P(JsonStringTest, ValueAndKey) {
   JsonWriter w;
-  w.BeginObject().Key(GetParam().metin).String(GetParam().metin).EndObject();
-  EXPECT_EQ(w.Text(), "{" + GetParam().beklenen + ":" + GetParam().beklenen + "}");
+  w.BeginObject().Key(GetParam().text).String(GetParam().text).EndObject();
+  EXPECT_EQ(w.Text(), "{" + GetParam().expected + ":" + GetParam().expected + "}");
 }
 
-INSTANTIATE_TEST_SUITE_P(Metinler, JsonStringTest,
-                         ::testing::Values(KacisDurumu{"", R"("")"}, KacisDurumu{"düz metin", R"("düz metin")"},
-                                           KacisDurumu{R"(a"b)", R"("a\"b")"},
-                                           KacisDurumu{R"(C:\Users\)", R"("C:\\Users\\")"},
-                                           KacisDurumu{"\b\f\n\r\t", R"("\b\f\n\r\t")"},
-                                           KacisDurumu{"a\x01"
-                                                       "b\x1F"
-                                                       "c",
-                                                       R"("a\u0001b\u001fc")"},
-                                           KacisDurumu{"a\0b"s, R"("a\u0000b")"},
-                                           KacisDurumu{"satır1\r\nsatır2", R"("satır1\r\nsatır2")"},
+INSTANTIATE_TEST_SUITE_P(Texts, JsonStringTest,
+                         ::testing::Values(EscapeCase{"", R"("")"}, EscapeCase{"düz metin", R"("düz metin")"},
+                                           EscapeCase{R"(a"b)", R"("a\"b")"},
+                                           EscapeCase{R"(C:\Users\)", R"("C:\\Users\\")"},
+                                           EscapeCase{"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+                                           EscapeCase{"a\x01"
+                                                      "b\x1F"
+                                                      "c",
+                                                      R"("a\u0001b\u001fc")"},
+                                           EscapeCase{"a\0b"s, R"("a\u0000b")"},
+                                           EscapeCase{"satır1\r\nsatır2", R"("satır1\r\nsatır2")"},
                                            // Not escaped: '/', DEL and every byte of UTF-8 text.
-                                           KacisDurumu{"http://x/y\x7F", "\"http://x/y\x7F\""},
-                                           KacisDurumu{"İSTANBUL ŞÇĞÜÖ ığüşöç", R"("İSTANBUL ŞÇĞÜÖ ığüşöç")"}));
+                                           EscapeCase{"http://x/y\x7F", "\"http://x/y\x7F\""},
+                                           EscapeCase{"İSTANBUL ŞÇĞÜÖ ığüşöç", R"("İSTANBUL ŞÇĞÜÖ ığüşöç")"}));
 
-TEST(JsonWriter, TamSayilar) {
+TEST(JsonWriter, Integers) {
   JsonWriter w;
   w.BeginArray()
       .Int(0)
@@ -123,44 +123,42 @@ TEST(JsonWriter, TamSayilar) {
   EXPECT_EQ(w.Text(), "[0,-1,-9223372036854775808,9223372036854775807]");
 }
 
-struct OndalikDurumu {
-  double deger;
-  const char* beklenen;
+struct DecimalCase {
+  double value;
+  const char* expected;
 };
 
-class JsonDoubleTest : public ::testing::TestWithParam<OndalikDurumu> {};
+class JsonDoubleTest : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(JsonDoubleTest, EnKisaMetinAyniSayiyiVerir) {
+TEST_P(JsonDoubleTest, TheShortestTextGivesTheSameNumber) {
   JsonWriter w;
-  w.Double(GetParam().deger);
-  EXPECT_EQ(w.Text(), GetParam().beklenen);
-  double okunan = 0;
-  const auto sonuc = std::from_chars(w.Text().data(), w.Text().data() + w.Text().size(), okunan);
-  ASSERT_EQ(sonuc.ec, std::errc());
-  EXPECT_EQ(sonuc.ptr, w.Text().data() + w.Text().size());
-  EXPECT_EQ(okunan, GetParam().deger);
-  EXPECT_EQ(std::signbit(okunan), std::signbit(GetParam().deger));
+  w.Double(GetParam().value);
+  EXPECT_EQ(w.Text(), GetParam().expected);
+  double read = 0;
+  const auto result = std::from_chars(w.Text().data(), w.Text().data() + w.Text().size(), read);
+  ASSERT_EQ(result.ec, std::errc());
+  EXPECT_EQ(result.ptr, w.Text().data() + w.Text().size());
+  EXPECT_EQ(read, GetParam().value);
+  EXPECT_EQ(std::signbit(read), std::signbit(GetParam().value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Degerler, JsonDoubleTest,
-                         ::testing::Values(OndalikDurumu{100.0, "100"}, OndalikDurumu{0.0, "0"},
-                                           // The sign of zero is kept: it is the same double read back.
-                                           OndalikDurumu{-0.0, "-0"}, OndalikDurumu{0.1, "0.1"},
-                                           OndalikDurumu{0.1 + 0.2, "0.30000000000000004"},
-                                           OndalikDurumu{412.5, "412.5"}, OndalikDurumu{-1234.56, "-1234.56"},
-                                           OndalikDurumu{45678.75, "45678.75"},  // a day serial with a time
-                                           OndalikDurumu{1e300, "1e+300"}, OndalikDurumu{1e21, "1e+21"},
-                                           OndalikDurumu{5e-324, "5e-324"},
-                                           OndalikDurumu{DBL_MIN, "2.2250738585072014e-308"},
-                                           OndalikDurumu{DBL_MAX, "1.7976931348623157e+308"},
-                                           OndalikDurumu{2.0 / 3, "0.6666666666666666"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, JsonDoubleTest,
+    ::testing::Values(DecimalCase{100.0, "100"}, DecimalCase{0.0, "0"},
+                      // The sign of zero is kept: it is the same double read back.
+                      DecimalCase{-0.0, "-0"}, DecimalCase{0.1, "0.1"}, DecimalCase{0.1 + 0.2, "0.30000000000000004"},
+                      DecimalCase{412.5, "412.5"}, DecimalCase{-1234.56, "-1234.56"},
+                      DecimalCase{45678.75, "45678.75"},  // a day serial with a time
+                      DecimalCase{1e300, "1e+300"}, DecimalCase{1e21, "1e+21"}, DecimalCase{5e-324, "5e-324"},
+                      DecimalCase{DBL_MIN, "2.2250738585072014e-308"}, DecimalCase{DBL_MAX, "1.7976931348623157e+308"},
+                      DecimalCase{2.0 / 3, "0.6666666666666666"}));
 
-TEST(JsonWriter, SayiOlmayanDoubleYazilmaz) {
-  for (const double deger : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+TEST(JsonWriter, ANonNumberDoubleIsNotWritten) {
+  for (const double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity()}) {
     JsonWriter w;
     w.BeginArray().Int(1);
-    EXPECT_THROW(w.Double(deger), std::domain_error);
+    EXPECT_THROW(w.Double(value), std::domain_error);
     // Nothing of the refused value is left behind.
     w.Int(2).EndArray();
     EXPECT_EQ(w.Text(), "[1,2]");

@@ -85,14 +85,14 @@ TEST_F(MemTableTest, AppendAndDelete) {
 TEST_F(MemTableTest, DisplayTextFollowsTheFormatAndTheSeparators) {
   table.FieldByName("TUTAR").SetDisplayFormat("#,###,##0.00");
   table.MoveTo(1);
-  AyiraclariAyarla(IngilizceAyiraclar);
+  SetSeparators(EnglishSeparators);
   EXPECT_EQ(table.FieldByName("TUTAR").DisplayText(), "1,234,567.50");
-  AyiraclariAyarla(TurkceAyiraclar);
+  SetSeparators(TurkishSeparators);
   EXPECT_EQ(table.FieldByName("TUTAR").DisplayText(), "1.234.567,50");
   EXPECT_EQ(table.FieldByName("SIRANO").DisplayText(), "20");
   table.MoveTo(2);
   EXPECT_EQ(table.FieldByName("TUTAR").DisplayText(), "");
-  AyiraclariAyarla(IngilizceAyiraclar);
+  SetSeparators(EnglishSeparators);
 }
 
 TEST_F(MemTableTest, ObserversAreSilentWhileControlsAreDisabled) {

@@ -59,12 +59,12 @@ TEST(FloatAlanBicimleTest, OnlyPlainFloatingPointFields) {
   EXPECT_EQ(table.FieldByName("A").DisplayFormat(), "#,###,##0.00");
   EXPECT_EQ(table.FieldByName("B").DisplayFormat(), "#,###,##0.00");
 
-  AyiraclariAyarla(IngilizceAyiraclar);
+  SetSeparators(EnglishSeparators);
   EXPECT_EQ(table.FieldByName("A").DisplayText(), "1,234,567.50");
   EXPECT_EQ(table.FieldByName("B").DisplayText(), "0.13");
-  AyiraclariAyarla(TurkceAyiraclar);
+  SetSeparators(TurkishSeparators);
   EXPECT_EQ(table.FieldByName("A").DisplayText(), "1.234.567,50");
-  AyiraclariAyarla(IngilizceAyiraclar);
+  SetSeparators(EnglishSeparators);
 }
 
 }  // namespace

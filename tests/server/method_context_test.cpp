@@ -31,7 +31,7 @@ class MethodContextTest : public testing::Test {
 // not its neighbour's.
 TEST_F(MethodContextTest, EveryParameterIsFoundByItsCatalogueName) {
   server::MethodContext call =
-      Context("SepetGuncelle2", {std::optional(Oturum(3, 1, 0)), 1, 2, std::string("BARKOD"), std::string("ADI"), 5.0,
+      Context("SepetGuncelle2", {std::optional(Session(3, 1, 0)), 1, 2, std::string("BARKOD"), std::string("ADI"), 5.0,
                                  6.0, 7.0, 8.0, 9, 10, 11.0, 12.0, 13.0});
   EXPECT_EQ(call.Record("bilgim").Sirano(), 3);
   EXPECT_EQ(call.Integer("carino"), 1);
@@ -69,7 +69,7 @@ TEST_F(MethodContextTest, ANameTheMethodDoesNotTakeIsAProgrammingFault) {
     for (const ParamDecl& p : method.params) {
       if (p.output) continue;
       if (p.kind == ValueKind::Record) {
-        arguments.emplace_back(std::optional(Oturum(3, 1, 0)));
+        arguments.emplace_back(std::optional(Session(3, 1, 0)));
       } else if (p.kind == ValueKind::Text) {
         arguments.emplace_back(std::string());
       } else if (p.kind == ValueKind::Double) {

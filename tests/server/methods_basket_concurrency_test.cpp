@@ -15,150 +15,149 @@
 namespace zorvat::test {
 namespace {
 
-constexpr int kIstemciSayisi = 16;
-constexpr int kTur = 24;
+constexpr int kClientCount = 16;
+constexpr int kKind = 24;
 // Threads 0-7 each work on an odd account of their own; threads 8-15 share account 17.
 // The odd accounts belong to representative MURAT (user 1, kind 1).
-constexpr std::int32_t kOrtakCari = 17;
+constexpr std::int32_t kSharedCustomer = 17;
 
-std::int32_t CariOf(int istemci) { return istemci < 8 ? 2 * istemci + 1 : kOrtakCari; }
+std::int32_t CustomerOf(int client) { return client < 8 ? 2 * client + 1 : kSharedCustomer; }
 
 // What one client did, by the quantities that mark its lines.
-struct Gunluk {
-  std::vector<std::int64_t> eklenen;  // basket line numbers
-  std::vector<std::int64_t> silinen;
-  std::vector<std::string> hatalar;
+struct Log {
+  std::vector<std::int64_t> addedItem;  // basket line numbers
+  std::vector<std::int64_t> deleted;
+  std::vector<std::string> errors;
 };
 
-class Eszamanli : public testing::Test {
+class Concurrency : public testing::Test {
  protected:
   // One client's session: add, change, tick or untick, now and then delete or send.
-  void Calis(int istemci, Gunluk& gunluk) {
-    const auto http = sunucu_.YeniIstemci();
-    const std::int32_t carino = CariOf(istemci);
-    const TSonucBilgisi oturum = Oturum(1, carino, 1);
-    const auto cagir = [&](std::string_view metot, const std::string& govde) {
-      return SunucuFiksturu::Cagir(*http, metot, govde);
+  void Work(int client, Log& log) {
+    const auto http = server_.NewClient();
+    const std::int32_t carino = CustomerOf(client);
+    const TSonucBilgisi session = Session(1, carino, 1);
+    const auto call = [&](std::string_view method, const std::string& body) {
+      return ServerFixture::Call(*http, method, body);
     };
-    const auto beklenmeyen = [&](const std::string& ne) {
-      gunluk.hatalar.push_back(std::to_string(istemci) + ": " + ne);
-    };
-    const bool paylasilmiyor = carino != kOrtakCari;
-    std::set<std::int64_t> isaretli;  // this client's lines it left ticked
-    for (int tur = 0; tur < kTur; ++tur) {
+    const auto unexpected = [&](const std::string& ne) { log.errors.push_back(std::to_string(client) + ": " + ne); };
+    const bool notShared = carino != kSharedCustomer;
+    std::set<std::int64_t> ticked;  // this client's lines it left ticked
+    for (int kind = 0; kind < kKind; ++kind) {
       // A quantity no other line has: it finds the new line's number.
-      const double miktar = istemci * 1000 + tur + 501;
-      const Sonuc eklendi = cagir(
-          "SepetEkle2", Parametreler(oturum, carino, stokno_, "B", "A", miktar, 20.0, 10.0, 0.0, 1, 0, 0.0, 0.0, 0.0));
-      if (eklendi.Durum() != 200 || eklendi.Tamsayi(0) != 1) {
-        beklenmeyen("SepetEkle2 " + eklendi.Govde());
+      const double miktar = client * 1000 + kind + 501;
+      const Result added = call("SepetEkle2", Parameters(session, carino, stockNumber_, "B", "A", miktar, 20.0, 10.0,
+                                                         0.0, 1, 0, 0.0, 0.0, 0.0));
+      if (added.State() != 200 || added.IntegerOf(0) != 1) {
+        unexpected("SepetEkle2 " + added.Body());
         continue;
       }
       // On the shared account another client's order may already have taken the line.
-      const std::int64_t satir = sunucu_.VeritabanindanSayi(
+      const std::int64_t line = server_.NumberFromTheDatabase(
           "SELECT sirano FROM sepet WHERE carino = " + std::to_string(carino) + " AND miktar = " +
           std::to_string(miktar) + " UNION SELECT s.sepet_sirano FROM siparis_satir s JOIN siparis o USING (idno) " +
           "WHERE o.carino = " + std::to_string(carino) + " AND s.miktar = " + std::to_string(miktar));
-      gunluk.eklenen.push_back(satir);
-      isaretli.insert(satir);  // a new line starts ticked
-      const std::int32_t no = static_cast<std::int32_t>(satir);
-      if (tur % 3 == 0) {
-        const Sonuc degisti = cagir("SepetGuncelle2", Parametreler(oturum, carino, 0, "B", "A", miktar + 0.5, 20.0,
-                                                                   11.0, 0.0, 1, no, 0.0, 0.0, 0.0));
-        if (degisti.Durum() != 200 || (paylasilmiyor && degisti.Tamsayi(0) != 1)) {
-          beklenmeyen("SepetGuncelle2 " + degisti.Govde());
+      log.addedItem.push_back(line);
+      ticked.insert(line);  // a new line starts ticked
+      const std::int32_t no = static_cast<std::int32_t>(line);
+      if (kind % 3 == 0) {
+        const Result changed = call("SepetGuncelle2", Parameters(session, carino, 0, "B", "A", miktar + 0.5, 20.0, 11.0,
+                                                                 0.0, 1, no, 0.0, 0.0, 0.0));
+        if (changed.State() != 200 || (notShared && changed.IntegerOf(0) != 1)) {
+          unexpected("SepetGuncelle2 " + changed.Body());
         }
       }
-      if (tur % 4 == 1) {
-        cagir("SepetSecimGuncelle", Parametreler(no, 0));
-        isaretli.erase(satir);
+      if (kind % 4 == 1) {
+        call("SepetSecimGuncelle", Parameters(no, 0));
+        ticked.erase(line);
       }
-      if (tur % 5 == 2) {
-        const Sonuc silindi = cagir("SepetSatirSil", Parametreler(oturum, no, "B-A"));
-        if (silindi.Durum() != 200) beklenmeyen("SepetSatirSil " + silindi.Govde());
+      if (kind % 5 == 2) {
+        const Result removed = call("SepetSatirSil", Parameters(session, no, "B-A"));
+        if (removed.State() != 200) unexpected("SepetSatirSil " + removed.Body());
         // Unless another client's order took it first, the line is gone now.
-        if (sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE sepet_sirano = " +
-                                       std::to_string(satir)) == 0) {
-          gunluk.silinen.push_back(satir);
+        if (server_.NumberFromTheDatabase("SELECT count(*) FROM siparis_satir WHERE sepet_sirano = " +
+                                          std::to_string(line)) == 0) {
+          log.deleted.push_back(line);
         }
-        isaretli.erase(satir);
+        ticked.erase(line);
       }
-      if (tur % 7 == 6) {
-        const Sonuc gonderildi = cagir("SiparisKaydet", Parametreler(oturum, carino, 2, 1, "", 1, 2));
-        if (gonderildi.Durum() != 200) {
-          beklenmeyen("SiparisKaydet " + gonderildi.Govde());
-        } else if (paylasilmiyor) {
-          SiparisiDenetle(carino, isaretli, gonderildi.Mantiksal(0), gunluk);
-          isaretli.clear();
+      if (kind % 7 == 6) {
+        const Result sent = call("SiparisKaydet", Parameters(session, carino, 2, 1, "", 1, 2));
+        if (sent.State() != 200) {
+          unexpected("SiparisKaydet " + sent.Body());
+        } else if (notShared) {
+          CheckOrder(carino, ticked, sent.Logical(0), log);
+          ticked.clear();
         }
       }
     }
   }
 
   // On an account of its own a client knows what it ticked: the order holds exactly that.
-  void SiparisiDenetle(std::int32_t carino, const std::set<std::int64_t>& isaretli, bool gonderildi, Gunluk& gunluk) {
-    if (gonderildi != !isaretli.empty()) {
-      gunluk.hatalar.push_back("cari " + std::to_string(carino) + ": SiparisKaydet " + (gonderildi ? "true" : "false") +
-                               " ile " + std::to_string(isaretli.size()) + " işaretli satır");
+  void CheckOrder(std::int32_t carino, const std::set<std::int64_t>& ticked, bool sent, Log& log) {
+    if (sent != !ticked.empty()) {
+      log.errors.push_back("cari " + std::to_string(carino) + ": SiparisKaydet " + (sent ? "true" : "false") + " ile " +
+                           std::to_string(ticked.size()) + " işaretli satır");
       return;
     }
-    if (!gonderildi) return;
+    if (!sent) return;
     const std::string order = "(SELECT max(idno) FROM siparis WHERE carino = " + std::to_string(carino) + ")";
-    std::string liste;
-    for (std::int64_t satir : isaretli) liste += (liste.empty() ? "" : ",") + std::to_string(satir);
-    const std::int64_t hepsi = sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE idno = " + order);
-    const std::int64_t bekleneni = sunucu_.VeritabanindanSayi(
-        "SELECT count(*) FROM siparis_satir WHERE idno = " + order + " AND sepet_sirano IN (" + liste + ")");
-    if (hepsi != static_cast<std::int64_t>(isaretli.size()) || bekleneni != hepsi) {
-      gunluk.hatalar.push_back("cari " + std::to_string(carino) + ": sipariş " + std::to_string(hepsi) + " satır, " +
-                               std::to_string(isaretli.size()) + " işaretliydi");
+    std::string list;
+    for (std::int64_t line : ticked) list += (list.empty() ? "" : ",") + std::to_string(line);
+    const std::int64_t all = server_.NumberFromTheDatabase("SELECT count(*) FROM siparis_satir WHERE idno = " + order);
+    const std::int64_t expectedValue = server_.NumberFromTheDatabase(
+        "SELECT count(*) FROM siparis_satir WHERE idno = " + order + " AND sepet_sirano IN (" + list + ")");
+    if (all != static_cast<std::int64_t>(ticked.size()) || expectedValue != all) {
+      log.errors.push_back("cari " + std::to_string(carino) + ": sipariş " + std::to_string(all) + " satır, " +
+                           std::to_string(ticked.size()) + " işaretliydi");
     }
   }
 
-  SunucuFiksturu sunucu_;
-  const std::int64_t stokno_ =
-      sunucu_.VeritabanindanSayi("SELECT stokno FROM stok WHERE kampanya = 0 ORDER BY stokno LIMIT 1");
+  ServerFixture server_;
+  const std::int64_t stockNumber_ =
+      server_.NumberFromTheDatabase("SELECT stokno FROM stok WHERE kampanya = 0 ORDER BY stokno LIMIT 1");
 };
 
-TEST_F(Eszamanli, EveryLineEndsInExactlyOnePlace) {
+TEST_F(Concurrency, EveryLineEndsInExactlyOnePlace) {
   // The demonstration baskets start empty here, so that an order holds only this test's lines.
-  for (int i = 0; i < kIstemciSayisi; ++i) {
-    ASSERT_EQ(sunucu_.Cagir("SepetHepsiniSil", Parametreler(Oturum(1, CariOf(i), 1))).Durum(), 200);
+  for (int i = 0; i < kClientCount; ++i) {
+    ASSERT_EQ(server_.Call("SepetHepsiniSil", Parameters(Session(1, CustomerOf(i), 1))).State(), 200);
   }
-  std::vector<Gunluk> gunlukler(kIstemciSayisi);
-  std::vector<std::thread> istemciler;
-  for (int i = 0; i < kIstemciSayisi; ++i) {
-    istemciler.emplace_back([&, i] {
+  std::vector<Log> logs(kClientCount);
+  std::vector<std::thread> clients;
+  for (int i = 0; i < kClientCount; ++i) {
+    clients.emplace_back([&, i] {
       try {
-        Calis(i, gunlukler[i]);
+        Work(i, logs[i]);
       } catch (const std::exception& hata) {
-        gunlukler[i].hatalar.push_back(std::to_string(i) + ": " + hata.what());
+        logs[i].errors.push_back(std::to_string(i) + ": " + hata.what());
       }
     });
   }
-  for (std::thread& istemci : istemciler) istemci.join();
+  for (std::thread& client : clients) client.join();
 
-  for (const Gunluk& gunluk : gunlukler) {
-    for (const std::string& hata : gunluk.hatalar) ADD_FAILURE() << hata;
-    EXPECT_EQ(gunluk.eklenen.size(), static_cast<std::size_t>(kTur));
-    for (std::int64_t satir : gunluk.eklenen) {
-      const bool silindi = std::find(gunluk.silinen.begin(), gunluk.silinen.end(), satir) != gunluk.silinen.end();
-      const std::string no = std::to_string(satir);
-      const std::int64_t sepette = sunucu_.VeritabanindanSayi("SELECT count(*) FROM sepet WHERE sirano = " + no);
-      const std::int64_t sipariste =
-          sunucu_.VeritabanindanSayi("SELECT count(*) FROM siparis_satir WHERE sepet_sirano = " + no);
-      EXPECT_EQ(sepette + sipariste, silindi ? 0 : 1) << "satır " << no << ": sepette " << sepette << ", siparişte "
-                                                      << sipariste << (silindi ? ", silinmişti" : "");
+  for (const Log& log : logs) {
+    for (const std::string& hata : log.errors) ADD_FAILURE() << hata;
+    EXPECT_EQ(log.addedItem.size(), static_cast<std::size_t>(kKind));
+    for (std::int64_t line : log.addedItem) {
+      const bool removed = std::find(log.deleted.begin(), log.deleted.end(), line) != log.deleted.end();
+      const std::string no = std::to_string(line);
+      const std::int64_t inTheBasket = server_.NumberFromTheDatabase("SELECT count(*) FROM sepet WHERE sirano = " + no);
+      const std::int64_t inTheOrder =
+          server_.NumberFromTheDatabase("SELECT count(*) FROM siparis_satir WHERE sepet_sirano = " + no);
+      EXPECT_EQ(inTheBasket + inTheOrder, removed ? 0 : 1)
+          << "satır " << no << ": sepette " << inTheBasket << ", siparişte " << inTheOrder
+          << (removed ? ", silinmişti" : "");
     }
   }
-  server::Database db(sunucu_.VeritabaniYolu());
-  server::Statement& butunluk = db.Prepare("PRAGMA integrity_check");
-  ASSERT_TRUE(butunluk.Step());
-  EXPECT_EQ(butunluk.Text(0), "ok");
-  butunluk.Reset();
-  server::Statement& anahtarlar = db.Prepare("PRAGMA foreign_key_check");
-  EXPECT_FALSE(anahtarlar.Step());
-  anahtarlar.Reset();
+  server::Database db(server_.DatabasePath());
+  server::Statement& integrity = db.Prepare("PRAGMA integrity_check");
+  ASSERT_TRUE(integrity.Step());
+  EXPECT_EQ(integrity.Text(0), "ok");
+  integrity.Reset();
+  server::Statement& keys = db.Prepare("PRAGMA foreign_key_check");
+  EXPECT_FALSE(keys.Step());
+  keys.Reset();
 }
 
 }  // namespace

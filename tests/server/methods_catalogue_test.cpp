@@ -12,174 +12,174 @@
 namespace zorvat::test {
 namespace {
 
-const TSonucBilgisi kAhmet = Oturum(3, 1, 0);  // account 1: rates 10 + 5
+const TSonucBilgisi kAhmet = Session(3, 1, 0);  // account 1: rates 10 + 5
 
-class Katalog : public testing::Test {
+class Catalogue : public testing::Test {
  protected:
-  std::unique_ptr<MemTable> Ara(const std::string& metin, const TSonucBilgisi& oturum = kAhmet) {
-    const Sonuc sonuc = sunucu_.Cagir("StokAraGetir", Parametreler(metin, oturum));
-    EXPECT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
-    return sonuc.Tablo(0);
+  std::unique_ptr<MemTable> Ara(const std::string& text, const TSonucBilgisi& session = kAhmet) {
+    const Result result = server_.Call("StokAraGetir", Parameters(text, session));
+    EXPECT_EQ(result.State(), 200) << result.Body();
+    return result.TableOf(0);
   }
 
-  static std::set<std::int64_t> Stoklar(const MemTable& tablo) {
-    std::set<std::int64_t> stoklar;
-    const Field& stokno = tablo.FieldByName("STOK_STOKNO");
-    for (std::size_t i = 0; i < tablo.RecordCount(); ++i) stoklar.insert(stokno.LargeIntAt(i));
-    return stoklar;
+  static std::set<std::int64_t> Stocks(const MemTable& table) {
+    std::set<std::int64_t> stocks;
+    const Field& stokno = table.FieldByName("STOK_STOKNO");
+    for (std::size_t i = 0; i < table.RecordCount(); ++i) stocks.insert(stokno.LargeIntAt(i));
+    return stocks;
   }
 
   // The folded codes, OEM numbers and names of a row, with the codes also without their
   // separators, as a user may type them.
-  static std::string Metinleri(const MemTable& tablo, std::size_t satir) {
-    std::string metin;
+  static std::string TextsOf(const MemTable& table, std::size_t line) {
+    std::string text;
     for (const char* ad : {"BARKOD", "OEM1", "OEM2", "OEM3", "OEM4", "FINISHKOD", "URETICIKODU", "ADI", "DIGERADI",
                            "MARKA", "MODEL", "OZELKOD"}) {
-      std::string deger = tablo.FieldByName(ad).StringAt(satir);
-      metin += deger + "\n";
-      std::erase_if(deger, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '/'; });
-      metin += deger + "\n";
+      std::string value = table.FieldByName(ad).StringAt(line);
+      text += value + "\n";
+      std::erase_if(value, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '/'; });
+      text += value + "\n";
     }
-    return server::SearchText(metin);
+    return server::SearchText(text);
   }
 
-  SunucuFiksturu sunucu_;
+  ServerFixture server_;
 };
 
 // Every row holds every word of the search text, whatever the letters' Turkish forms and
 // case, and short words (which the trigram index cannot serve) count too.
-TEST_F(Katalog, EveryWordMatchesCodesOemNumbersOrNames) {
-  for (const char* metin : {"FREN BALATASI", "ön fren", "Debriyaj Seti", "ON 14", "KORA 1.4", "amortisör"}) {
-    SCOPED_TRACE(metin);
-    const auto tablo = Ara(metin);
-    ASSERT_GT(tablo->RecordCount(), 0u);
-    for (std::size_t i = 0; i < tablo->RecordCount(); ++i) {
-      const std::string metinleri = Metinleri(*tablo, i);
-      for (const std::string& kelime : server::SearchWords(metin)) {
-        EXPECT_NE(metinleri.find(kelime), std::string::npos) << kelime << " satır " << i;
+TEST_F(Catalogue, EveryWordMatchesCodesOemNumbersOrNames) {
+  for (const char* text : {"FREN BALATASI", "ön fren", "Debriyaj Seti", "ON 14", "KORA 1.4", "amortisör"}) {
+    SCOPED_TRACE(text);
+    const auto table = Ara(text);
+    ASSERT_GT(table->RecordCount(), 0u);
+    for (std::size_t i = 0; i < table->RecordCount(); ++i) {
+      const std::string textsOf = TextsOf(*table, i);
+      for (const std::string& word : server::SearchWords(text)) {
+        EXPECT_NE(textsOf.find(word), std::string::npos) << word << " satır " << i;
       }
     }
   }
 }
 
-TEST_F(Katalog, TurkishLettersAndCaseFindTheSameItems) {
-  const std::set<std::int64_t> beklenen = Stoklar(*Ara("ŞANZIMAN TAKOZU"));
-  ASSERT_FALSE(beklenen.empty());
-  for (const char* metin : {"şanzıman takozu", "SANZIMAN TAKOZU", "Sanzıman Takozu"}) {
-    EXPECT_EQ(Stoklar(*Ara(metin)), beklenen) << metin;
+TEST_F(Catalogue, TurkishLettersAndCaseFindTheSameItems) {
+  const std::set<std::int64_t> expected = Stocks(*Ara("ŞANZIMAN TAKOZU"));
+  ASSERT_FALSE(expected.empty());
+  for (const char* text : {"şanzıman takozu", "SANZIMAN TAKOZU", "Sanzıman Takozu"}) {
+    EXPECT_EQ(Stocks(*Ara(text)), expected) << text;
   }
 }
 
-TEST_F(Katalog, CodesAreFoundWithAndWithoutTheirSeparators) {
-  const auto tablo = Ara("ÖN FREN BALATASI");
-  const MemTable& balatalar = *tablo;
-  std::size_t satir = 0;
-  while (satir < balatalar.RecordCount() &&
-         balatalar.FieldByName("OEM1").StringAt(satir).find_first_of("-.") == std::string::npos) {
-    ++satir;
+TEST_F(Catalogue, CodesAreFoundWithAndWithoutTheirSeparators) {
+  const auto table = Ara("ÖN FREN BALATASI");
+  const MemTable& pads = *table;
+  std::size_t line = 0;
+  while (line < pads.RecordCount() &&
+         pads.FieldByName("OEM1").StringAt(line).find_first_of("-.") == std::string::npos) {
+    ++line;
   }
-  ASSERT_LT(satir, balatalar.RecordCount()) << "ayraçlı OEM numarası yok";
-  const std::string oem = balatalar.FieldByName("OEM1").StringAt(satir);
-  std::string yalin = oem;
-  std::erase_if(yalin, [](char c) { return c == '-' || c == '.'; });
-  const std::set<std::int64_t> oemIle = Stoklar(*Ara(oem));
-  EXPECT_TRUE(oemIle.contains(balatalar.FieldByName("STOK_STOKNO").LargeIntAt(satir)));
-  EXPECT_EQ(Stoklar(*Ara(yalin)), oemIle) << oem;
-  EXPECT_EQ(Ara(balatalar.FieldByName("BARKOD").StringAt(satir))->RecordCount(), 1u);
+  ASSERT_LT(line, pads.RecordCount()) << "ayraçlı OEM numarası yok";
+  const std::string oem = pads.FieldByName("OEM1").StringAt(line);
+  std::string bare = oem;
+  std::erase_if(bare, [](char c) { return c == '-' || c == '.'; });
+  const std::set<std::int64_t> withOem = Stocks(*Ara(oem));
+  EXPECT_TRUE(withOem.contains(pads.FieldByName("STOK_STOKNO").LargeIntAt(line)));
+  EXPECT_EQ(Stocks(*Ara(bare)), withOem) << oem;
+  EXPECT_EQ(Ara(pads.FieldByName("BARKOD").StringAt(line))->RecordCount(), 1u);
 }
 
 // A text longer than any search is refused with a message, not run.
-TEST_F(Katalog, OverlongTextIsRefused) {
-  const Sonuc sonuc = sunucu_.Cagir("StokAraGetir", Parametreler(std::string(5000, 'a') + " b", kAhmet));
-  ASSERT_EQ(sonuc.Durum(), 500);
-  EXPECT_EQ(sonuc.Hata(), "Arama metni en fazla 100 harf olabilir !");
+TEST_F(Catalogue, OverlongTextIsRefused) {
+  const Result result = server_.Call("StokAraGetir", Parameters(std::string(5000, 'a') + " b", kAhmet));
+  ASSERT_EQ(result.State(), 500);
+  EXPECT_EQ(result.Error(), "Arama metni en fazla 100 harf olabilir !");
   EXPECT_EQ(Ara(std::string(100, 'x'))->RecordCount(), 0u);
 }
 
-TEST_F(Katalog, NoWordOrNoMatchListsNothing) {
-  for (const char* metin : {"", "   ", "QQQZZZ", "fren QQQ"}) {
-    const auto tablo = Ara(metin);
-    EXPECT_EQ(tablo->RecordCount(), 0u) << "'" << metin << "'";
-    EXPECT_GT(tablo->FieldCount(), 30u);
+TEST_F(Catalogue, NoWordOrNoMatchListsNothing) {
+  for (const char* text : {"", "   ", "QQQZZZ", "fren QQQ"}) {
+    const auto table = Ara(text);
+    EXPECT_EQ(table->RecordCount(), 0u) << "'" << text << "'";
+    EXPECT_GT(table->FieldCount(), 30u);
   }
 }
 
 // Prices are the calling account's: its chained rates on list prices; campaign items at
 // their campaign price without further discount.
-TEST_F(Katalog, PricesAreTheCallingAccounts) {
-  const auto listeTablosu = Ara("FREN", Oturum(3, 1, 0));
-  const auto indirimsizTablosu = Ara("FREN", Oturum(1, 0, 1));
-  const MemTable& liste = *listeTablosu;
-  const MemTable& indirimsiz = *indirimsizTablosu;
-  ASSERT_EQ(liste.RecordCount(), indirimsiz.RecordCount());
-  bool kampanyaGoruldu = false;
-  for (std::size_t i = 0; i < liste.RecordCount(); ++i) {
-    const auto deger = [&](const MemTable& t, const char* ad) { return t.FieldByName(ad).FloatAt(i); };
-    const bool kampanya = liste.FieldByName("K").LargeIntAt(i) == 1;
-    if (kampanya) {
-      kampanyaGoruldu = true;
-      EXPECT_EQ(deger(liste, "FIYAT"), deger(liste, "KAMPFIYAT"));
-      EXPECT_LT(deger(liste, "KAMPFIYAT"), deger(liste, "LISTEFIYAT1"));
-      EXPECT_EQ(deger(liste, "IND1"), 0);
-      EXPECT_EQ(deger(liste, "NETFIYAT"), deger(liste, "FIYAT"));
+TEST_F(Catalogue, PricesAreTheCallingAccounts) {
+  const auto listTable = Ara("FREN", Session(3, 1, 0));
+  const auto undiscountedTable = Ara("FREN", Session(1, 0, 1));
+  const MemTable& list = *listTable;
+  const MemTable& undiscounted = *undiscountedTable;
+  ASSERT_EQ(list.RecordCount(), undiscounted.RecordCount());
+  bool campaignSeen = false;
+  for (std::size_t i = 0; i < list.RecordCount(); ++i) {
+    const auto value = [&](const MemTable& t, const char* ad) { return t.FieldByName(ad).FloatAt(i); };
+    const bool campaign = list.FieldByName("K").LargeIntAt(i) == 1;
+    if (campaign) {
+      campaignSeen = true;
+      EXPECT_EQ(value(list, "FIYAT"), value(list, "KAMPFIYAT"));
+      EXPECT_LT(value(list, "KAMPFIYAT"), value(list, "LISTEFIYAT1"));
+      EXPECT_EQ(value(list, "IND1"), 0);
+      EXPECT_EQ(value(list, "NETFIYAT"), value(list, "FIYAT"));
       continue;
     }
-    EXPECT_EQ(deger(liste, "FIYAT"), deger(liste, "LISTEFIYAT1"));
-    EXPECT_EQ(deger(liste, "IND1"), 10);
-    EXPECT_EQ(deger(liste, "IND2"), 5);
-    EXPECT_EQ(liste.FieldByName("INDIRIMYAZI").StringAt(i), "10+5");
+    EXPECT_EQ(value(list, "FIYAT"), value(list, "LISTEFIYAT1"));
+    EXPECT_EQ(value(list, "IND1"), 10);
+    EXPECT_EQ(value(list, "IND2"), 5);
+    EXPECT_EQ(list.FieldByName("INDIRIMYAZI").StringAt(i), "10+5");
     // The add dialog's cascade for one piece: N = N - N x rate / 100, then the VAT.
-    double net = deger(liste, "FIYAT");
+    double net = value(list, "FIYAT");
     for (double oran : {10.0, 5.0}) net -= net * oran / 100;
-    EXPECT_EQ(deger(liste, "NETFIYAT"), Yuvarla2(net));
-    EXPECT_EQ(deger(liste, "KDVDAHIL"), Yuvarla2(deger(liste, "NETFIYAT") * (20.0 / 100 + 1)));
-    EXPECT_EQ(deger(indirimsiz, "NETFIYAT"), deger(indirimsiz, "FIYAT"));
-    EXPECT_EQ(indirimsiz.FieldByName("INDIRIMYAZI").StringAt(i), "");
+    EXPECT_EQ(value(list, "NETFIYAT"), Yuvarla2(net));
+    EXPECT_EQ(value(list, "KDVDAHIL"), Yuvarla2(value(list, "NETFIYAT") * (20.0 / 100 + 1)));
+    EXPECT_EQ(value(undiscounted, "NETFIYAT"), value(undiscounted, "FIYAT"));
+    EXPECT_EQ(undiscounted.FieldByName("INDIRIMYAZI").StringAt(i), "");
   }
-  EXPECT_TRUE(kampanyaGoruldu);
+  EXPECT_TRUE(campaignSeen);
 }
 
-TEST_F(Katalog, NewAndCampaignItems) {
-  MemTable yeniler;
-  sunucu_.Cagir("YenilerVer2", Parametreler(2)).Tablo(0, yeniler);
-  EXPECT_EQ(static_cast<std::int64_t>(yeniler.RecordCount()),
-            sunucu_.VeritabanindanSayi("SELECT count(*) FROM stok WHERE yeni = 1"));
-  for (std::size_t i = 0; i < yeniler.RecordCount(); ++i) {
-    const bool kampanya = yeniler.FieldByName("K").LargeIntAt(i) == 1;
-    EXPECT_EQ(yeniler.FieldByName("IND1").FloatAt(i), kampanya ? 0 : 15);  // account 2 has 15 %
+TEST_F(Catalogue, NewAndCampaignItems) {
+  MemTable newItems;
+  server_.Call("YenilerVer2", Parameters(2)).TableOf(0, newItems);
+  EXPECT_EQ(static_cast<std::int64_t>(newItems.RecordCount()),
+            server_.NumberFromTheDatabase("SELECT count(*) FROM stok WHERE yeni = 1"));
+  for (std::size_t i = 0; i < newItems.RecordCount(); ++i) {
+    const bool campaign = newItems.FieldByName("K").LargeIntAt(i) == 1;
+    EXPECT_EQ(newItems.FieldByName("IND1").FloatAt(i), campaign ? 0 : 15);  // account 2 has 15 %
   }
 
-  MemTable kampanyalilar;
-  sunucu_.Cagir("KampanyaliVer2", Parametreler(2, 1)).Tablo(0, kampanyalilar);
-  ASSERT_EQ(static_cast<std::int64_t>(kampanyalilar.RecordCount()),
-            sunucu_.VeritabanindanSayi("SELECT count(*) FROM stok WHERE kampanya = 1"));
-  for (std::size_t i = 0; i < kampanyalilar.RecordCount(); ++i) {
-    EXPECT_EQ(kampanyalilar.FieldByName("K").LargeIntAt(i), 1);
-    EXPECT_LT(kampanyalilar.FieldByName("FIYAT").FloatAt(i), kampanyalilar.FieldByName("ESKIFIYAT").FloatAt(i));
+  MemTable campaignItems;
+  server_.Call("KampanyaliVer2", Parameters(2, 1)).TableOf(0, campaignItems);
+  ASSERT_EQ(static_cast<std::int64_t>(campaignItems.RecordCount()),
+            server_.NumberFromTheDatabase("SELECT count(*) FROM stok WHERE kampanya = 1"));
+  for (std::size_t i = 0; i < campaignItems.RecordCount(); ++i) {
+    EXPECT_EQ(campaignItems.FieldByName("K").LargeIntAt(i), 1);
+    EXPECT_LT(campaignItems.FieldByName("FIYAT").FloatAt(i), campaignItems.FieldByName("ESKIFIYAT").FloatAt(i));
   }
 
   // Users of kind 4 work without campaigns.
-  MemTable dorduncuTur;
-  sunucu_.Cagir("KampanyaliVer2", Parametreler(3, 4)).Tablo(0, dorduncuTur);
-  EXPECT_EQ(dorduncuTur.RecordCount(), 0u);
+  MemTable fourthRound;
+  server_.Call("KampanyaliVer2", Parameters(3, 4)).TableOf(0, fourthRound);
+  EXPECT_EQ(fourthRound.RecordCount(), 0u);
 }
 
-TEST_F(Katalog, StockMovementsAreTheAccountsInvoiceLines) {
-  const std::int64_t stokno = sunucu_.VeritabanindanSayi(
+TEST_F(Catalogue, StockMovementsAreTheAccountsInvoiceLines) {
+  const std::int64_t stokno = server_.NumberFromTheDatabase(
       "SELECT fs.stokno FROM fatura_satir fs JOIN fatura f USING (idno) WHERE f.carino = 1 ORDER BY fs.sirano LIMIT 1");
-  MemTable hareketler;
-  sunucu_.Cagir("StokHareketVer", Parametreler(1, stokno)).Tablo(0, hareketler);
-  ASSERT_GT(hareketler.RecordCount(), 0u);
-  EXPECT_EQ(static_cast<std::int64_t>(hareketler.RecordCount()),
-            sunucu_.VeritabanindanSayi("SELECT count(*) FROM fatura_satir fs JOIN fatura f USING (idno) "
-                                       "WHERE f.carino = 1 AND fs.stokno = " +
-                                       std::to_string(stokno)));
-  EXPECT_EQ(hareketler.FieldByName("STOKCARIKOD").StringAt(0), "120.01.1001");
-  EXPECT_NE(hareketler.FieldByName("TURU").StringAt(0).find("Fatura"), std::string::npos);
+  MemTable movements;
+  server_.Call("StokHareketVer", Parameters(1, stokno)).TableOf(0, movements);
+  ASSERT_GT(movements.RecordCount(), 0u);
+  EXPECT_EQ(static_cast<std::int64_t>(movements.RecordCount()),
+            server_.NumberFromTheDatabase("SELECT count(*) FROM fatura_satir fs JOIN fatura f USING (idno) "
+                                          "WHERE f.carino = 1 AND fs.stokno = " +
+                                          std::to_string(stokno)));
+  EXPECT_EQ(movements.FieldByName("STOKCARIKOD").StringAt(0), "120.01.1001");
+  EXPECT_NE(movements.FieldByName("TURU").StringAt(0).find("Fatura"), std::string::npos);
 
-  MemTable baskasi;
-  sunucu_.Cagir("StokHareketVer", Parametreler(1, 999999)).Tablo(0, baskasi);
-  EXPECT_EQ(baskasi.RecordCount(), 0u);
+  MemTable someoneElse;
+  server_.Call("StokHareketVer", Parameters(1, 999999)).TableOf(0, someoneElse);
+  EXPECT_EQ(someoneElse.RecordCount(), 0u);
 }
 
 }  // namespace

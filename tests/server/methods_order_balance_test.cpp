@@ -15,200 +15,200 @@ namespace {
 
 // Account 1 (AHMET's, kind 0) belongs to MURAT (kind 1), account 2 to OZAN (kind 2, with
 // price rights); TOLGA is the inactive user of account 4.
-const TSonucBilgisi kAhmet = Oturum(3, 1, 0);
-const TSonucBilgisi kMurat = Oturum(1, 1, 1);
-const TSonucBilgisi kOzan = Oturum(2, 2, 2);
-const TSonucBilgisi kTolga = Oturum(6, 4, 0);
+const TSonucBilgisi kAhmet = Session(3, 1, 0);
+const TSonucBilgisi kMurat = Session(1, 1, 1);
+const TSonucBilgisi kOzan = Session(2, 2, 2);
+const TSonucBilgisi kTolga = Session(6, 4, 0);
 
 // A line of the balances list, with the keys the window sends.
 struct Line {
-  std::int64_t stokno = 0, sepetSirano = 0, siparisSirano = 0;
-  double miktar = 0, teslimEdilen = 0, kalan = 0, birimFiyat = 0, ilkFiyat = 0, ind1 = 0, ind2 = 0;
-  double tutar = 0, netTutar = 0, netBirimFiyat = 0;
+  std::int64_t stokno = 0, basketLineNo = 0, orderLineNo = 0;
+  double miktar = 0, delivered = 0, remaining = 0, unitPrice = 0, firstPrice = 0, ind1 = 0, ind2 = 0;
+  double amount = 0, netAmount = 0, netUnitPrice = 0;
   std::string barkod;
 };
 
-class BakiyeDegisiklikleri : public testing::Test {
+class BalanceChanges : public testing::Test {
  protected:
-  std::vector<Line> Bakiyeler(std::int32_t carino) {
-    const auto tablo = BasariliTablo(sunucu_, "BakiyelerVer2", Parametreler(carino));
-    std::vector<Line> satirlar;
-    for (std::size_t i = 0; i < tablo->RecordCount(); ++i) {
-      const auto n = [&](const char* ad) { return tablo->FieldByName(ad).LargeIntAt(i); };
-      const auto f = [&](const char* ad) { return tablo->FieldByName(ad).FloatAt(i); };
-      satirlar.push_back({n("STOK_STOKNO"), n("SIRANO"), n("STOKHAR_NO"), f("MIKTAR"), f("TESLIMEDILEN"), f("KALAN"),
-                          f("BIRIMFIYAT"), f("ILKFIYAT"), f("INDIRIMORANI1"), f("INDIRIMORANI2"), f("TUTAR"),
-                          f("NETTUTAR"), f("NETBIRIMFIYAT"), tablo->FieldByName("BARKOD").StringAt(i)});
+  std::vector<Line> Balances(std::int32_t carino) {
+    const auto table = SuccessfulTable(server_, "BakiyelerVer2", Parameters(carino));
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < table->RecordCount(); ++i) {
+      const auto n = [&](const char* ad) { return table->FieldByName(ad).LargeIntAt(i); };
+      const auto f = [&](const char* ad) { return table->FieldByName(ad).FloatAt(i); };
+      lines.push_back({n("STOK_STOKNO"), n("SIRANO"), n("STOKHAR_NO"), f("MIKTAR"), f("TESLIMEDILEN"), f("KALAN"),
+                       f("BIRIMFIYAT"), f("ILKFIYAT"), f("INDIRIMORANI1"), f("INDIRIMORANI2"), f("TUTAR"),
+                       f("NETTUTAR"), f("NETBIRIMFIYAT"), table->FieldByName("BARKOD").StringAt(i)});
     }
-    return satirlar;
+    return lines;
   }
 
-  std::optional<Line> Bul(std::int32_t carino, std::int64_t siparisSirano) {
-    for (const Line& satir : Bakiyeler(carino)) {
-      if (satir.siparisSirano == siparisSirano) return satir;
+  std::optional<Line> Find(std::int32_t carino, std::int64_t orderLineNo) {
+    for (const Line& line : Balances(carino)) {
+      if (line.orderLineNo == orderLineNo) return line;
     }
     return std::nullopt;
   }
 
   // An open line of the account; with `kismen`, one delivered in part.
-  Line AcikSatir(std::int32_t carino, bool kismen = false) {
-    for (const Line& satir : Bakiyeler(carino)) {
-      if (!kismen || satir.teslimEdilen > 0) return satir;
+  Line OpenLine(std::int32_t carino, bool partly = false) {
+    for (const Line& line : Balances(carino)) {
+      if (!partly || line.delivered > 0) return line;
     }
     ADD_FAILURE() << "hesap " << carino << " için uygun bakiye satırı yok";
     return {};
   }
 
   // BakiyeDuzenle or BakiyeDegistir with the seven parameters as the window sends them.
-  Sonuc Gonder(const char* metot, const TSonucBilgisi& oturum, const Line& satir, double bakiye) {
-    return sunucu_.Cagir(metot, Parametreler(oturum, satir.stokno, satir.sepetSirano, satir.siparisSirano, bakiye,
-                                             bakiye, satir.barkod));
+  Result Send(const char* method, const TSonucBilgisi& session, const Line& line, double bakiye) {
+    return server_.Call(
+        method, Parameters(session, line.stokno, line.basketLineNo, line.orderLineNo, bakiye, bakiye, line.barkod));
   }
 
   // BakiyeFiyatDegistir: stock 0, the ordered quantity as quantity and balance.
-  Sonuc FiyatGonder(const TSonucBilgisi& oturum, const Line& satir, double fiyat, double oran) {
-    return sunucu_.Cagir("BakiyeFiyatDegistir", Parametreler(oturum, 0, satir.sepetSirano, satir.siparisSirano,
-                                                             satir.miktar, satir.miktar, satir.barkod, fiyat, oran));
+  Result SendPrice(const TSonucBilgisi& session, const Line& line, double fiyat, double oran) {
+    return server_.Call("BakiyeFiyatDegistir", Parameters(session, 0, line.basketLineNo, line.orderLineNo, line.miktar,
+                                                          line.miktar, line.barkod, fiyat, oran));
   }
 
-  std::vector<std::string> SatirDurumu(std::int64_t siparisSirano) {
-    return VeritabanindanMetinler(sunucu_,
-                                  "SELECT miktar, birimfiyat, ind1, ind2, kalan, tutar FROM siparis_satir "
-                                  "WHERE sirano = " +
-                                      std::to_string(siparisSirano));
+  std::vector<std::string> LineState(std::int64_t orderLineNo) {
+    return TextsFromTheDatabase(server_,
+                                "SELECT miktar, birimfiyat, ind1, ind2, kalan, tutar FROM siparis_satir "
+                                "WHERE sirano = " +
+                                    std::to_string(orderLineNo));
   }
 
-  SunucuFiksturu sunucu_;
+  ServerFixture server_;
 };
 
-TEST_F(BakiyeDegisiklikleri, ClosingABalanceTakesTheLineOffTheList) {
-  const std::vector<Line> once = Bakiyeler(1);
+TEST_F(BalanceChanges, ClosingABalanceTakesTheLineOffTheList) {
+  const std::vector<Line> once = Balances(1);
   ASSERT_GT(once.size(), 1u);
-  const Line& satir = once.front();
+  const Line& line = once.front();
 
-  const Sonuc sonuc = Gonder("BakiyeDuzenle", kAhmet, satir, satir.kalan);
-  ASSERT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
-  EXPECT_EQ(sonuc.Tamsayi(0), 1);
-  EXPECT_FALSE(Bul(1, satir.siparisSirano));
-  EXPECT_EQ(Bakiyeler(1).size(), once.size() - 1);
+  const Result result = Send("BakiyeDuzenle", kAhmet, line, line.remaining);
+  ASSERT_EQ(result.State(), 200) << result.Body();
+  EXPECT_EQ(result.IntegerOf(0), 1);
+  EXPECT_FALSE(Find(1, line.orderLineNo));
+  EXPECT_EQ(Balances(1).size(), once.size() - 1);
 
   // Closing it again changes nothing and says so.
-  const Sonuc tekrar = Gonder("BakiyeDuzenle", kAhmet, satir, satir.kalan);
-  ASSERT_EQ(tekrar.Durum(), 200) << tekrar.Govde();
-  EXPECT_EQ(tekrar.Tamsayi(0), 0);
+  const Result again = Send("BakiyeDuzenle", kAhmet, line, line.remaining);
+  ASSERT_EQ(again.State(), 200) << again.Body();
+  EXPECT_EQ(again.IntegerOf(0), 0);
 }
 
 // A balance below what is left keeps the ordered quantity; one above it means the customer
 // wants more, and the ordered quantity and its amounts grow with it.
-TEST_F(BakiyeDegisiklikleri, SettingABalance) {
-  const Line satir = AcikSatir(1, /*kismen=*/true);
-  struct Ornek {
+TEST_F(BalanceChanges, SettingABalance) {
+  const Line line = OpenLine(1, /*kismen=*/true);
+  struct Sample {
     double bakiye;
     double miktar;
   };
-  const Ornek ornekler[] = {
-      {1, satir.miktar},
-      {satir.miktar - satir.teslimEdilen + 3, satir.miktar + 3},
+  const Sample samples[] = {
+      {1, line.miktar},
+      {line.miktar - line.delivered + 3, line.miktar + 3},
   };
-  for (const Ornek& o : ornekler) {
+  for (const Sample& o : samples) {
     SCOPED_TRACE(o.bakiye);
-    const Sonuc sonuc = Gonder("BakiyeDegistir", kMurat, satir, o.bakiye);
-    ASSERT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
-    EXPECT_EQ(sonuc.Tamsayi(0), 1);
-    const std::optional<Line> sonra = Bul(1, satir.siparisSirano);
-    ASSERT_TRUE(sonra);
-    EXPECT_DOUBLE_EQ(sonra->kalan, o.bakiye);
-    EXPECT_DOUBLE_EQ(sonra->miktar, o.miktar);
-    EXPECT_DOUBLE_EQ(sonra->teslimEdilen, satir.teslimEdilen);
-    EXPECT_NEAR(sonra->tutar, Yuvarla2(o.miktar * satir.birimFiyat), 0.001);
+    const Result result = Send("BakiyeDegistir", kMurat, line, o.bakiye);
+    ASSERT_EQ(result.State(), 200) << result.Body();
+    EXPECT_EQ(result.IntegerOf(0), 1);
+    const std::optional<Line> after = Find(1, line.orderLineNo);
+    ASSERT_TRUE(after);
+    EXPECT_DOUBLE_EQ(after->remaining, o.bakiye);
+    EXPECT_DOUBLE_EQ(after->miktar, o.miktar);
+    EXPECT_DOUBLE_EQ(after->delivered, line.delivered);
+    EXPECT_NEAR(after->amount, Yuvarla2(o.miktar * line.unitPrice), 0.001);
   }
 }
 
 // The price dialog's price and single rate: the line then has the dialog's net price (a
 // second rate it had no longer applies), and its first price stays.
-TEST_F(BakiyeDegisiklikleri, RepricingGivesTheDialogsNetPrice) {
-  const auto carino = static_cast<std::int32_t>(sunucu_.VeritabanindanSayi(
+TEST_F(BalanceChanges, RepricingGivesTheDialogsNetPrice) {
+  const auto carino = static_cast<std::int32_t>(server_.NumberFromTheDatabase(
       "SELECT o.carino FROM siparis_satir ss JOIN siparis o USING (idno) JOIN cari c USING (carino) "
       "WHERE c.satici_no = 2 AND ss.kalan > 0 AND ss.ind2 > 0 LIMIT 1"));
-  Line satir;
-  for (const Line& aday : Bakiyeler(carino)) {
-    if (aday.ind2 > 0) satir = aday;
+  Line line;
+  for (const Line& candidate : Balances(carino)) {
+    if (candidate.ind2 > 0) line = candidate;
   }
-  ASSERT_GT(satir.ind2, 0);
-  const Sonuc sonuc = FiyatGonder(kOzan, satir, 100, 10);
-  ASSERT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
-  EXPECT_EQ(sonuc.Tamsayi(0), 1);
-  const std::optional<Line> sonra = Bul(carino, satir.siparisSirano);
-  ASSERT_TRUE(sonra);
-  EXPECT_DOUBLE_EQ(sonra->birimFiyat, 100);
-  EXPECT_DOUBLE_EQ(sonra->ind1, 10);
-  EXPECT_DOUBLE_EQ(sonra->ind2, 0);
-  EXPECT_DOUBLE_EQ(sonra->netBirimFiyat, 90);
-  EXPECT_NEAR(sonra->netTutar, 90 * satir.miktar, 0.001);
-  EXPECT_NEAR(sonra->tutar, 100 * satir.miktar, 0.001);
-  EXPECT_DOUBLE_EQ(sonra->ilkFiyat, satir.ilkFiyat);
-  EXPECT_DOUBLE_EQ(sonra->kalan, satir.kalan);
+  ASSERT_GT(line.ind2, 0);
+  const Result result = SendPrice(kOzan, line, 100, 10);
+  ASSERT_EQ(result.State(), 200) << result.Body();
+  EXPECT_EQ(result.IntegerOf(0), 1);
+  const std::optional<Line> after = Find(carino, line.orderLineNo);
+  ASSERT_TRUE(after);
+  EXPECT_DOUBLE_EQ(after->unitPrice, 100);
+  EXPECT_DOUBLE_EQ(after->ind1, 10);
+  EXPECT_DOUBLE_EQ(after->ind2, 0);
+  EXPECT_DOUBLE_EQ(after->netUnitPrice, 90);
+  EXPECT_NEAR(after->netAmount, 90 * line.miktar, 0.001);
+  EXPECT_NEAR(after->amount, 100 * line.miktar, 0.001);
+  EXPECT_DOUBLE_EQ(after->firstPrice, line.firstPrice);
+  EXPECT_DOUBLE_EQ(after->remaining, line.remaining);
 }
 
 // Every refusal answers an error the window shows (it ignores the number it gets back, so
 // an answer of 0 would pass for success) and changes nothing.
-TEST_F(BakiyeDegisiklikleri, RefusalsAreErrorsAndChangeNothing) {
-  const Line birinin = AcikSatir(1);
-  const Line ikininin = AcikSatir(2);
-  const Line pasifin = AcikSatir(4);
-  Line uyusmayan = birinin;
-  ++uyusmayan.sepetSirano;
-  Line olmayan = birinin;
-  olmayan.siparisSirano = 999999;
-  Line kapali = birinin;
-  kapali.siparisSirano = sunucu_.VeritabanindanSayi(
+TEST_F(BalanceChanges, RefusalsAreErrorsAndChangeNothing) {
+  const Line someones = OpenLine(1);
+  const Line secondsOne = OpenLine(2);
+  const Line inactives = OpenLine(4);
+  Line mismatching = someones;
+  ++mismatching.basketLineNo;
+  Line missingOnes = someones;
+  missingOnes.orderLineNo = 999999;
+  Line closed = someones;
+  closed.orderLineNo = server_.NumberFromTheDatabase(
       "SELECT ss.sirano FROM siparis_satir ss JOIN siparis o USING (idno) WHERE o.carino = 1 AND ss.kalan = 0 "
       "LIMIT 1");
-  kapali.sepetSirano = sunucu_.VeritabanindanSayi("SELECT sepet_sirano FROM siparis_satir WHERE sirano = " +
-                                                  std::to_string(kapali.siparisSirano));
+  closed.basketLineNo = server_.NumberFromTheDatabase("SELECT sepet_sirano FROM siparis_satir WHERE sirano = " +
+                                                      std::to_string(closed.orderLineNo));
 
-  const char* const kYetkiYok = "Bu cari hesapta işlem yetkiniz yok !";
-  const char* const kSatirYok = "Sipariş satırı bulunamadı !";
-  const char* const kFiyatYetkisiYok = "Fiyat değiştirme yetkiniz yok !";
-  struct Ornek {
+  const char* const kNoRights = "Bu cari hesapta işlem yetkiniz yok !";
+  const char* const kNoLine = "Sipariş satırı bulunamadı !";
+  const char* const kNoPriceRights = "Fiyat değiştirme yetkiniz yok !";
+  struct Sample {
     const char* ad;
-    const Line& satir;
-    std::function<Sonuc()> gonder;
+    const Line& line;
+    std::function<Result()> send;
     std::string hata;
   };
-  const auto bakiye = [this](const TSonucBilgisi& oturum, const Line& satir, double yeni) {
-    return [this, oturum, satir, yeni] { return Gonder("BakiyeDegistir", oturum, satir, yeni); };
+  const auto bakiye = [this](const TSonucBilgisi& session, const Line& line, double fresh) {
+    return [this, session, line, fresh] { return Send("BakiyeDegistir", session, line, fresh); };
   };
-  const auto fiyat = [this](const TSonucBilgisi& oturum, const Line& satir, double f, double oran) {
-    return [this, oturum, satir, f, oran] { return FiyatGonder(oturum, satir, f, oran); };
+  const auto fiyat = [this](const TSonucBilgisi& session, const Line& line, double f, double oran) {
+    return [this, session, line, f, oran] { return SendPrice(session, line, f, oran); };
   };
-  const Ornek ornekler[] = {
-      {"başka satıcının müşterisi", birinin, bakiye(kOzan, birinin, 2), kYetkiYok},
-      {"müşteri başka hesapta", ikininin, bakiye(kAhmet, ikininin, 2), kYetkiYok},
-      {"başka satıcının müşterisini silmek", birinin, [&] { return Gonder("BakiyeDuzenle", kOzan, birinin, 0); },
-       kYetkiYok},
-      {"pasif kullanıcı", pasifin, bakiye(kTolga, pasifin, 2), "Kullanıcı hesabınız aktif değil !"},
-      {"bilinmeyen kullanıcı", birinin, bakiye(Oturum(999, 1, 0), birinin, 2), "Kullanıcı bulunamadı !"},
-      {"satır numaraları uyuşmuyor", birinin, bakiye(kMurat, uyusmayan, 2), kSatirYok},
-      {"bilinmeyen satır", birinin, bakiye(kMurat, olmayan, 2), kSatirYok},
-      {"kapalı satır", kapali, bakiye(kMurat, kapali, 2), "Bu sipariş satırının açık bakiyesi yok !"},
-      {"sıfır bakiye", birinin, bakiye(kMurat, birinin, 0), "Yeni bakiye 0'dan büyük olmalıdır !"},
-      {"eksi bakiye", birinin, bakiye(kMurat, birinin, -2), "Yeni bakiye 0'dan büyük olmalıdır !"},
-      {"çok büyük bakiye", birinin, bakiye(kMurat, birinin, 1e6), "Yeni bakiye en çok 100.000 olabilir !"},
-      {"fiyat yetkisiz satıcı", birinin, fiyat(kMurat, birinin, 100, 10), kFiyatYetkisiYok},
-      {"fiyat değiştiren müşteri", birinin, fiyat(kAhmet, birinin, 100, 10), kFiyatYetkisiYok},
-      {"fiyat başka satıcının müşterisine", birinin, fiyat(kOzan, birinin, 100, 10), kYetkiYok},
-      {"yüzden büyük indirim", ikininin, fiyat(kOzan, ikininin, 100, 150),
+  const Sample samples[] = {
+      {"başka satıcının müşterisi", someones, bakiye(kOzan, someones, 2), kNoRights},
+      {"müşteri başka hesapta", secondsOne, bakiye(kAhmet, secondsOne, 2), kNoRights},
+      {"başka satıcının müşterisini silmek", someones, [&] { return Send("BakiyeDuzenle", kOzan, someones, 0); },
+       kNoRights},
+      {"pasif kullanıcı", inactives, bakiye(kTolga, inactives, 2), "Kullanıcı hesabınız aktif değil !"},
+      {"bilinmeyen kullanıcı", someones, bakiye(Session(999, 1, 0), someones, 2), "Kullanıcı bulunamadı !"},
+      {"satır numaraları uyuşmuyor", someones, bakiye(kMurat, mismatching, 2), kNoLine},
+      {"bilinmeyen satır", someones, bakiye(kMurat, missingOnes, 2), kNoLine},
+      {"kapalı satır", closed, bakiye(kMurat, closed, 2), "Bu sipariş satırının açık bakiyesi yok !"},
+      {"sıfır bakiye", someones, bakiye(kMurat, someones, 0), "Yeni bakiye 0'dan büyük olmalıdır !"},
+      {"eksi bakiye", someones, bakiye(kMurat, someones, -2), "Yeni bakiye 0'dan büyük olmalıdır !"},
+      {"çok büyük bakiye", someones, bakiye(kMurat, someones, 1e6), "Yeni bakiye en çok 100.000 olabilir !"},
+      {"fiyat yetkisiz satıcı", someones, fiyat(kMurat, someones, 100, 10), kNoPriceRights},
+      {"fiyat değiştiren müşteri", someones, fiyat(kAhmet, someones, 100, 10), kNoPriceRights},
+      {"fiyat başka satıcının müşterisine", someones, fiyat(kOzan, someones, 100, 10), kNoRights},
+      {"yüzden büyük indirim", secondsOne, fiyat(kOzan, secondsOne, 100, 150),
        "İndirim oranı 0 ile 100 arasında olmalıdır !"},
-      {"eksi fiyat", ikininin, fiyat(kOzan, ikininin, -1, 0), "Fiyat 0 ile 1.000.000.000 arasında olmalıdır !"},
+      {"eksi fiyat", secondsOne, fiyat(kOzan, secondsOne, -1, 0), "Fiyat 0 ile 1.000.000.000 arasında olmalıdır !"},
   };
-  for (const Ornek& o : ornekler) {
+  for (const Sample& o : samples) {
     SCOPED_TRACE(o.ad);
-    const std::vector<std::string> once = SatirDurumu(o.satir.siparisSirano);
-    const Sonuc sonuc = o.gonder();
-    ASSERT_EQ(sonuc.Durum(), 500) << sonuc.Govde();
-    EXPECT_EQ(sonuc.Hata(), o.hata);
-    EXPECT_EQ(SatirDurumu(o.satir.siparisSirano), once);
+    const std::vector<std::string> once = LineState(o.line.orderLineNo);
+    const Result result = o.send();
+    ASSERT_EQ(result.State(), 500) << result.Body();
+    EXPECT_EQ(result.Error(), o.hata);
+    EXPECT_EQ(LineState(o.line.orderLineNo), once);
   }
 }
 

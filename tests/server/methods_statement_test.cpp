@@ -14,66 +14,67 @@ namespace {
 
 using enum FieldType;
 
-const std::vector<Kolon> kEkstre = {{"CARINO", Integer}, {"TARIH", Date},   {"TURADI", String},  {"EVRAK", String},
-                                    {"BORC", Float},     {"ALACAK", Float}, {"KUR", String},     {"BAKIYE", Float},
-                                    {"D", String},       {"IDNO", Integer}, {"ACIKLAMA", String}};
+const std::vector<ExpectedColumn> kStatement = {{"CARINO", Integer}, {"TARIH", Date},     {"TURADI", String},
+                                                {"EVRAK", String},   {"BORC", Float},     {"ALACAK", Float},
+                                                {"KUR", String},     {"BAKIYE", Float},   {"D", String},
+                                                {"IDNO", Integer},   {"ACIKLAMA", String}};
 
-class CariEkstre : public testing::Test {
+class AccountStatement : public testing::Test {
  protected:
-  SunucuFiksturu sunucu_;
+  ServerFixture server_;
 };
 
-TEST_F(CariEkstre, RowsInDateOrderWithTheBalanceAfterEach) {
-  const auto ekstre = BasariliTablo(sunucu_, "CariEkstreVer", Parametreler(1));
-  KolonlariDenetle(*ekstre, kEkstre);
-  ASSERT_EQ(static_cast<std::int64_t>(ekstre->RecordCount()),
-            sunucu_.VeritabanindanSayi("SELECT count(*) FROM cari_hareket WHERE carino = 1"));
-  std::set<std::string> turler;
+TEST_F(AccountStatement, RowsInDateOrderWithTheBalanceAfterEach) {
+  const auto statement = SuccessfulTable(server_, "CariEkstreVer", Parameters(1));
+  CheckColumns(*statement, kStatement);
+  ASSERT_EQ(static_cast<std::int64_t>(statement->RecordCount()),
+            server_.NumberFromTheDatabase("SELECT count(*) FROM cari_hareket WHERE carino = 1"));
+  std::set<std::string> kinds;
   double bakiye = 0;
-  for (std::size_t i = 0; i < ekstre->RecordCount(); ++i) {
-    const auto f = [&](const char* ad) { return ekstre->FieldByName(ad).FloatAt(i); };
+  for (std::size_t i = 0; i < statement->RecordCount(); ++i) {
+    const auto f = [&](const char* ad) { return statement->FieldByName(ad).FloatAt(i); };
     if (i > 0) {
-      EXPECT_GE(f("TARIH"), ekstre->FieldByName("TARIH").FloatAt(i - 1));
+      EXPECT_GE(f("TARIH"), statement->FieldByName("TARIH").FloatAt(i - 1));
     }
     bakiye = Yuvarla2(bakiye + f("BORC") - f("ALACAK"));
     EXPECT_NEAR(f("BAKIYE"), bakiye, 0.005);
-    EXPECT_EQ(ekstre->FieldByName("D").StringAt(i), bakiye > 0 ? "B" : bakiye < 0 ? "A" : " ");
-    turler.insert(ekstre->FieldByName("TURADI").StringAt(i));
+    EXPECT_EQ(statement->FieldByName("D").StringAt(i), bakiye > 0 ? "B" : bakiye < 0 ? "A" : " ");
+    kinds.insert(statement->FieldByName("TURADI").StringAt(i));
   }
-  for (const char* tur : {"Açılış", "Satış Faturası", "Satış İade Faturası", "Tahsilat", "Tediye"}) {
-    EXPECT_TRUE(turler.contains(tur)) << tur;
+  for (const char* kind : {"Açılış", "Satış Faturası", "Satış İade Faturası", "Tahsilat", "Tediye"}) {
+    EXPECT_TRUE(kinds.contains(kind)) << kind;
   }
-  EXPECT_EQ(BasariliTablo(sunucu_, "CariEkstreVer", Parametreler(999999))->RecordCount(), 0u);
+  EXPECT_EQ(SuccessfulTable(server_, "CariEkstreVer", Parameters(999999))->RecordCount(), 0u);
 }
 
 // The statement window opens the invoice window for a type with "Fatura" in it and the
 // collection window for "Tahsilat" and "Tediye", each with the row's IDNO: that document
 // must be the row's, for the row's amount.
-TEST_F(CariEkstre, IdnoLeadsToTheDocumentOfTheRow) {
-  const auto ekstre = BasariliTablo(sunucu_, "CariEkstreVer", Parametreler(1));
-  for (std::size_t i = 0; i < ekstre->RecordCount(); ++i) {
-    const std::string tur = ekstre->FieldByName("TURADI").StringAt(i);
-    SCOPED_TRACE(tur + " " + ekstre->FieldByName("EVRAK").StringAt(i));
-    const std::int64_t idno = ekstre->FieldByName("IDNO").LargeIntAt(i);
-    const double tutar = ekstre->FieldByName("BORC").FloatAt(i) + ekstre->FieldByName("ALACAK").FloatAt(i);
-    if (tur.find("Fatura") != std::string::npos) {
-      const auto toplam = BasariliTablo(sunucu_, "FaturaAltGetir", Parametreler(idno));
+TEST_F(AccountStatement, IdnoLeadsToTheDocumentOfTheRow) {
+  const auto statement = SuccessfulTable(server_, "CariEkstreVer", Parameters(1));
+  for (std::size_t i = 0; i < statement->RecordCount(); ++i) {
+    const std::string kind = statement->FieldByName("TURADI").StringAt(i);
+    SCOPED_TRACE(kind + " " + statement->FieldByName("EVRAK").StringAt(i));
+    const std::int64_t idno = statement->FieldByName("IDNO").LargeIntAt(i);
+    const double amount = statement->FieldByName("BORC").FloatAt(i) + statement->FieldByName("ALACAK").FloatAt(i);
+    if (kind.find("Fatura") != std::string::npos) {
+      const auto toplam = SuccessfulTable(server_, "FaturaAltGetir", Parameters(idno));
       ASSERT_EQ(toplam->RecordCount(), 1u);
-      EXPECT_NEAR(toplam->FieldByName("KDVDAHIL").FloatAt(0), tutar, 0.005);
-      const auto satirlar = BasariliTablo(sunucu_, "FaturaGetir", Parametreler(1, idno));
-      ASSERT_GT(satirlar->RecordCount(), 0u);
-      EXPECT_EQ(satirlar->FieldByName("EVRAKNO").StringAt(0), ekstre->FieldByName("EVRAK").StringAt(i));
-      EXPECT_EQ(satirlar->FieldByName("STOKHAR_HAREKETTIPI2").StringAt(0), tur);
-    } else if (tur == "Tahsilat" || tur == "Tediye") {
-      const auto girisler = BasariliTablo(sunucu_, "Tahsilat", Parametreler(idno));
-      ASSERT_GT(girisler->RecordCount(), 0u);
+      EXPECT_NEAR(toplam->FieldByName("KDVDAHIL").FloatAt(0), amount, 0.005);
+      const auto lines = SuccessfulTable(server_, "FaturaGetir", Parameters(1, idno));
+      ASSERT_GT(lines->RecordCount(), 0u);
+      EXPECT_EQ(lines->FieldByName("EVRAKNO").StringAt(0), statement->FieldByName("EVRAK").StringAt(i));
+      EXPECT_EQ(lines->FieldByName("STOKHAR_HAREKETTIPI2").StringAt(0), kind);
+    } else if (kind == "Tahsilat" || kind == "Tediye") {
+      const auto logins = SuccessfulTable(server_, "Tahsilat", Parameters(idno));
+      ASSERT_GT(logins->RecordCount(), 0u);
       double toplam = 0;
-      for (std::size_t j = 0; j < girisler->RecordCount(); ++j) {
-        toplam = Yuvarla2(toplam + girisler->FieldByName("Tutar").FloatAt(j));
-        EXPECT_EQ(girisler->FieldByName("Türü").StringAt(j), tur);
-        EXPECT_EQ(girisler->FieldByName("EvrakNo").StringAt(j), ekstre->FieldByName("EVRAK").StringAt(i));
+      for (std::size_t j = 0; j < logins->RecordCount(); ++j) {
+        toplam = Yuvarla2(toplam + logins->FieldByName("Tutar").FloatAt(j));
+        EXPECT_EQ(logins->FieldByName("Türü").StringAt(j), kind);
+        EXPECT_EQ(logins->FieldByName("EvrakNo").StringAt(j), statement->FieldByName("EVRAK").StringAt(i));
       }
-      EXPECT_NEAR(toplam, tutar, 0.005);
+      EXPECT_NEAR(toplam, amount, 0.005);
     } else {
       EXPECT_EQ(idno, 0);
     }
@@ -82,37 +83,38 @@ TEST_F(CariEkstre, IdnoLeadsToTheDocumentOfTheRow) {
 
 // The payment page shows the balance with its side and what is overdue; the page refuses to
 // open without a text, so an unknown account is an error.
-TEST_F(CariEkstre, AccountStatusForThePaymentPage) {
-  struct Ornek {
+TEST_F(AccountStatement, AccountStatusForThePaymentPage) {
+  struct Sample {
     const char* ad;
-    std::string kosul;  // picks the account from the balances
-    std::string taraf;
+    std::string condition;  // picks the account from the balances
+    std::string side;
   };
   const std::string bakiye = "(SELECT sum(borc) - sum(alacak) FROM cari_hareket h WHERE h.carino = c.carino)";
-  const Ornek ornekler[] = {
+  const Sample samples[] = {
       {"borçlu", bakiye + " > 1", " Borç"},
       {"alacaklı", bakiye + " < -1", " Alacak"},
   };
-  for (const Ornek& o : ornekler) {
+  for (const Sample& o : samples) {
     SCOPED_TRACE(o.ad);
-    const std::int64_t carino = sunucu_.VeritabanindanSayi("SELECT carino FROM cari c WHERE " + o.kosul + " LIMIT 1");
-    const double tutar = std::stod(VeritabanindanMetinler(
-        sunucu_, "SELECT abs(sum(borc) - sum(alacak)) FROM cari_hareket WHERE carino = " + std::to_string(carino))[0]);
-    const Sonuc sonuc = sunucu_.Cagir("CariDurumVer", Parametreler(carino));
-    ASSERT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
+    const std::int64_t carino =
+        server_.NumberFromTheDatabase("SELECT carino FROM cari c WHERE " + o.condition + " LIMIT 1");
+    const double amount = std::stod(TextsFromTheDatabase(
+        server_, "SELECT abs(sum(borc) - sum(alacak)) FROM cari_hareket WHERE carino = " + std::to_string(carino))[0]);
+    const Result result = server_.Call("CariDurumVer", Parameters(carino));
+    ASSERT_EQ(result.State(), 200) << result.Body();
     EXPECT_TRUE(
-        sonuc.Metin(0).starts_with("Bakiye: " + FormatFloat(ParaBicimi, tutar, TurkceAyiraclar) + " TL" + o.taraf))
-        << sonuc.Metin(0);
+        result.TextOf(0).starts_with("Bakiye: " + FormatFloat(MoneyFormat, amount, TurkishSeparators) + " TL" + o.side))
+        << result.TextOf(0);
   }
 
   // Account 1 stopped paying months ago.
-  const Sonuc gecikmis = sunucu_.Cagir("CariDurumVer", Parametreler(1));
-  ASSERT_EQ(gecikmis.Durum(), 200);
-  EXPECT_NE(gecikmis.Metin(0).find("; vadesi geçmiş: "), std::string::npos) << gecikmis.Metin(0);
+  const Result overdue = server_.Call("CariDurumVer", Parameters(1));
+  ASSERT_EQ(overdue.State(), 200);
+  EXPECT_NE(overdue.TextOf(0).find("; vadesi geçmiş: "), std::string::npos) << overdue.TextOf(0);
 
-  const Sonuc yok = sunucu_.Cagir("CariDurumVer", Parametreler(999999));
-  EXPECT_EQ(yok.Durum(), 500);
-  EXPECT_EQ(yok.Hata(), "Cari hesap bulunamadı: 999999");
+  const Result none = server_.Call("CariDurumVer", Parameters(999999));
+  EXPECT_EQ(none.State(), 500);
+  EXPECT_EQ(none.Error(), "Cari hesap bulunamadı: 999999");
 }
 
 }  // namespace

@@ -18,67 +18,67 @@
 
 namespace zorvat::test {
 
-struct Kolon {
+struct ExpectedColumn {
   const char* ad;
-  FieldType tur;
+  FieldType kind;
 };
 
 // The table of a call that must succeed.
-inline std::unique_ptr<MemTable> BasariliTablo(SunucuFiksturu& sunucu, std::string_view metot,
-                                               const std::string& govde) {
-  const Sonuc sonuc = sunucu.Cagir(metot, govde);
-  EXPECT_EQ(sonuc.Durum(), 200) << metot << ": " << sonuc.Govde();
-  if (sonuc.Durum() != 200) return std::make_unique<MemTable>();
-  return sonuc.Tablo(0);
+inline std::unique_ptr<MemTable> SuccessfulTable(ServerFixture& server, std::string_view method,
+                                                 const std::string& body) {
+  const Result result = server.Call(method, body);
+  EXPECT_EQ(result.State(), 200) << method << ": " << result.Body();
+  if (result.State() != 200) return std::make_unique<MemTable>();
+  return result.TableOf(0);
 }
 
 // The table starts with these columns, in this order and of these kinds.
-inline void KolonlariDenetle(const MemTable& tablo, const std::vector<Kolon>& kolonlar) {
-  ASSERT_GE(tablo.FieldCount(), kolonlar.size());
-  for (std::size_t i = 0; i < kolonlar.size(); ++i) {
-    EXPECT_EQ(tablo.Fields(i).FieldName(), kolonlar[i].ad) << "sütun " << i;
-    EXPECT_EQ(tablo.Fields(i).DataType(), kolonlar[i].tur) << kolonlar[i].ad;
+inline void CheckColumns(const MemTable& table, const std::vector<ExpectedColumn>& columns) {
+  ASSERT_GE(table.FieldCount(), columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    EXPECT_EQ(table.Fields(i).FieldName(), columns[i].ad) << "sütun " << i;
+    EXPECT_EQ(table.Fields(i).DataType(), columns[i].kind) << columns[i].ad;
   }
 }
 
 // The first row of a query on the server's database, every column as text.
-inline std::vector<std::string> VeritabanindanMetinler(const SunucuFiksturu& sunucu, const std::string& sql) {
-  server::Database db(sunucu.VeritabaniYolu());
-  server::Statement& sorgu = db.Prepare(sql);
-  std::vector<std::string> metinler;
-  if (sorgu.Step()) {
-    for (int i = 0; i < sorgu.ColumnCount(); ++i) metinler.emplace_back(sorgu.Text(i));
+inline std::vector<std::string> TextsFromTheDatabase(const ServerFixture& server, const std::string& sql) {
+  server::Database db(server.DatabasePath());
+  server::Statement& query = db.Prepare(sql);
+  std::vector<std::string> texts;
+  if (query.Step()) {
+    for (int i = 0; i < query.ColumnCount(); ++i) texts.emplace_back(query.Text(i));
   }
-  sorgu.Reset();
-  return metinler;
+  query.Reset();
+  return texts;
 }
 
 // The bytes of a stream answer (the length output, then the stream); the announced length
 // must be the number of bytes sent.
-inline std::string AkisBaytlari(const Sonuc& sonuc) {
-  EXPECT_EQ(sonuc.Durum(), 200) << sonuc.Govde();
-  if (sonuc.Durum() != 200) return {};
-  EXPECT_EQ(sonuc.Adet(), 2u);
-  const std::vector<std::uint8_t> baytlar = Base64Decode(sonuc.Metin(1)).value();
-  EXPECT_EQ(sonuc.Tamsayi(0), static_cast<std::int64_t>(baytlar.size()));
-  return {baytlar.begin(), baytlar.end()};
+inline std::string StreamBytes(const Result& result) {
+  EXPECT_EQ(result.State(), 200) << result.Body();
+  if (result.State() != 200) return {};
+  EXPECT_EQ(result.Adet(), 2u);
+  const std::vector<std::uint8_t> bytes = Base64Decode(result.TextOf(1)).value();
+  EXPECT_EQ(result.IntegerOf(0), static_cast<std::int64_t>(bytes.size()));
+  return {bytes.begin(), bytes.end()};
 }
 
 // The document's text laid out as on the page.
-inline std::string PdfMetni(const std::string& pdf) {
-  static std::atomic<int> sayac = 0;
-  const auto yol = std::filesystem::temp_directory_path() /
-                   ("zorvat-test-" + std::to_string(::getpid()) + "-" + std::to_string(++sayac) + ".pdf");
-  std::ofstream(yol, std::ios::binary) << pdf;
+inline std::string PdfText(const std::string& pdf) {
+  static std::atomic<int> counter = 0;
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("zorvat-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".pdf");
+  std::ofstream(path, std::ios::binary) << pdf;
   std::unique_ptr<FILE, int (*)(FILE*)> boru(
-      popen(("pdftotext -layout '" + yol.string() + "' - 2>/dev/null").c_str(), "r"), pclose);
-  std::string metin;
-  char parca[4096];
-  std::size_t okunan = 0;
-  while (boru && (okunan = std::fread(parca, 1, sizeof parca, boru.get())) > 0) metin.append(parca, okunan);
+      popen(("pdftotext -layout '" + path.string() + "' - 2>/dev/null").c_str(), "r"), pclose);
+  std::string text;
+  char part[4096];
+  std::size_t read = 0;
+  while (boru && (read = std::fread(part, 1, sizeof part, boru.get())) > 0) text.append(part, read);
   boru.reset();
-  std::filesystem::remove(yol);
-  return metin;
+  std::filesystem::remove(path);
+  return text;
 }
 
 }  // namespace zorvat::test

@@ -11,19 +11,19 @@
 namespace zorvat::server {
 namespace {
 
-using test::GeciciKlasor;
+using test::TemporaryFolder;
 
 TEST(RegisterComputer, MovesTheIdToTheNamedUser) {
-  GeciciKlasor klasor;
-  const auto yol = klasor.yol() / "kayit.db";
-  std::filesystem::copy_file(test::DemoVeritabani(300), yol);
-  Database db(yol.string());
+  TemporaryFolder folder;
+  const auto path = folder.path() / "kayit.db";
+  std::filesystem::copy_file(test::DemoDatabase(300), path);
+  Database db(path.string());
   RegisterComputer(db, "DEMO-AHMET", "mehmet");
-  Statement& sahipler = db.Prepare("SELECT adi FROM kullanici WHERE bilgisayar_id = 'DEMO-AHMET'");
-  ASSERT_TRUE(sahipler.Step());
-  EXPECT_EQ(sahipler.Text(0), "MEHMET");
-  EXPECT_FALSE(sahipler.Step());
-  sahipler.Reset();
+  Statement& owners = db.Prepare("SELECT adi FROM kullanici WHERE bilgisayar_id = 'DEMO-AHMET'");
+  ASSERT_TRUE(owners.Step());
+  EXPECT_EQ(owners.Text(0), "MEHMET");
+  EXPECT_FALSE(owners.Step());
+  owners.Reset();
   EXPECT_THROW(RegisterComputer(db, "PC-1", "KİMSE"), DatabaseError);
   EXPECT_THROW(RegisterComputer(db, "", "AHMET"), DatabaseError);
 }

@@ -10,12 +10,12 @@ namespace zorvat::server {
 namespace {
 
 TEST(SearchText, FoldsTurkishLettersAndCase) {
-  const std::pair<const char*, const char*> ornekler[] = {
+  const std::pair<const char*, const char*> samples[] = {
       {"ŞANZIMAN", "sanziman"},         {"şanzıman", "sanziman"},       {"SANZIMAN", "sanziman"},
       {"İSTANBUL ısı", "istanbul isi"}, {"ĞÜŞÖÇ ğüşöç", "gusoc gusoc"}, {"Âlâ Îmâ Ûmran", "ala ima umran"},
       {"1K0 698-151", "1k0 698-151"},   {"Zürich 5€", "zurich 5€"},
   };
-  for (const auto& [metin, beklenen] : ornekler) EXPECT_EQ(SearchText(metin), beklenen) << metin;
+  for (const auto& [text, expected] : samples) EXPECT_EQ(SearchText(text), expected) << text;
 }
 
 TEST(SearchText, SplitsWordsWithoutRepeats) {

@@ -2,7 +2,7 @@
 // database of its own that holds the demonstration data, spoken to over raw HTTP (not
 // through the client's proxy), so a test sees exactly what goes over the wire.
 //
-//   SunucuFiksturu sunucu;                       // 300 stock items unless told
+//   ServerFixture sunucu;                       // 300 stock items unless told
 //   Sonuc sonuc = sunucu.Cagir("SepetVer2", Parametreler(1));
 //   MemTable sepet;
 //   sonuc.Tablo(0, sepet);
@@ -45,45 +45,45 @@ namespace zorvat::test {
 
 // The demonstration database with this many stock items, made on first use and kept until
 // the test program ends.
-inline std::filesystem::path DemoVeritabani(int stokSayisi) {
-  static std::mutex kilit;
-  static GeciciKlasor klasor;
-  static std::map<int, std::filesystem::path> yapilanlar;
-  std::lock_guard lock(kilit);
-  auto& yol = yapilanlar[stokSayisi];
-  if (yol.empty()) {
-    const auto dosya = klasor.yol() / ("demo" + std::to_string(stokSayisi) + ".db");
+inline std::filesystem::path DemoDatabase(int stockCount) {
+  static std::mutex guard;
+  static TemporaryFolder folder;
+  static std::map<int, std::filesystem::path> built;
+  std::lock_guard lock(guard);
+  auto& path = built[stockCount];
+  if (path.empty()) {
+    const auto file = folder.path() / ("demo" + std::to_string(stockCount) + ".db");
     {
-      server::Database db(dosya.string(), /*create=*/true);
-      server::SeedDemo(db, stokSayisi);
+      server::Database db(file.string(), /*create=*/true);
+      server::SeedDemo(db, stockCount);
     }  // closing the only connection folds the write-ahead log into the file
-    yol = dosya;
+    path = file;
   }
-  return yol;
+  return path;
 }
 
 // One value of a parameter list.
-inline void ParametreYaz(JsonWriter& w, int v) { w.Int(v); }
-inline void ParametreYaz(JsonWriter& w, std::int64_t v) { w.Int(v); }
-inline void ParametreYaz(JsonWriter& w, double v) { w.Double(v); }
-inline void ParametreYaz(JsonWriter& w, bool v) { w.Bool(v); }
-inline void ParametreYaz(JsonWriter& w, std::string_view v) { w.String(v); }
-inline void ParametreYaz(JsonWriter& w, const char* v) { w.String(v); }
-inline void ParametreYaz(JsonWriter& w, const std::string& v) { w.String(v); }
-inline void ParametreYaz(JsonWriter& w, std::nullptr_t) { w.Null(); }
-inline void ParametreYaz(JsonWriter& w, const TSonucBilgisi& v) {
+inline void WriteParameter(JsonWriter& w, int v) { w.Int(v); }
+inline void WriteParameter(JsonWriter& w, std::int64_t v) { w.Int(v); }
+inline void WriteParameter(JsonWriter& w, double v) { w.Double(v); }
+inline void WriteParameter(JsonWriter& w, bool v) { w.Bool(v); }
+inline void WriteParameter(JsonWriter& w, std::string_view v) { w.String(v); }
+inline void WriteParameter(JsonWriter& w, const char* v) { w.String(v); }
+inline void WriteParameter(JsonWriter& w, const std::string& v) { w.String(v); }
+inline void WriteParameter(JsonWriter& w, std::nullptr_t) { w.Null(); }
+inline void WriteParameter(JsonWriter& w, const TSonucBilgisi& v) {
   int id = 1;
   WriteRecord(w, v, id);
 }
 
 // The request body {"_parameters":[...]} of the values in order.
-template <class... Degerler>
-std::string Parametreler(const Degerler&... degerler) {
+template <class... Values>
+std::string Parameters(const Values&... values) {
   JsonWriter w;
   w.BeginObject();
   w.Key("_parameters");
   w.BeginArray();
-  (ParametreYaz(w, degerler), ...);
+  (WriteParameter(w, values), ...);
   w.EndArray();
   w.EndObject();
   return w.Take();
@@ -91,11 +91,11 @@ std::string Parametreler(const Degerler&... degerler) {
 
 // A session record as the client sends it after login: the user's number, the account and
 // the kind are what the server reads.
-inline TSonucBilgisi Oturum(std::int32_t sirano, std::int32_t carino, std::int32_t tur) {
+inline TSonucBilgisi Session(std::int32_t sirano, std::int32_t carino, std::int32_t kind) {
   TSonucBilgisi bilgi;
   bilgi.SetSirano(sirano);
   bilgi.SetCARINO(carino);
-  bilgi.SetMusteriTipi(tur);
+  bilgi.SetMusteriTipi(kind);
   bilgi.SetAKTIF(1);
   bilgi.SetVarmi(true);
   bilgi.SetVersion(3);
@@ -103,173 +103,173 @@ inline TSonucBilgisi Oturum(std::int32_t sirano, std::int32_t carino, std::int32
 }
 
 // An answer: its status and body, and the values of {"result":[...]} when it is one.
-class Sonuc {
+class Result {
  public:
-  Sonuc(int durum, std::string govde) : durum_(durum), govde_(std::move(govde)) {
-    if (durum_ != 200) return;
-    belge_ = ParseJson(govde_);
-    if (belge_->root["result"].get_array().get(degerler_)) throw std::runtime_error("yanıtta result yok: " + govde_);
+  Result(int state, std::string body) : state_(state), body_(std::move(body)) {
+    if (state_ != 200) return;
+    document_ = ParseJson(body_);
+    if (document_->root["result"].get_array().get(values_)) throw std::runtime_error("yanıtta result yok: " + body_);
   }
 
-  int Durum() const { return durum_; }
-  const std::string& Govde() const { return govde_; }
-  std::size_t Adet() const { return degerler_.size(); }
-  simdjson::dom::element Deger(std::size_t i) const { return degerler_.at(i).value(); }
+  int State() const { return state_; }
+  const std::string& Body() const { return body_; }
+  std::size_t Adet() const { return values_.size(); }
+  simdjson::dom::element Value(std::size_t i) const { return values_.at(i).value(); }
 
-  std::int64_t Tamsayi(std::size_t i) const { return Deger(i).get_int64().value(); }
-  bool Mantiksal(std::size_t i) const { return Deger(i).get_bool().value(); }
-  std::string Metin(std::size_t i) const { return std::string(Deger(i).get_string().value()); }
+  std::int64_t IntegerOf(std::size_t i) const { return Value(i).get_int64().value(); }
+  bool Logical(std::size_t i) const { return Value(i).get_bool().value(); }
+  std::string TextOf(std::size_t i) const { return std::string(Value(i).get_string().value()); }
   // The value as the client's in-memory table takes a data packet: the columns as sent.
-  void Tablo(std::size_t i, MemTable& tablo) const {
-    LoadTableObject(TableObject(belge_, Deger(i)), tablo, ColumnRule::Replace);
+  void TableOf(std::size_t i, MemTable& table) const {
+    LoadTableObject(TableObject(document_, Value(i)), table, ColumnRule::Replace);
   }
-  std::unique_ptr<MemTable> Tablo(std::size_t i) const {
-    auto tablo = std::make_unique<MemTable>();
-    Tablo(i, *tablo);
-    return tablo;
+  std::unique_ptr<MemTable> TableOf(std::size_t i) const {
+    auto table = std::make_unique<MemTable>();
+    TableOf(i, *table);
+    return table;
   }
-  template <class Kayit>
-  Kayit KayitAl(std::size_t i) const {
-    return RecordFromElement<Kayit>(Deger(i));
+  template <class RecordOf>
+  RecordOf TakeRecord(std::size_t i) const {
+    return RecordFromElement<RecordOf>(Value(i));
   }
   // The {"error": ...} text of a failed call.
-  std::string Hata() const {
-    const JsonDocumentPtr belge = ParseJson(govde_);
-    return std::string(belge->root["error"].get_string().value());
+  std::string Error() const {
+    const JsonDocumentPtr document = ParseJson(body_);
+    return std::string(document->root["error"].get_string().value());
   }
 
  private:
-  int durum_;
-  std::string govde_;
-  JsonDocumentPtr belge_;
-  simdjson::dom::array degerler_;
+  int state_;
+  std::string body_;
+  JsonDocumentPtr document_;
+  simdjson::dom::array values_;
 };
 
 // One call the server answered: the method and its plain arguments as text, in order
 // (records, tables and streams as their kind's name).
-struct KayitliCagri {
-  std::string metot;
-  std::vector<std::string> degerler;
-  bool operator==(const KayitliCagri&) const = default;
+struct RecordedCall {
+  std::string method;
+  std::vector<std::string> values;
+  bool operator==(const RecordedCall&) const = default;
 };
 
-inline void PrintTo(const KayitliCagri& c, std::ostream* os) {
-  *os << c.metot << "(";
-  for (std::size_t i = 0; i < c.degerler.size(); ++i) *os << (i ? ", " : "") << c.degerler[i];
+inline void PrintTo(const RecordedCall& c, std::ostream* os) {
+  *os << c.method << "(";
+  for (std::size_t i = 0; i < c.values.size(); ++i) *os << (i ? ", " : "") << c.values[i];
   *os << ")";
 }
 
 // Every method of the registry, recording its calls before it runs.
-inline server::MethodRegistry KayitliMetotlar(std::mutex& kilit, std::vector<KayitliCagri>& cagrilar) {
-  const server::MethodRegistry asil = server::AllMethods();
-  server::MethodRegistry kayitli;
-  for (std::string_view ad : asil.Names()) {
-    kayitli.Add(ad, [isleyici = *asil.Find(ad), &kilit, &cagrilar](server::MethodContext& baglam) {
-      KayitliCagri cagri{std::string(baglam.Method().name), {}};
-      for (const ParamDecl& p : baglam.Method().params) {
+inline server::MethodRegistry RegisteredMethods(std::mutex& guard, std::vector<RecordedCall>& calls) {
+  const server::MethodRegistry actual = server::AllMethods();
+  server::MethodRegistry registered;
+  for (std::string_view ad : actual.Names()) {
+    registered.Add(ad, [handler = *actual.Find(ad), &guard, &calls](server::MethodContext& context) {
+      RecordedCall callRecord{std::string(context.Method().name), {}};
+      for (const ParamDecl& p : context.Method().params) {
         if (p.output) continue;
         switch (p.kind) {
           case ValueKind::Text:
-            cagri.degerler.push_back(baglam.Text(p.name));
+            callRecord.values.push_back(context.Text(p.name));
             break;
           case ValueKind::Integer:
-            cagri.degerler.push_back(std::to_string(baglam.Integer(p.name)));
+            callRecord.values.push_back(std::to_string(context.Integer(p.name)));
             break;
           case ValueKind::Double:
-            cagri.degerler.push_back(FormatFloat("0.####", baglam.Double(p.name)));
+            callRecord.values.push_back(FormatFloat("0.####", context.Double(p.name)));
             break;
           case ValueKind::Boolean:
-            cagri.degerler.push_back(baglam.Boolean(p.name) ? "true" : "false");
+            callRecord.values.push_back(context.Boolean(p.name) ? "true" : "false");
             break;
           default:
-            cagri.degerler.push_back("kayıt");
+            callRecord.values.push_back("kayıt");
             break;
         }
       }
       {
-        std::lock_guard lock(kilit);
-        cagrilar.push_back(std::move(cagri));
+        std::lock_guard lock(guard);
+        calls.push_back(std::move(callRecord));
       }
-      isleyici(baglam);
+      handler(context);
     });
   }
-  return kayitli;
+  return registered;
 }
 
-class SunucuFiksturu {
+class ServerFixture {
  public:
-  explicit SunucuFiksturu(int stokSayisi = 300) : methods_(KayitliMetotlar(cagriKilidi_, cagrilar_)) {
-    settings_.databasePath = (klasor_.yol() / "sunucu.db").string();
-    std::filesystem::copy_file(DemoVeritabani(stokSayisi), settings_.databasePath);
+  explicit ServerFixture(int stockCount = 300) : methods_(RegisteredMethods(callLock_, calls_)) {
+    settings_.databasePath = (folder_.path() / "sunucu.db").string();
+    std::filesystem::copy_file(DemoDatabase(stockCount), settings_.databasePath);
     server_ = std::make_unique<server::ApplicationServer>(settings_, methods_);
     port_ = server_->Bind("127.0.0.1", 0);
     if (port_ <= 0) throw std::runtime_error("sunucu portu açılamadı");
     thread_ = std::thread([this] { server_->Listen(); });
-    istemci_ = YeniIstemci();
+    client_ = NewClient();
     // The first answer proves the server loop runs, so Stop always finds it running.
-    if (Cagir("EchoString", Parametreler("ping")).Durum() != 200) throw std::runtime_error("sunucu yanıt vermiyor");
+    if (Call("EchoString", Parameters("ping")).State() != 200) throw std::runtime_error("sunucu yanıt vermiyor");
   }
 
-  ~SunucuFiksturu() {
-    istemci_.reset();
+  ~ServerFixture() {
+    client_.reset();
     server_->Stop();
     thread_.join();
   }
 
-  SunucuFiksturu(const SunucuFiksturu&) = delete;
-  SunucuFiksturu& operator=(const SunucuFiksturu&) = delete;
+  ServerFixture(const ServerFixture&) = delete;
+  ServerFixture& operator=(const ServerFixture&) = delete;
 
   int Port() const { return port_; }
-  const std::string& VeritabaniYolu() const { return settings_.databasePath; }
+  const std::string& DatabasePath() const { return settings_.databasePath; }
 
   // One number read straight from the server's database, to see what a call changed.
-  std::int64_t VeritabanindanSayi(const std::string& sql) const {
+  std::int64_t NumberFromTheDatabase(const std::string& sql) const {
     server::Database db(settings_.databasePath);
-    server::Statement& sorgu = db.Prepare(sql);
-    if (!sorgu.Step()) throw std::runtime_error("sorgu satır vermedi: " + sql);
-    const std::int64_t sayi = sorgu.Int(0);
-    sorgu.Reset();
+    server::Statement& query = db.Prepare(sql);
+    if (!query.Step()) throw std::runtime_error("sorgu satır vermedi: " + sql);
+    const std::int64_t sayi = query.Int(0);
+    query.Reset();
     return sayi;
   }
 
   // The calls of the method the server has answered so far (or was answering), in order.
-  std::vector<KayitliCagri> Cagrilar(std::string_view metot) const {
-    std::lock_guard lock(cagriKilidi_);
-    std::vector<KayitliCagri> secilenler;
-    for (const KayitliCagri& cagri : cagrilar_) {
-      if (cagri.metot == metot) secilenler.push_back(cagri);
+  std::vector<RecordedCall> Calls(std::string_view method) const {
+    std::lock_guard lock(callLock_);
+    std::vector<RecordedCall> chosenItems;
+    for (const RecordedCall& callRecord : calls_) {
+      if (callRecord.method == method) chosenItems.push_back(callRecord);
     }
-    return secilenler;
+    return chosenItems;
   }
 
   // A client of its own, for a test thread that calls at the same time as others.
-  std::unique_ptr<httplib::Client> YeniIstemci() const {
-    auto istemci = std::make_unique<httplib::Client>("127.0.0.1", port_);
-    istemci->set_keep_alive(true);
-    istemci->set_read_timeout(std::chrono::seconds(30));
-    return istemci;
+  std::unique_ptr<httplib::Client> NewClient() const {
+    auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    client->set_keep_alive(true);
+    client->set_read_timeout(std::chrono::seconds(30));
+    return client;
   }
 
   // POST of one method call with this fixture's client.
-  Sonuc Cagir(std::string_view metot, const std::string& govde) { return Cagir(*istemci_, metot, govde); }
+  Result Call(std::string_view method, const std::string& body) { return Call(*client_, method, body); }
 
-  static Sonuc Cagir(httplib::Client& istemci, std::string_view metot, const std::string& govde) {
-    const auto yanit =
-        istemci.Post("/datasnap/rest/TServerMethods1/" + std::string(metot), govde, "application/json; charset=utf-8");
-    if (!yanit) throw std::runtime_error("istek gönderilemedi: " + httplib::to_string(yanit.error()));
-    return Sonuc(yanit->status, yanit->body);
+  static Result Call(httplib::Client& client, std::string_view method, const std::string& body) {
+    const auto answer =
+        client.Post("/datasnap/rest/TServerMethods1/" + std::string(method), body, "application/json; charset=utf-8");
+    if (!answer) throw std::runtime_error("istek gönderilemedi: " + httplib::to_string(answer.error()));
+    return Result(answer->status, answer->body);
   }
 
  private:
-  mutable std::mutex cagriKilidi_;
-  std::vector<KayitliCagri> cagrilar_;
-  GeciciKlasor klasor_;
+  mutable std::mutex callLock_;
+  std::vector<RecordedCall> calls_;
+  TemporaryFolder folder_;
   server::Settings settings_;
   server::MethodRegistry methods_;
   std::unique_ptr<server::ApplicationServer> server_;
   int port_ = 0;
   std::thread thread_;
-  std::unique_ptr<httplib::Client> istemci_;
+  std::unique_ptr<httplib::Client> client_;
 };
 
 }  // namespace zorvat::test

@@ -21,46 +21,46 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* kHatali = "Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !";
+constexpr const char* kFaulty = "Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !";
 
 // The main window's connection and session record, and the login window on them.
-class GirisTest : public testing::Test {
+class LoginTest : public testing::Test {
  protected:
-  explicit GirisTest(std::string bilgisayarId = "DEMO-AHMET") : f(std::move(bilgisayarId)) {
-    bagc.Params().Port = std::to_string(f.sunucu.Port());
+  explicit LoginTest(std::string computerId = "DEMO-AHMET") : f(std::move(computerId)) {
+    bagc.Params().Port = std::to_string(f.server.Port());
   }
 
-  Tgirisform& Pencere() {
-    if (!giris) giris = std::make_unique<Tgirisform>(bagc, sbilgi, f.Ortam());
-    return *giris;
+  Tgirisform& Window() {
+    if (!login) login = std::make_unique<Tgirisform>(bagc, sbilgi, f.Environment());
+    return *login;
   }
 
   // Clicks "Giriş" and runs the user-interface thread until the attempt has ended: the
   // window closed with OK, the button is enabled again, or the process was ended.
-  void GirisDene(const std::string& ad, const std::string& sifre) {
-    Tgirisform& p = Pencere();
+  void TryLogin(const std::string& ad, const std::string& sifre) {
+    Tgirisform& p = Window();
     p.adi.SetText("");
     p.adi.Type(ad);
     p.sifre.SetText("");
     p.sifre.Type(sifre);
     p.Button1.Click();
-    ASSERT_TRUE(f.Bekle([&] { return p.ModalResult() != 0 || p.Button1.Enabled() || f.hizmetler.exitRequests > 0; }));
+    ASSERT_TRUE(f.Wait([&] { return p.ModalResult() != 0 || p.Button1.Enabled() || f.services.exitRequests > 0; }));
   }
 
-  std::vector<std::string> Mesajlar() const {
-    std::vector<std::string> metinler;
-    for (const MesajPenceresi& pencere : f.hizmetler.dialogs.shownDialogs) metinler.push_back(pencere.metin);
-    return metinler;
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const MessageWindow& window : f.services.dialogs.shownDialogs) texts.push_back(window.text);
+    return texts;
   }
 
-  test::OturumFiksturu f;
+  test::SessionFixture f;
   Connection bagc;
   TSonucBilgisi sbilgi;
-  std::unique_ptr<Tgirisform> giris;
+  std::unique_ptr<Tgirisform> login;
 };
 
-TEST_F(GirisTest, WithoutASettingsFileTheBoxIsTickedAndTheFieldsEmpty) {
-  Tgirisform& p = Pencere();
+TEST_F(LoginTest, WithoutASettingsFileTheBoxIsTickedAndTheFieldsEmpty) {
+  Tgirisform& p = Window();
   EXPECT_EQ(p.Caption(), "Giriş");
   EXPECT_TRUE(p.benihatirla.Checked());
   EXPECT_EQ(p.adi.Text(), "");
@@ -70,25 +70,25 @@ TEST_F(GirisTest, WithoutASettingsFileTheBoxIsTickedAndTheFieldsEmpty) {
   EXPECT_EQ(WebAdresi(), "http://127.0.0.1:8080/") << "the internet profile is written when the window opens";
 }
 
-TEST_F(GirisTest, TheRememberKeyDecidesWhetherNameAndPasswordAreFilledIn) {
-  struct Durum {
-    const char* hatirla;
-    bool isaretli;
+TEST_F(LoginTest, TheRememberKeyDecidesWhetherNameAndPasswordAreFilledIn) {
+  struct State {
+    const char* remember;
+    bool ticked;
     const char* ad;
   };
-  for (const Durum& d : {Durum{"0", false, ""}, Durum{"1", true, "AHMET"}}) {
-    f.klasor.Yaz("ayar.ini", std::string("[kullanici]\nisim=AHMET\nsifre=1234\nhatırla=") + d.hatirla + "\n");
-    Tgirisform p(bagc, sbilgi, f.Ortam());
-    EXPECT_EQ(p.benihatirla.Checked(), d.isaretli) << d.hatirla;
-    EXPECT_EQ(p.adi.Text(), d.ad) << d.hatirla;
-    EXPECT_EQ(p.sifre.Text(), d.isaretli ? "1234" : "") << d.hatirla;
+  for (const State& d : {State{"0", false, ""}, State{"1", true, "AHMET"}}) {
+    f.folder.Write("ayar.ini", std::string("[kullanici]\nisim=AHMET\nsifre=1234\nhatırla=") + d.remember + "\n");
+    Tgirisform p(bagc, sbilgi, f.Environment());
+    EXPECT_EQ(p.benihatirla.Checked(), d.ticked) << d.remember;
+    EXPECT_EQ(p.adi.Text(), d.ad) << d.remember;
+    EXPECT_EQ(p.sifre.Text(), d.ticked ? "1234" : "") << d.remember;
   }
 }
 
-TEST_F(GirisTest, EnterOnAnEmptyFieldWarnsAndKeepsTheFocusThere) {
-  Tgirisform& p = Pencere();
+TEST_F(LoginTest, EnterOnAnEmptyFieldWarnsAndKeepsTheFocusThere) {
+  Tgirisform& p = Window();
   p.adi.Type("  \r");
-  EXPECT_THAT(f.hizmetler.dialogs.warnings, ElementsAre("Lütfen kullanıcı adını giriniz !"));
+  EXPECT_THAT(f.services.dialogs.warnings, ElementsAre("Lütfen kullanıcı adını giriniz !"));
   EXPECT_TRUE(p.adi.Focused());
   EXPECT_EQ(p.adi.SelLength(), 2) << "the blanks are selected";
 
@@ -96,10 +96,10 @@ TEST_F(GirisTest, EnterOnAnEmptyFieldWarnsAndKeepsTheFocusThere) {
   p.adi.Type("\r");
   EXPECT_TRUE(p.sifre.Focused());
   p.sifre.Type("\r");
-  EXPECT_THAT(f.hizmetler.dialogs.warnings,
+  EXPECT_THAT(f.services.dialogs.warnings,
               ElementsAre("Lütfen kullanıcı adını giriniz !", "Lütfen kullanıcı şifresini giriniz !"));
   EXPECT_TRUE(p.sifre.Focused());
-  EXPECT_THAT(f.hizmetler.kabuk.sounds, ElementsAre(MesajSesi::Hata, MesajSesi::Hata));
+  EXPECT_THAT(f.services.shell.sounds, ElementsAre(MessageSound::Error, MessageSound::Error));
   EXPECT_TRUE(p.Button1.Enabled()) << "nothing was sent";
   EXPECT_EQ(p.Button1.Caption(), "Giriş");
 
@@ -110,17 +110,17 @@ TEST_F(GirisTest, EnterOnAnEmptyFieldWarnsAndKeepsTheFocusThere) {
   EXPECT_EQ(p.Button1.Caption(), "Giriş");
 }
 
-TEST_F(GirisTest, EnterInThePasswordLogsInAndRemembersWhatWasTyped) {
-  Tgirisform& p = Pencere();
+TEST_F(LoginTest, EnterInThePasswordLogsInAndRemembersWhatWasTyped) {
+  Tgirisform& p = Window();
   p.adi.Type("ahmet\r");
   p.sifre.Type("1234\r");
   EXPECT_EQ(p.Button1.Caption(), "Bağlanıyor...");
   EXPECT_FALSE(p.Button1.Enabled());
-  ASSERT_TRUE(f.Bekle([&] { return p.ModalResult() != 0; }));
+  ASSERT_TRUE(f.Wait([&] { return p.ModalResult() != 0; }));
 
   EXPECT_EQ(p.ModalResult(), mrOk);
   EXPECT_EQ(p.Button1.Caption(), "Giriş!");
-  EXPECT_THAT(Mesajlar(), IsEmpty());
+  EXPECT_THAT(Messages(), IsEmpty());
   EXPECT_EQ(sbilgi.ADI(), "AHMET");
   EXPECT_EQ(sbilgi.CariAdi(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
   EXPECT_EQ(sbilgi.Version(), 3);
@@ -132,218 +132,218 @@ TEST_F(GirisTest, EnterInThePasswordLogsInAndRemembersWhatWasTyped) {
   EXPECT_EQ(sbilgi.Disip(), "127.0.0.1");
   EXPECT_EQ(bagc.Params().HostName, "127.0.0.1");
 
-  const auto ayar = AyarDosyasiOku(f.AyarDosyasi());
-  ASSERT_TRUE(ayar);
-  EXPECT_EQ(ayar->isim, "AHMET");
-  EXPECT_EQ(ayar->sifre, "1234");
-  EXPECT_TRUE(ayar->hatirla);
+  const auto setting = ReadSettingsFile(f.SettingsFile());
+  ASSERT_TRUE(setting);
+  EXPECT_EQ(setting->name, "AHMET");
+  EXPECT_EQ(setting->sifre, "1234");
+  EXPECT_TRUE(setting->remember);
 }
 
-TEST_F(GirisTest, WithoutRememberingTheFileStillHoldsNameAndPassword) {
-  Pencere().benihatirla.Click();
-  GirisDene("AHMET", "1234");
-  EXPECT_EQ(giris->ModalResult(), mrOk);
-  const auto ayar = AyarDosyasiOku(f.AyarDosyasi());
-  ASSERT_TRUE(ayar);
-  EXPECT_EQ(ayar->isim, "AHMET");
-  EXPECT_EQ(ayar->sifre, "1234");
-  EXPECT_FALSE(ayar->hatirla);
+TEST_F(LoginTest, WithoutRememberingTheFileStillHoldsNameAndPassword) {
+  Window().benihatirla.Click();
+  TryLogin("AHMET", "1234");
+  EXPECT_EQ(login->ModalResult(), mrOk);
+  const auto setting = ReadSettingsFile(f.SettingsFile());
+  ASSERT_TRUE(setting);
+  EXPECT_EQ(setting->name, "AHMET");
+  EXPECT_EQ(setting->sifre, "1234");
+  EXPECT_FALSE(setting->remember);
 }
 
-TEST_F(GirisTest, AWrongPasswordIsRefusedAndASecondAttemptMaySucceed) {
-  GirisDene("AHMET", "4321");
-  Tgirisform& p = *giris;
+TEST_F(LoginTest, AWrongPasswordIsRefusedAndASecondAttemptMaySucceed) {
+  TryLogin("AHMET", "4321");
+  Tgirisform& p = *login;
   EXPECT_EQ(p.ModalResult(), mrNone);
-  ASSERT_EQ(f.hizmetler.dialogs.shownDialogs.size(), 1u);
-  EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].metin, kHatali);
-  EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].baslik, "Uyarı");
+  ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 1u);
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, kFaulty);
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].baslik, "Uyarı");
   EXPECT_EQ(p.Button1.Caption(), "Giriş!");
   EXPECT_TRUE(p.adi.Focused());
   EXPECT_EQ(p.adi.SelText(), "AHMET");
-  EXPECT_FALSE(std::filesystem::exists(f.AyarDosyasi())) << "only a matching name and password are remembered";
+  EXPECT_FALSE(std::filesystem::exists(f.SettingsFile())) << "only a matching name and password are remembered";
 
-  GirisDene("AHMET", "1234");
+  TryLogin("AHMET", "1234");
   EXPECT_EQ(p.ModalResult(), mrOk);
   EXPECT_EQ(p.Button1.Caption(), "Giriş!");
 }
 
-TEST_F(GirisTest, ANameInSmallLettersOfTheServerDoesNotMatchTheCapitalsTyped) {
+TEST_F(LoginTest, ANameInSmallLettersOfTheServerDoesNotMatchTheCapitalsTyped) {
   f.Sql("UPDATE kullanici SET adi = 'ahmet' WHERE adi = 'AHMET'");
-  GirisDene("ahmet", "1234");
-  EXPECT_EQ(giris->adi.Text(), "AHMET");
-  EXPECT_EQ(giris->ModalResult(), mrNone);
-  EXPECT_THAT(Mesajlar(), ElementsAre(kHatali));
+  TryLogin("ahmet", "1234");
+  EXPECT_EQ(login->adi.Text(), "AHMET");
+  EXPECT_EQ(login->ModalResult(), mrNone);
+  EXPECT_THAT(Messages(), ElementsAre(kFaulty));
 }
 
-TEST_F(GirisTest, AServerRecordWithEmptyNameAndPasswordLogsInByClick) {
+TEST_F(LoginTest, AServerRecordWithEmptyNameAndPasswordLogsInByClick) {
   f.Sql("UPDATE kullanici SET adi = '', sifre = '' WHERE adi = 'AHMET'");
-  GirisDene("", "");
-  EXPECT_EQ(giris->ModalResult(), mrOk);
+  TryLogin("", "");
+  EXPECT_EQ(login->ModalResult(), mrOk);
   EXPECT_EQ(sbilgi.CariAdi(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
 }
 
-TEST_F(GirisTest, AnUnreachableServerCostsElevenBoxesThenOneMessage) {
+TEST_F(LoginTest, AnUnreachableServerCostsElevenBoxesThenOneMessage) {
   bagc.Params().Port = std::to_string(test::FreePort());
-  GirisDene("AHMET", "1234");
-  EXPECT_EQ(f.hizmetler.dialogs.plainMessages.size(), 11u);
-  EXPECT_EQ(f.hizmetler.waits, std::vector<std::chrono::milliseconds>(11, 500ms));
-  ASSERT_EQ(f.hizmetler.dialogs.shownDialogs.size(), 1u);
-  EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].metin, "Bağlantı Kurulamadı !");
-  EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].baslik, "Hata");
-  EXPECT_EQ(giris->ModalResult(), mrNone);
-  EXPECT_TRUE(giris->adi.Focused());
-  EXPECT_EQ(f.hizmetler.exitRequests, 0);
+  TryLogin("AHMET", "1234");
+  EXPECT_EQ(f.services.dialogs.plainMessages.size(), 11u);
+  EXPECT_EQ(f.services.waits, std::vector<std::chrono::milliseconds>(11, 500ms));
+  ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 1u);
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, "Bağlantı Kurulamadı !");
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].baslik, "Hata");
+  EXPECT_EQ(login->ModalResult(), mrNone);
+  EXPECT_TRUE(login->adi.Focused());
+  EXPECT_EQ(f.services.exitRequests, 0);
 }
 
-TEST_F(GirisTest, WithoutAPublicAddressTheServerIsNotAsked) {
-  IstemciOrtami ortam = f.Ortam();
-  ortam.disIpServisi = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/ip";
-  giris = std::make_unique<Tgirisform>(bagc, sbilgi, ortam);
-  GirisDene("AHMET", "1234");
-  EXPECT_THAT(Mesajlar(), ElementsAre("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !"));
-  EXPECT_EQ(giris->Button1.Caption(), "Giriş!");
+TEST_F(LoginTest, WithoutAPublicAddressTheServerIsNotAsked) {
+  ClientEnvironment environment = f.Environment();
+  environment.publicAddressService = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/ip";
+  login = std::make_unique<Tgirisform>(bagc, sbilgi, environment);
+  TryLogin("AHMET", "1234");
+  EXPECT_THAT(Messages(), ElementsAre("Bağlantı Kurulamıyor Lütfen Tekrar Deneyiniz !"));
+  EXPECT_EQ(login->Button1.Caption(), "Giriş!");
   EXPECT_EQ(sbilgi.ADI(), "") << "no record was fetched";
-  EXPECT_THAT(f.hizmetler.dialogs.plainMessages, IsEmpty());
+  EXPECT_THAT(f.services.dialogs.plainMessages, IsEmpty());
 }
 
-TEST_F(GirisTest, AnInactiveAccountIsRefusedAfterItsNameAndPasswordWereRemembered) {
-  f.makine = test::SahteMakine("DEMO-TOLGA");
-  GirisDene("TOLGA", "1234");
-  EXPECT_EQ(giris->ModalResult(), mrNone);
-  EXPECT_THAT(Mesajlar(), ElementsAre(kHatali));
-  EXPECT_TRUE(giris->Button1.Enabled());
-  const auto ayar = AyarDosyasiOku(f.AyarDosyasi());
-  ASSERT_TRUE(ayar);
-  EXPECT_EQ(ayar->isim, "TOLGA");
+TEST_F(LoginTest, AnInactiveAccountIsRefusedAfterItsNameAndPasswordWereRemembered) {
+  f.machine = test::FakeMachine("DEMO-TOLGA");
+  TryLogin("TOLGA", "1234");
+  EXPECT_EQ(login->ModalResult(), mrNone);
+  EXPECT_THAT(Messages(), ElementsAre(kFaulty));
+  EXPECT_TRUE(login->Button1.Enabled());
+  const auto setting = ReadSettingsFile(f.SettingsFile());
+  ASSERT_TRUE(setting);
+  EXPECT_EQ(setting->name, "TOLGA");
 }
 
-TEST_F(GirisTest, VazgecEndsTheProgram) {
-  Pencere().Button2.Click();
-  EXPECT_EQ(f.hizmetler.exitRequests, 1);
+TEST_F(LoginTest, VazgecEndsTheProgram) {
+  Window().Button2.Click();
+  EXPECT_EQ(f.services.exitRequests, 1);
 }
 
 // The windows the login opens on its way, as the scripted user meets them.
-struct AcilanPencere {
-  std::string tur;
+struct OpenedWindow {
+  std::string kind;
   std::string baslik;
-  std::string ayrinti;  // the update notice or the request address
+  std::string detail;  // the update notice or the request address
 };
 
-class GirisPencereleriTest : public GirisTest {
+class LoginWindowsTest : public LoginTest {
  protected:
-  explicit GirisPencereleriTest(std::string bilgisayarId = "DEMO-AHMET") : GirisTest(std::move(bilgisayarId)) {
-    f.hizmetler.dialogs.onWindow = [this](FormState& form) {
-      if (auto* indir = dynamic_cast<Tdosyaindir*>(&form)) {
-        acilanlar.push_back({"güncelleme", form.Caption(), indir->sLabel1.Caption()});
-      } else if (auto* istek = dynamic_cast<Tformistekyeni*>(&form)) {
-        acilanlar.push_back({"istek", form.Caption(), istek->sitem.Url()});
+  explicit LoginWindowsTest(std::string computerId = "DEMO-AHMET") : LoginTest(std::move(computerId)) {
+    f.services.dialogs.onWindow = [this](FormState& form) {
+      if (auto* download = dynamic_cast<Tdosyaindir*>(&form)) {
+        openedWindows.push_back({"güncelleme", form.Caption(), download->sLabel1.Caption()});
+      } else if (auto* request = dynamic_cast<Tformistekyeni*>(&form)) {
+        openedWindows.push_back({"istek", form.Caption(), request->sitem.Url()});
       }
       return mrCancel;
     };
   }
 
-  std::vector<AcilanPencere> acilanlar;
+  std::vector<OpenedWindow> openedWindows;
 };
 
-TEST_F(GirisPencereleriTest, AnOutdatedClientSeesTheUpdateWindowFirst) {
-  f.IstemciSurumu(4);
-  GirisDene("AHMET", "1234");
-  ASSERT_EQ(acilanlar.size(), 1u);
-  EXPECT_EQ(acilanlar[0].tur, "güncelleme");
-  EXPECT_EQ(acilanlar[0].baslik, "Dosya İndir");
-  EXPECT_EQ(acilanlar[0].ayrinti,
+TEST_F(LoginWindowsTest, AnOutdatedClientSeesTheUpdateWindowFirst) {
+  f.ClientVersion(4);
+  TryLogin("AHMET", "1234");
+  ASSERT_EQ(openedWindows.size(), 1u);
+  EXPECT_EQ(openedWindows[0].kind, "güncelleme");
+  EXPECT_EQ(openedWindows[0].baslik, "Dosya İndir");
+  EXPECT_EQ(openedWindows[0].detail,
             "Zorvat Oto B2B Programının\r\nYeni versiyonu indirilecektir\r\nLütfen Bekleyiniz...!\r\nVersion: 4-3");
-  EXPECT_EQ(giris->ModalResult(), mrOk) << "a window that returns lets the login go on";
+  EXPECT_EQ(login->ModalResult(), mrOk) << "a window that returns lets the login go on";
 }
 
-class BilinmeyenBilgisayarTest : public GirisPencereleriTest {
+class UnknownComputerTest : public LoginWindowsTest {
  protected:
-  BilinmeyenBilgisayarTest() : GirisPencereleriTest("ZV 7781 x") {}
+  UnknownComputerTest() : LoginWindowsTest("ZV 7781 x") {}
 };
 
-TEST_F(BilinmeyenBilgisayarTest, TheRequestFormOpensAndTheProgramEnds) {
-  for (int surum : {3, 4}) {
-    acilanlar.clear();
-    f.hizmetler.exitRequests = 0;
-    giris.reset();
-    f.IstemciSurumu(surum);
-    GirisDene("AHMET", "1234");
-    const std::string adres = "http://127.0.0.1:8080/formmailgonder.aspx?carino=0&kullanici= &id=ZV7781X";
-    std::vector<std::string> turler;
-    for (const AcilanPencere& p : acilanlar) turler.push_back(p.tur);
-    if (surum == 4) {
-      EXPECT_THAT(turler, ElementsAre("güncelleme", "istek"));
+TEST_F(UnknownComputerTest, TheRequestFormOpensAndTheProgramEnds) {
+  for (int version : {3, 4}) {
+    openedWindows.clear();
+    f.services.exitRequests = 0;
+    login.reset();
+    f.ClientVersion(version);
+    TryLogin("AHMET", "1234");
+    const std::string address = "http://127.0.0.1:8080/formmailgonder.aspx?carino=0&kullanici= &id=ZV7781X";
+    std::vector<std::string> kinds;
+    for (const OpenedWindow& p : openedWindows) kinds.push_back(p.kind);
+    if (version == 4) {
+      EXPECT_THAT(kinds, ElementsAre("güncelleme", "istek"));
     } else {
-      EXPECT_THAT(turler, ElementsAre("istek"));
+      EXPECT_THAT(kinds, ElementsAre("istek"));
     }
-    EXPECT_EQ(acilanlar.back().baslik, "Zorvat Oto B2B İstek Formu");
-    EXPECT_EQ(acilanlar.back().ayrinti, adres);
-    EXPECT_EQ(f.hizmetler.exitRequests, 1);
-    EXPECT_EQ(giris->ModalResult(), mrNone);
-    EXPECT_FALSE(std::filesystem::exists(f.AyarDosyasi()));
+    EXPECT_EQ(openedWindows.back().baslik, "Zorvat Oto B2B İstek Formu");
+    EXPECT_EQ(openedWindows.back().detail, address);
+    EXPECT_EQ(f.services.exitRequests, 1);
+    EXPECT_EQ(login->ModalResult(), mrNone);
+    EXPECT_FALSE(std::filesystem::exists(f.SettingsFile()));
   }
 }
 
 // A sales representative picks the customer he acts for before the main window opens.
-class TemsilciGirisiTest : public GirisTest {
+class RepresentativeLoginTest : public LoginTest {
  protected:
-  TemsilciGirisiTest() : GirisTest("DEMO-MURAT") {}
+  RepresentativeLoginTest() : LoginTest("DEMO-MURAT") {}
 };
 
-TEST_F(TemsilciGirisiTest, TheChosenCustomerBecomesTheSessionsAccount) {
-  std::string secilenAd;
-  std::int64_t secilenNo = 0;
-  std::vector<std::string> sayilar;
-  f.hizmetler.dialogs.onWindow = [&](FormState& form) {
+TEST_F(RepresentativeLoginTest, TheChosenCustomerBecomesTheSessionsAccount) {
+  std::string chosenName;
+  std::int64_t chosenNumber = 0;
+  std::vector<std::string> numbers;
+  f.services.dialogs.onWindow = [&](FormState& form) {
     auto& seccari = dynamic_cast<Tseccari&>(form);
-    for (ButtonState* dugme : {&seccari.alinditus, &seccari.onaylanditus, &seccari.goruldutus,
-                               &seccari.parcalihazirlandi, &seccari.hazirlanditus, &seccari.sevktus}) {
-      sayilar.push_back(dugme->Caption());
+    for (ButtonState* button : {&seccari.alinditus, &seccari.onaylanditus, &seccari.goruldutus,
+                                &seccari.parcalihazirlandi, &seccari.hazirlanditus, &seccari.sevktus}) {
+      numbers.push_back(button->Caption());
     }
     seccari.sBitBtn2.Click();
     seccari.cxGrid1DBTableView1.SetFocusedRow(2);
-    const std::size_t kayit = *seccari.cxGrid1DBTableView1.FocusedRecord();
-    secilenAd = seccari.CARILER.FieldByName("CARIADI").StringAt(kayit);
-    secilenNo = seccari.CARILER.FieldByName("CARINO").LargeIntAt(kayit);
+    const std::size_t record = *seccari.cxGrid1DBTableView1.FocusedRecord();
+    chosenName = seccari.CARILER.FieldByName("CARIADI").StringAt(record);
+    chosenNumber = seccari.CARILER.FieldByName("CARINO").LargeIntAt(record);
     seccari.Button1.Click();
     return form.ModalResult();
   };
-  GirisDene("MURAT", "1234");
-  EXPECT_EQ(giris->ModalResult(), mrOk);
-  EXPECT_EQ(f.hizmetler.dialogs.windowsShown, 1);
-  EXPECT_EQ(sayilar.size(), 6u);
-  for (const std::string& sayi : sayilar) EXPECT_FALSE(sayi.empty()) << "every order state shows its count";
-  EXPECT_EQ(sbilgi.CARINO(), secilenNo);
-  EXPECT_EQ(sbilgi.CariAdi(), secilenAd);
+  TryLogin("MURAT", "1234");
+  EXPECT_EQ(login->ModalResult(), mrOk);
+  EXPECT_EQ(f.services.dialogs.windowsShown, 1);
+  EXPECT_EQ(numbers.size(), 6u);
+  for (const std::string& sayi : numbers) EXPECT_FALSE(sayi.empty()) << "every order state shows its count";
+  EXPECT_EQ(sbilgi.CARINO(), chosenNumber);
+  EXPECT_EQ(sbilgi.CariAdi(), chosenName);
   EXPECT_EQ(sbilgi.MusteriTipi(), 1);
 }
 
-TEST_F(TemsilciGirisiTest, AServerErrorBeforeTheCustomerSelectionIsShownAndTheUserMayTryAgain) {
+TEST_F(RepresentativeLoginTest, AServerErrorBeforeTheCustomerSelectionIsShownAndTheUserMayTryAgain) {
   f.Sql("DROP TABLE sepet");
-  GirisDene("MURAT", "1234");
-  EXPECT_EQ(f.hizmetler.dialogs.windowsShown, 0);
-  ASSERT_TRUE(f.Bekle([&] { return !f.hizmetler.dialogs.plainMessages.empty(); }));
-  EXPECT_TRUE(giris->Button1.Enabled()) << "not a dead button";
-  EXPECT_TRUE(giris->adi.Focused());
-  EXPECT_EQ(giris->ModalResult(), mrNone);
-  EXPECT_EQ(f.hizmetler.exitRequests, 0);
+  TryLogin("MURAT", "1234");
+  EXPECT_EQ(f.services.dialogs.windowsShown, 0);
+  ASSERT_TRUE(f.Wait([&] { return !f.services.dialogs.plainMessages.empty(); }));
+  EXPECT_TRUE(login->Button1.Enabled()) << "not a dead button";
+  EXPECT_TRUE(login->adi.Focused());
+  EXPECT_EQ(login->ModalResult(), mrNone);
+  EXPECT_EQ(f.services.exitRequests, 0);
 }
 
-TEST_F(TemsilciGirisiTest, LeavingTheCustomerSelectionEndsTheProgramWithTheSettingsWritten) {
-  for (bool vazgec : {false, true}) {
-    f.hizmetler.exitRequests = 0;
-    f.hizmetler.dialogs.onWindow = [vazgec](FormState& form) {
-      if (vazgec) dynamic_cast<Tseccari&>(form).Button2.Click();
+TEST_F(RepresentativeLoginTest, LeavingTheCustomerSelectionEndsTheProgramWithTheSettingsWritten) {
+  for (bool cancel : {false, true}) {
+    f.services.exitRequests = 0;
+    f.services.dialogs.onWindow = [cancel](FormState& form) {
+      if (cancel) dynamic_cast<Tseccari&>(form).Button2.Click();
       return mrCancel;  // "Vazgeç" ends the process; otherwise the close box
     };
-    GirisDene("MURAT", "1234");
-    EXPECT_GE(f.hizmetler.exitRequests, 1) << (vazgec ? "Vazgeç" : "close box");
-    EXPECT_NE(giris->ModalResult(), mrOk);
-    const auto ayar = AyarDosyasiOku(f.AyarDosyasi());
-    ASSERT_TRUE(ayar);
-    EXPECT_EQ(ayar->isim, "MURAT");
-    giris.reset();
-    std::filesystem::remove(f.AyarDosyasi());
+    TryLogin("MURAT", "1234");
+    EXPECT_GE(f.services.exitRequests, 1) << (cancel ? "Vazgeç" : "close box");
+    EXPECT_NE(login->ModalResult(), mrOk);
+    const auto setting = ReadSettingsFile(f.SettingsFile());
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->name, "MURAT");
+    login.reset();
+    std::filesystem::remove(f.SettingsFile());
   }
 }
 

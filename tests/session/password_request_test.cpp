@@ -16,20 +16,20 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-class SifreIstegiTest : public testing::Test {
+class PasswordRequestTest : public testing::Test {
  protected:
-  SifreIstegiTest() {
+  PasswordRequestTest() {
     bagc.Params().HostName = "127.0.0.1";
-    bagc.Params().Port = std::to_string(f.sunucu.Port());
+    bagc.Params().Port = std::to_string(f.server.Port());
     sbilgi.SetADI("AHMET");
     sbilgi.SetCariAdi("YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
   }
 
   // Every field filled with a text that names it.
-  static void Doldur(Tkullanicikayit& p) {
-    for (auto [alan, metin] : Alanlar(p)) alan->SetText(metin);
+  static void Fill(Tkullanicikayit& p) {
+    for (auto [alan, text] : Fields(p)) alan->SetText(text);
   }
-  static std::vector<std::pair<EditState*, std::string>> Alanlar(Tkullanicikayit& p) {
+  static std::vector<std::pair<EditState*, std::string>> Fields(Tkullanicikayit& p) {
     return {{&p.firmaadi, "FİRMA"},
             {&p.adres1, "ADRES 1"},
             {&p.adres2, "ADRES 2"},
@@ -46,50 +46,50 @@ class SifreIstegiTest : public testing::Test {
             {&p.kargoambar, "AMBAR"}};
   }
 
-  std::vector<std::vector<std::string>> Istekler() const {
-    return f.Satirlar(
+  std::vector<std::vector<std::string>> Requests() const {
+    return f.Lines(
         "SELECT bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, vn, yetkili, "
         "kullaniciadi, sifre, mail, kargoambar FROM posta ORDER BY sirano");
   }
 
-  test::OturumFiksturu f;
+  test::SessionFixture f;
   Connection bagc;
   TSonucBilgisi sbilgi;
 };
 
-TEST_F(SifreIstegiTest, OpensWithTheSessionAndTheServersAccountCard) {
-  Tkullanicikayit p(sbilgi, bagc, f.makine);
+TEST_F(PasswordRequestTest, OpensWithTheSessionAndTheServersAccountCard) {
+  Tkullanicikayit p(sbilgi, bagc, f.machine);
   EXPECT_EQ(p.Caption(), "Şifre Değiştirme İsteği");
   EXPECT_EQ(p.lblid.Caption(), "Bilgisayar ID: DEMO-AHMET");
   EXPECT_EQ(p.firmaadi.Text(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
   EXPECT_EQ(p.kullaniciadi.Text(), "AHMET");
-  const auto kart =
-      f.Satirlar("SELECT adres1, ilce, il, tel1, vergidairesi, vergino FROM cari WHERE carikod = '120.01.1001'");
-  ASSERT_EQ(kart.size(), 1u);
-  EXPECT_EQ(p.adres1.Text(), kart[0][0]);
-  EXPECT_EQ(p.ilce.Text(), kart[0][1]);
-  EXPECT_EQ(p.sehir.Text(), kart[0][2]);
-  EXPECT_EQ(p.telefon.Text(), kart[0][3]);
-  EXPECT_EQ(p.vd.Text(), kart[0][4]);
-  EXPECT_EQ(p.vn.Text(), kart[0][5]);
-  for (EditState* bos : {&p.yetkili, &p.sifre, &p.mail, &p.kargoambar}) EXPECT_EQ(bos->Text(), "");
-  EXPECT_THAT(f.hizmetler.dialogs.shownDialogs, IsEmpty());
+  const auto card =
+      f.Lines("SELECT adres1, ilce, il, tel1, vergidairesi, vergino FROM cari WHERE carikod = '120.01.1001'");
+  ASSERT_EQ(card.size(), 1u);
+  EXPECT_EQ(p.adres1.Text(), card[0][0]);
+  EXPECT_EQ(p.ilce.Text(), card[0][1]);
+  EXPECT_EQ(p.sehir.Text(), card[0][2]);
+  EXPECT_EQ(p.telefon.Text(), card[0][3]);
+  EXPECT_EQ(p.vd.Text(), card[0][4]);
+  EXPECT_EQ(p.vn.Text(), card[0][5]);
+  for (EditState* empty : {&p.yetkili, &p.sifre, &p.mail, &p.kargoambar}) EXPECT_EQ(empty->Text(), "");
+  EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
 }
 
-TEST_F(SifreIstegiTest, AnUnreachableServerLeavesTheCardEmptyAndTheWindowOpens) {
+TEST_F(PasswordRequestTest, AnUnreachableServerLeavesTheCardEmptyAndTheWindowOpens) {
   bagc.Params().Port = std::to_string(test::FreePort());
-  Tkullanicikayit p(sbilgi, bagc, f.makine);
-  EXPECT_EQ(f.hizmetler.dialogs.plainMessages.size(), 11u);
-  ASSERT_EQ(f.hizmetler.dialogs.shownDialogs.size(), 1u);
-  EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].metin, "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+  Tkullanicikayit p(sbilgi, bagc, f.machine);
+  EXPECT_EQ(f.services.dialogs.plainMessages.size(), 11u);
+  ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 1u);
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
   EXPECT_EQ(p.adres1.Text(), "");
   EXPECT_EQ(p.firmaadi.Text(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
   EXPECT_EQ(p.Caption(), "Şifre Değiştirme İsteği");
 }
 
-TEST_F(SifreIstegiTest, TheFirstEmptyRequiredFieldStopsTheRequest) {
-  Tkullanicikayit p(sbilgi, bagc, f.makine);
-  const std::pair<EditState Tkullanicikayit::*, const char*> kZorunlu[] = {
+TEST_F(PasswordRequestTest, TheFirstEmptyRequiredFieldStopsTheRequest) {
+  Tkullanicikayit p(sbilgi, bagc, f.machine);
+  const std::pair<EditState Tkullanicikayit::*, const char*> kRequired[] = {
       {&Tkullanicikayit::firmaadi, "Firma Adı boş olamaz !"},
       {&Tkullanicikayit::adres1, "Adres boş olamaz !"},
       {&Tkullanicikayit::ilce, "İlçe Adı boş olamaz !"},
@@ -100,29 +100,29 @@ TEST_F(SifreIstegiTest, TheFirstEmptyRequiredFieldStopsTheRequest) {
       {&Tkullanicikayit::sifre, "Şifre  boş olamaz !"},
       {&Tkullanicikayit::mail, "Mail  boş olamaz !"},
   };
-  for (const auto& [alan, mesaj] : kZorunlu) {
-    Doldur(p);
+  for (const auto& [alan, mesaj] : kRequired) {
+    Fill(p);
     (p.*alan).SetText("   ");
-    f.hizmetler.dialogs.shownDialogs.clear();
+    f.services.dialogs.shownDialogs.clear();
     p.Button2.Click();
-    ASSERT_EQ(f.hizmetler.dialogs.shownDialogs.size(), 1u) << mesaj;
-    EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].metin, mesaj);
-    EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].baslik, "Uyarı");
+    ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 1u) << mesaj;
+    EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, mesaj);
+    EXPECT_EQ(f.services.dialogs.shownDialogs[0].baslik, "Uyarı");
     EXPECT_TRUE((p.*alan).Focused()) << mesaj;
     EXPECT_EQ((p.*alan).SelLength(), 3) << mesaj;
   }
-  EXPECT_THAT(Istekler(), IsEmpty());
+  EXPECT_THAT(Requests(), IsEmpty());
 }
 
-TEST_F(SifreIstegiTest, EachSendMailsTheFourteenTextsInOrder) {
-  Tkullanicikayit p(sbilgi, bagc, f.makine);
-  Doldur(p);
-  for (EditState* istege : {&p.adres2, &p.fax, &p.vd, &p.vn, &p.kargoambar}) istege->SetText("");
+TEST_F(PasswordRequestTest, EachSendMailsTheFourteenTextsInOrder) {
+  Tkullanicikayit p(sbilgi, bagc, f.machine);
+  Fill(p);
+  for (EditState* onRequest : {&p.adres2, &p.fax, &p.vd, &p.vn, &p.kargoambar}) onRequest->SetText("");
   p.telefon.SetText(" 0224 ");
   p.Button2.Click();
   p.Button2.Click();
 
-  const std::vector<std::string> beklenen = {"DEMO-AHMET", "Şifre Değiştirme İsteği",
+  const std::vector<std::string> expected = {"DEMO-AHMET", "Şifre Değiştirme İsteği",
                                              "FİRMA",      "ADRES 1",
                                              "",           "İLÇE",
                                              "ŞEHİR",      " 0224 ",
@@ -130,13 +130,13 @@ TEST_F(SifreIstegiTest, EachSendMailsTheFourteenTextsInOrder) {
                                              "",           "YETKİLİ",
                                              "KULLANICI",  "ŞİFRE",
                                              "MAIL",       ""};
-  const auto istekler = Istekler();
-  ASSERT_EQ(istekler.size(), 2u);
-  EXPECT_THAT(istekler[0], ElementsAreArray(beklenen));
-  EXPECT_THAT(istekler[1], ElementsAreArray(beklenen));
-  ASSERT_EQ(f.hizmetler.dialogs.shownDialogs.size(), 2u);
-  EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].metin, "İsteğiniz Gönderildi!");
-  EXPECT_EQ(f.hizmetler.dialogs.shownDialogs[0].baslik, "Bilgi");
+  const auto requests = Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_THAT(requests[0], ElementsAreArray(expected));
+  EXPECT_THAT(requests[1], ElementsAreArray(expected));
+  ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 2u);
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, "İsteğiniz Gönderildi!");
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].baslik, "Bilgi");
   EXPECT_EQ(p.ModalResult(), mrNone) << "the window stays open";
   p.Button1.Click();
   EXPECT_EQ(p.ModalResult(), mrCancel);

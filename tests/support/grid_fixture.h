@@ -11,18 +11,18 @@
 
 namespace zorvat::test {
 
-struct StokSatiri {
+struct StockLine {
   int stokno;
   std::string adi;
   std::string marka;
   double fiyat;
-  int durum;
+  int state;
   int sec;
-  double tarih;  // day serial
+  double date;  // day serial
 };
 
 // 45352 is 1 March 2024.
-inline const std::vector<StokSatiri> kStoklar = {
+inline const std::vector<StockLine> kStock = {
     {10, "FREN BALATASI ÖN", "BOSCH", 1234.5, 1, 1, 45352},
     {11, "İTİCİ KAPAK", "ÇELİK", 99.9, 0, 0, 45353},
     {12, "FİLTRE HAVA", "BOSCH", 250, 3, 1, 45354},
@@ -31,30 +31,30 @@ inline const std::vector<StokSatiri> kStoklar = {
     {15, "ÇAMURLUK SAĞ", "ÇELİK", 1500, 5, 1, 45357},
 };
 
-inline void StoklariYukle(MemTable& tablo, const std::vector<StokSatiri>& satirlar = kStoklar) {
-  tablo.DefineFields({{"STOKNO", FieldType::Integer},
+inline void LoadStock(MemTable& table, const std::vector<StockLine>& lines = kStock) {
+  table.DefineFields({{"STOKNO", FieldType::Integer},
                       {"ADI", FieldType::String, 100},
                       {"MARKA", FieldType::String, 50},
                       {"FIYAT", FieldType::Float},
                       {"DURUM", FieldType::SmallInt},
                       {"SEC", FieldType::Integer},
                       {"TARIH", FieldType::Date}});
-  tablo.BeginRows(satirlar.size());
-  for (const StokSatiri& s : satirlar) {
-    tablo.Fields(0).AppendInt(s.stokno);
-    tablo.Fields(1).AppendText(s.adi);
-    tablo.Fields(2).AppendText(s.marka);
-    tablo.Fields(3).AppendReal(s.fiyat);
-    tablo.Fields(4).AppendInt(s.durum);
-    tablo.Fields(5).AppendInt(s.sec);
-    tablo.Fields(6).AppendReal(s.tarih);
+  table.BeginRows(lines.size());
+  for (const StockLine& s : lines) {
+    table.Fields(0).AppendInt(s.stokno);
+    table.Fields(1).AppendText(s.adi);
+    table.Fields(2).AppendText(s.marka);
+    table.Fields(3).AppendReal(s.fiyat);
+    table.Fields(4).AppendInt(s.state);
+    table.Fields(5).AppendInt(s.sec);
+    table.Fields(6).AppendReal(s.date);
   }
-  tablo.EndRows();
-  tablo.FieldByName("FIYAT").SetDisplayFormat(std::string(ParaBicimi));
-  tablo.First();
+  table.EndRows();
+  table.FieldByName("FIYAT").SetDisplayFormat(std::string(MoneyFormat));
+  table.First();
 }
 
-inline void StokSutunlari(GridView& view) {
+inline void StockColumns(GridView& view) {
   GridColumn& sec = view.AddColumn("colSEC", "SEC", "Seç");
   sec.offered = false;
   sec.kind = CellKind::Check;
@@ -64,14 +64,14 @@ inline void StokSutunlari(GridView& view) {
   view.AddColumn("colADI", "ADI", "Açıklama").tag = 3;
   view.AddColumn("colMARKA", "MARKA", "Marka").tag = 2;
   view.AddColumn("colFIYAT", "FIYAT", "Fiyat").tag = 2;
-  GridColumn& durum = view.AddColumn("colDURUM", "DURUM", "Durum");
-  durum.kind = CellKind::Icon;
-  durum.icons = DurumSimgeleri();
+  GridColumn& state = view.AddColumn("colDURUM", "DURUM", "Durum");
+  state.kind = CellKind::Icon;
+  state.icons = StatusIcons();
   view.AddColumn("colTARIH", "TARIH", "Tarih");
 }
 
 // The value of a column in the shown rows, top to bottom.
-inline std::vector<std::string> Sutun(const GridView& view, const std::string& column) {
+inline std::vector<std::string> ColumnValues(const GridView& view, const std::string& column) {
   std::vector<std::string> values;
   for (std::size_t row = 0; row < view.RowCount(); ++row) {
     const GridRow shown = view.Row(row);

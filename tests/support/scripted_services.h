@@ -22,44 +22,44 @@ namespace zorvat::test {
 
 class ScriptedDialogs : public Dialogs {
  public:
-  int MesajPenceresiGoster(const MesajPenceresi& pencere) override {
+  int ShowMessageWindow(const MessageWindow& window) override {
     std::lock_guard lock(mutex_);
-    shownDialogs.push_back(pencere);
+    shownDialogs.push_back(window);
     threads.push_back(std::this_thread::get_id());
-    if (answers.empty()) return pencere.dugmeler.empty() ? mrOk : pencere.dugmeler.front().sonuc;
+    if (answers.empty()) return window.buttons.empty() ? mrOk : window.buttons.front().result;
     const int answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  void DuzMesajGoster(const std::string& metin) override {
+  void ShowPlainMessage(const std::string& text) override {
     std::lock_guard lock(mutex_);
-    plainMessages.push_back(metin);
+    plainMessages.push_back(text);
     threads.push_back(std::this_thread::get_id());
   }
-  void UyariGoster(const std::string& metin) override {
+  void ShowWarning(const std::string& text) override {
     std::lock_guard lock(mutex_);
-    warnings.push_back(metin);
+    warnings.push_back(text);
     threads.push_back(std::this_thread::get_id());
   }
-  std::optional<std::string> KayitDosyasiSor(const KayitDosyasiIstegi& istek) override {
+  std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override {
     std::lock_guard lock(mutex_);
-    saveRequests.push_back(istek);
+    saveRequests.push_back(request);
     if (saveAnswers.empty()) return std::nullopt;
     std::optional<std::string> answer = saveAnswers.front();
     saveAnswers.pop_front();
     return answer;
   }
-  int PencereGoster(FormState& pencere) override {
+  int ShowWindow(FormState& window) override {
     ++windowsShown;
-    return onWindow ? onWindow(pencere) : mrCancel;
+    return onWindow ? onWindow(window) : mrCancel;
   }
 
   std::deque<int> answers;  // results of the next message dialogs, in order
-  std::vector<MesajPenceresi> shownDialogs;
+  std::vector<MessageWindow> shownDialogs;
   std::vector<std::string> plainMessages;
   std::vector<std::string> warnings;
   std::deque<std::optional<std::string>> saveAnswers;  // files chosen in the next save dialogs
-  std::vector<KayitDosyasiIstegi> saveRequests;
+  std::vector<SaveFileRequest> saveRequests;
   // Plays the user of a modal window: acts on it and returns its modal result.
   std::function<int(FormState&)> onWindow;
   int windowsShown = 0;
@@ -69,21 +69,21 @@ class ScriptedDialogs : public Dialogs {
   std::mutex mutex_;
 };
 
-class ScriptedKabuk : public Kabuk {
+class ScriptedShell : public Shell {
  public:
-  bool Ac(const std::string& dosyaVeyaAdres) override {
-    opened.push_back(dosyaVeyaAdres);
+  bool Ac(const std::string& fileOrAddress) override {
+    opened.push_back(fileOrAddress);
     return true;
   }
-  bool ProgramBaslat(const std::string& program, const std::vector<std::string>& parametreler) override {
-    started.push_back({program, parametreler});
+  bool StartProgram(const std::string& program, const std::vector<std::string>& parameters) override {
+    started.push_back({program, parameters});
     return true;
   }
-  void SesCal(MesajSesi ses) override { sounds.push_back(ses); }
+  void PlaySound(MessageSound sound) override { sounds.push_back(sound); }
 
   std::vector<std::string> opened;
   std::vector<std::pair<std::string, std::vector<std::string>>> started;
-  std::vector<MesajSesi> sounds;
+  std::vector<MessageSound> sounds;
 };
 
 // Installs the scripted services for one test and removes them afterwards.
@@ -93,18 +93,18 @@ class ScriptedServices {
     Services services;
     services.dispatcher = &dispatcher;
     services.dialogs = &dialogs;
-    services.kabuk = &kabuk;
-    services.bekle = [this](std::chrono::milliseconds sure) {
+    services.shell = &shell;
+    services.wait = [this](std::chrono::milliseconds sure) {
       std::lock_guard lock(mutex_);
       waits.push_back(sure);
     };
-    services.sonlandir = [this] { ++exitRequests; };
-    HizmetleriKur(std::move(services));
+    services.terminate = [this] { ++exitRequests; };
+    InstallServices(std::move(services));
   }
-  ~ScriptedServices() { HizmetleriKur(Services{}); }
+  ~ScriptedServices() { InstallServices(Services{}); }
 
   ScriptedDialogs dialogs;
-  ScriptedKabuk kabuk;
+  ScriptedShell shell;
   ThreadPoolDispatcher dispatcher;
   std::vector<std::chrono::milliseconds> waits;
   int exitRequests = 0;

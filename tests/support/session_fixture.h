@@ -3,7 +3,7 @@
 // address, request form, setup download), scripted services, a folder of the test's own for
 // ayar.ini and downloads, and a machine whose computer ID is a demonstration user's.
 //
-//   OturumFiksturu f("DEMO-AHMET");
+//   SessionFixture f("DEMO-AHMET");
 //   TForm1 form(f.Ortam());
 #pragma once
 
@@ -27,114 +27,114 @@
 namespace zorvat::test {
 
 // A machine whose first disk reports the given serial, which becomes its computer ID.
-class SahteMakine : public Makine {
+class FakeMachine : public Machine {
  public:
-  explicit SahteMakine(std::string diskSeri) : diskSeri_(std::move(diskSeri)) {}
-  std::string BilgisayarAdi() const override { return "MUHASEBE-PC"; }
-  std::string KullaniciAdi() const override { return "ayse"; }
-  std::string IcIp() const override { return "192.168.1.20"; }
-  std::string DiskSeri() const override {
-    if (diskSeri_.empty()) throw std::runtime_error("disk yok");
-    return diskSeri_;
+  explicit FakeMachine(std::string diskSerial) : diskSerial_(std::move(diskSerial)) {}
+  std::string ComputerName() const override { return "MUHASEBE-PC"; }
+  std::string UserName() const override { return "ayse"; }
+  std::string InternalAddress() const override { return "192.168.1.20"; }
+  std::string DiskSerial() const override {
+    if (diskSerial_.empty()) throw std::runtime_error("disk yok");
+    return diskSerial_;
   }
-  void AdaptorleriSor(const std::function<bool(const AdaptorYaniti&)>&) const override {
+  void AskAdapters(const std::function<bool(const AdapterAnswer&)>&) const override {
     throw std::runtime_error("adaptör yok");
   }
 
  private:
-  std::string diskSeri_;
+  std::string diskSerial_;
 };
 
-class OturumFiksturu {
+class SessionFixture {
  public:
-  explicit OturumFiksturu(std::string bilgisayarId = "DEMO-AHMET") : makine(std::move(bilgisayarId)) {
-    webAyari_.setupProgram = (klasor.yol() / "yeni_kurulum.exe").string();
-    webPortu_ = web_.Bind("127.0.0.1", 0);
-    if (webPortu_ <= 0) throw std::runtime_error("web portu açılamadı");
-    webIplik_ = std::thread([this] { web_.Listen(); });
+  explicit SessionFixture(std::string computerId = "DEMO-AHMET") : machine(std::move(computerId)) {
+    webSettings_.setupProgram = (folder.path() / "yeni_kurulum.exe").string();
+    webPort_ = web_.Bind("127.0.0.1", 0);
+    if (webPort_ <= 0) throw std::runtime_error("web portu açılamadı");
+    webThread_ = std::thread([this] { web_.Listen(); });
     // An answer proves the server loop runs, so that Stop always finds it running.
-    httplib::Client istemci("127.0.0.1", webPortu_);
-    for (int deneme = 0; deneme < 500 && !istemci.Get("/ip"); ++deneme) {
+    httplib::Client client("127.0.0.1", webPort_);
+    for (int attempt = 0; attempt < 500 && !client.Get("/ip"); ++attempt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
-  ~OturumFiksturu() {
+  ~SessionFixture() {
     web_.Stop();
-    webIplik_.join();
+    webThread_.join();
   }
 
   // The endpoints of this fixture; an echo service that fails is asked once, without waiting.
-  IstemciOrtami Ortam() const {
-    IstemciOrtami ortam;
-    ortam.sunucuPortu = std::to_string(sunucu.Port());
-    ortam.disIpServisi = WebAdresi() + "ip";
-    ortam.disIp.denemeSayisi = 1;
-    ortam.disIp.bekle = [](std::chrono::milliseconds) {};
-    ortam.ayarDosyasi = AyarDosyasi();
-    ortam.makine = &makine;
-    ortam.guncelleme.adres = WebAdresi() + "exe/ZorvatOtoSetup.exe";
-    ortam.guncelleme.dosya = klasor.yol() / "indirilen" / "ZorvatOtoSetup.exe";
-    return ortam;
+  ClientEnvironment Environment() const {
+    ClientEnvironment environment;
+    environment.serverPort = std::to_string(server.Port());
+    environment.publicAddressService = WebAdresi() + "ip";
+    environment.disIp.attemptCount = 1;
+    environment.disIp.wait = [](std::chrono::milliseconds) {};
+    environment.settingsFile = SettingsFile();
+    environment.machine = &machine;
+    environment.update.address = WebAdresi() + "exe/ZorvatOtoSetup.exe";
+    environment.update.file = folder.path() / "indirilen" / "ZorvatOtoSetup.exe";
+    return environment;
   }
 
-  std::string WebAdresi() const { return "http://127.0.0.1:" + std::to_string(webPortu_) + "/"; }
-  std::filesystem::path AyarDosyasi() const { return klasor.yol() / "ayar.ini"; }
+  std::string WebAdresi() const { return "http://127.0.0.1:" + std::to_string(webPort_) + "/"; }
+  std::filesystem::path SettingsFile() const { return folder.path() / "ayar.ini"; }
 
   // Changes the server's data as an administrator would.
-  void Sql(const std::string& komut) const {
-    server::Database db(sunucu.VeritabaniYolu());
-    db.Execute(komut);
+  void Sql(const std::string& command) const {
+    server::Database db(server.DatabasePath());
+    db.Execute(command);
   }
   // The rows of a query on the server's data, each column as text.
-  std::vector<std::vector<std::string>> Satirlar(const std::string& sorgu) const {
-    server::Database db(sunucu.VeritabaniYolu());
-    server::Statement& komut = db.Prepare(sorgu);
-    std::vector<std::vector<std::string>> satirlar;
-    while (komut.Step()) {
-      std::vector<std::string>& satir = satirlar.emplace_back();
-      for (int i = 0; i < komut.ColumnCount(); ++i) satir.emplace_back(komut.Text(i));
+  std::vector<std::vector<std::string>> Lines(const std::string& query) const {
+    server::Database db(server.DatabasePath());
+    server::Statement& command = db.Prepare(query);
+    std::vector<std::vector<std::string>> lines;
+    while (command.Step()) {
+      std::vector<std::string>& line = lines.emplace_back();
+      for (int i = 0; i < command.ColumnCount(); ++i) line.emplace_back(command.Text(i));
     }
-    komut.Reset();
-    return satirlar;
+    command.Reset();
+    return lines;
   }
-  void IstemciSurumu(int surum) const {
-    server::Database db(sunucu.VeritabaniYolu());
-    server::SetClientVersion(db, surum);
+  void ClientVersion(int version) const {
+    server::Database db(server.DatabasePath());
+    server::SetClientVersion(db, version);
   }
 
   // A connection to this fixture's application server, closed.
-  ConnectionParams Baglanti() const {
+  ConnectionParams ConnectionParameters() const {
     ConnectionParams params;
     params.HostName = "127.0.0.1";
-    params.Port = std::to_string(sunucu.Port());
+    params.Port = std::to_string(server.Port());
     return params;
   }
 
   // The session record the server keeps for the computer, as a login copies it.
-  TSonucBilgisi Kayit(const std::string& bilgisayarId) const {
-    Connection baglanti(Baglanti());
-    baglanti.Open();
-    TServerMethods1Client proxy(&baglanti);
-    TSonucBilgisi kayit;
-    kayit.Kopyala(*proxy.BuyukGetir(bilgisayarId));
-    return kayit;
+  TSonucBilgisi RecordOf(const std::string& computerId) const {
+    Connection connection(ConnectionParameters());
+    connection.Open();
+    TServerMethods1Client proxy(&connection);
+    TSonucBilgisi record;
+    record.Kopyala(*proxy.BuyukGetir(computerId));
+    return record;
   }
 
   // Runs the user-interface thread's jobs until the condition holds.
-  bool Bekle(const std::function<bool()>& kosul) {
-    return hizmetler.dispatcher.ProcessUiEventsUntil(kosul, std::chrono::seconds(60));
+  bool Wait(const std::function<bool()>& condition) {
+    return services.dispatcher.ProcessUiEventsUntil(condition, std::chrono::seconds(60));
   }
 
-  ScriptedServices hizmetler;
-  SunucuFiksturu sunucu;
-  GeciciKlasor klasor;
-  SahteMakine makine;
+  ScriptedServices services;
+  ServerFixture server;
+  TemporaryFolder folder;
+  FakeMachine machine;
 
  private:
-  server::Settings webAyari_;
-  server::WebServer web_{webAyari_};
-  int webPortu_ = 0;
-  std::thread webIplik_;
+  server::Settings webSettings_;
+  server::WebServer web_{webSettings_};
+  int webPort_ = 0;
+  std::thread webThread_;
 };
 
 }  // namespace zorvat::test

@@ -10,42 +10,42 @@
 
 namespace zorvat::test {
 
-class GeciciKlasor {
+class TemporaryFolder {
  public:
-  GeciciKlasor() {
-    std::string sablon = (std::filesystem::temp_directory_path() / "zorvat-XXXXXX").string();
-    if (!mkdtemp(sablon.data())) throw std::runtime_error("geçici klasör açılamadı");
-    yol_ = sablon;
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorvat-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("geçici klasör açılamadı");
+    path_ = pattern;
   }
-  ~GeciciKlasor() {
+  ~TemporaryFolder() {
     std::error_code hata;
-    std::filesystem::remove_all(yol_, hata);
+    std::filesystem::remove_all(path_, hata);
   }
-  GeciciKlasor(const GeciciKlasor&) = delete;
-  GeciciKlasor& operator=(const GeciciKlasor&) = delete;
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-  const std::filesystem::path& yol() const { return yol_; }
+  const std::filesystem::path& path() const { return path_; }
 
   // Writes `icerik` byte for byte to `goreli` under the folder, creating the folders on the way.
-  std::filesystem::path Yaz(const std::filesystem::path& goreli, std::string_view icerik) const {
-    const auto dosya = yol_ / goreli;
-    std::filesystem::create_directories(dosya.parent_path());
-    std::ofstream(dosya, std::ios::binary) << icerik;
-    return dosya;
+  std::filesystem::path Write(const std::filesystem::path& relative, std::string_view content) const {
+    const auto file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
   }
 
-  std::filesystem::path Klasor(const std::filesystem::path& goreli) const {
-    std::filesystem::create_directories(yol_ / goreli);
-    return yol_ / goreli;
+  std::filesystem::path Folder(const std::filesystem::path& relative) const {
+    std::filesystem::create_directories(path_ / relative);
+    return path_ / relative;
   }
 
-  static std::string Oku(const std::filesystem::path& dosya) {
-    std::ifstream girdi(dosya, std::ios::binary);
-    return {std::istreambuf_iterator<char>(girdi), std::istreambuf_iterator<char>()};
+  static std::string Read(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
   }
 
  private:
-  std::filesystem::path yol_;
+  std::filesystem::path path_;
 };
 
 }  // namespace zorvat::test

@@ -13,49 +13,49 @@
 namespace zorvat::test {
 
 // A cell as the reader gives it: empty, a number, or a text (dates come as text).
-using Okunan = std::variant<std::monostate, double, std::string>;
+using ReadCell = std::variant<std::monostate, double, std::string>;
 
-struct OkunanDosya {
-  unsigned int satirlar = 0;
-  unsigned short sutunlar = 0;
-  std::vector<std::vector<Okunan>> hucreler;
-  std::vector<std::vector<int>> turler;
+struct ReadBackFile {
+  unsigned int lines = 0;
+  unsigned short columns = 0;
+  std::vector<std::vector<ReadCell>> cells;
+  std::vector<std::vector<int>> kinds;
 };
 
-inline OkunanDosya Oku(const std::filesystem::path& yol, unsigned int enCok = 100000) {
-  const void* dosya = nullptr;
-  OkunanDosya okunan;
-  if (freexl_open(yol.string().c_str(), &dosya) != FREEXL_OK) {
-    ADD_FAILURE() << "libfreexl could not open " << yol;
-    return okunan;
+inline ReadBackFile Read(const std::filesystem::path& path, unsigned int most = 100000) {
+  const void* file = nullptr;
+  ReadBackFile read;
+  if (freexl_open(path.string().c_str(), &file) != FREEXL_OK) {
+    ADD_FAILURE() << "libfreexl could not open " << path;
+    return read;
   }
-  EXPECT_EQ(freexl_select_active_worksheet(dosya, 0), FREEXL_OK);
-  EXPECT_EQ(freexl_worksheet_dimensions(dosya, &okunan.satirlar, &okunan.sutunlar), FREEXL_OK);
-  for (unsigned int r = 0; r < std::min(okunan.satirlar, enCok); ++r) {
-    okunan.hucreler.emplace_back();
-    okunan.turler.emplace_back();
-    for (unsigned short c = 0; c < okunan.sutunlar; ++c) {
-      FreeXL_CellValue deger;
-      EXPECT_EQ(freexl_get_cell_value(dosya, r, c, &deger), FREEXL_OK);
-      okunan.turler.back().push_back(deger.type);
-      switch (deger.type) {
+  EXPECT_EQ(freexl_select_active_worksheet(file, 0), FREEXL_OK);
+  EXPECT_EQ(freexl_worksheet_dimensions(file, &read.lines, &read.columns), FREEXL_OK);
+  for (unsigned int r = 0; r < std::min(read.lines, most); ++r) {
+    read.cells.emplace_back();
+    read.kinds.emplace_back();
+    for (unsigned short c = 0; c < read.columns; ++c) {
+      FreeXL_CellValue value;
+      EXPECT_EQ(freexl_get_cell_value(file, r, c, &value), FREEXL_OK);
+      read.kinds.back().push_back(value.type);
+      switch (value.type) {
         case FREEXL_CELL_INT:
-          okunan.hucreler.back().emplace_back(static_cast<double>(deger.value.int_value));
+          read.cells.back().emplace_back(static_cast<double>(value.value.int_value));
           break;
         case FREEXL_CELL_DOUBLE:
-          okunan.hucreler.back().emplace_back(deger.value.double_value);
+          read.cells.back().emplace_back(value.value.double_value);
           break;
         case FREEXL_CELL_NULL:
-          okunan.hucreler.back().emplace_back();
+          read.cells.back().emplace_back();
           break;
         default:
-          okunan.hucreler.back().emplace_back(std::string(deger.value.text_value));
+          read.cells.back().emplace_back(std::string(value.value.text_value));
           break;
       }
     }
   }
-  freexl_close(dosya);
-  return okunan;
+  freexl_close(file);
+  return read;
 }
 
 }  // namespace zorvat::test

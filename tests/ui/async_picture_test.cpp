@@ -24,228 +24,228 @@ namespace {
 
 using testing::IsEmpty;
 
-std::string Png(QColor renk, QSize boyut = {8, 6}) {
-  QImage resim(boyut, QImage::Format_RGB32);
-  resim.fill(renk);
-  QByteArray baytlar;
-  QBuffer tampon(&baytlar);
+std::string Png(QColor colour, QSize extent = {8, 6}) {
+  QImage picture(extent, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray bytes;
+  QBuffer tampon(&bytes);
   tampon.open(QIODevice::WriteOnly);
-  resim.save(&tampon, "PNG");
-  return baytlar.toStdString();
+  picture.save(&tampon, "PNG");
+  return bytes.toStdString();
 }
 
-QColor OrtaRenk(const QPixmap& resim) {
-  const QImage goruntu = resim.toImage();
-  return goruntu.pixelColor(goruntu.width() / 2, goruntu.height() / 2);
+QColor MiddleColour(const QPixmap& picture) {
+  const QImage view = picture.toImage();
+  return view.pixelColor(view.width() / 2, view.height() / 2);
 }
 
 // The dealer's picture server as the test needs it: each path answers one way and counts
 // its requests; "/yavas" answers only once the test lets it.
-class ResimSunucusu {
+class PictureServer {
  public:
-  ResimSunucusu() {
-    Yol("/png", "image/png", Png(Qt::blue));
-    Yol("/buyuk-harfli", "IMAGE/PNG", Png(Qt::green));
-    Yol("/gif", "image/gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;");
-    Yol("/bozuk", "image/jpeg", std::string("\xFF\xD8\xFF\xE0", 4) + std::string(200, 'x'));
-    Yol("/bos", "image/png", "");
-    sunucu_.Get("/yok", [this](const httplib::Request& istek, httplib::Response& cevap) {
-      Say(istek.path);
-      cevap.status = 404;
-      cevap.set_content(Png(Qt::red), "image/png");
+  PictureServer() {
+    Path("/png", "image/png", Png(Qt::blue));
+    Path("/buyuk-harfli", "IMAGE/PNG", Png(Qt::green));
+    Path("/gif", "image/gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;");
+    Path("/bozuk", "image/jpeg", std::string("\xFF\xD8\xFF\xE0", 4) + std::string(200, 'x'));
+    Path("/bos", "image/png", "");
+    server_.Get("/yok", [this](const httplib::Request& request, httplib::Response& reply) {
+      Say(request.path);
+      reply.status = 404;
+      reply.set_content(Png(Qt::red), "image/png");
     });
-    sunucu_.Get("/yavas", [this](const httplib::Request& istek, httplib::Response& cevap) {
-      Say(istek.path);
-      std::unique_lock kilit(kilit_);
-      serbest_.wait_for(kilit, std::chrono::seconds(10), [this] { return birak_; });
-      cevap.set_content(Png(Qt::red), "image/png");
+    server_.Get("/yavas", [this](const httplib::Request& request, httplib::Response& reply) {
+      Say(request.path);
+      std::unique_lock guard(lock_);
+      free_.wait_for(guard, std::chrono::seconds(10), [this] { return release_; });
+      reply.set_content(Png(Qt::red), "image/png");
     });
-    port_ = sunucu_.bind_to_any_port("127.0.0.1");
-    iplik_ = std::thread([this] { sunucu_.listen_after_bind(); });
-    httplib::Client deneme("127.0.0.1", port_);
-    for (int i = 0; i < 500 && !deneme.Get("/png"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::lock_guard kilit(kilit_);
-    sayilar_.clear();
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    httplib::Client attempt("127.0.0.1", port_);
+    for (int i = 0; i < 500 && !attempt.Get("/png"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::lock_guard guard(lock_);
+    numbers_.clear();
   }
-  ~ResimSunucusu() {
-    Birak();
-    sunucu_.stop();
-    iplik_.join();
+  ~PictureServer() {
+    Release();
+    server_.stop();
+    thread_.join();
   }
 
-  std::string Adres(const std::string& yol) const { return "http://127.0.0.1:" + std::to_string(port_) + yol; }
-  int Sayi(const std::string& yol) {
-    std::lock_guard kilit(kilit_);
-    return sayilar_[yol];
+  std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  int Number(const std::string& path) {
+    std::lock_guard guard(lock_);
+    return numbers_[path];
   }
-  void Birak() {
-    std::lock_guard kilit(kilit_);
-    birak_ = true;
-    serbest_.notify_all();
+  void Release() {
+    std::lock_guard guard(lock_);
+    release_ = true;
+    free_.notify_all();
   }
 
  private:
-  void Yol(const std::string& yol, std::string tur, std::string govde) {
-    sunucu_.Get(yol, [this, tur, govde](const httplib::Request& istek, httplib::Response& cevap) {
-      Say(istek.path);
-      cevap.set_content(govde, tur);
+  void Path(const std::string& path, std::string kind, std::string body) {
+    server_.Get(path, [this, kind, body](const httplib::Request& request, httplib::Response& reply) {
+      Say(request.path);
+      reply.set_content(body, kind);
     });
   }
-  void Say(const std::string& yol) {
-    std::lock_guard kilit(kilit_);
-    ++sayilar_[yol];
+  void Say(const std::string& path) {
+    std::lock_guard guard(lock_);
+    ++numbers_[path];
   }
 
-  httplib::Server sunucu_;
+  httplib::Server server_;
   int port_ = 0;
-  std::thread iplik_;
-  std::mutex kilit_;
-  std::condition_variable serbest_;
-  bool birak_ = false;
-  std::map<std::string, int> sayilar_;
+  std::thread thread_;
+  std::mutex lock_;
+  std::condition_variable free_;
+  bool release_ = false;
+  std::map<std::string, int> numbers_;
 };
 
-class AsyncResimTest : public testing::Test {
+class AsyncPictureTest : public testing::Test {
  protected:
-  AsyncResimTest() { resim->resize(100, 80); }
-  ~AsyncResimTest() override {
-    resim.reset();
-    sunucu.Birak();
-    Bitir();
+  AsyncPictureTest() { picture->resize(100, 80); }
+  ~AsyncPictureTest() override {
+    picture.reset();
+    server.Release();
+    Finish();
   }
 
   // Every started download has ended and what it handed to the user-interface thread ran.
-  static void Bitir() {
+  static void Finish() {
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
   }
 
-  ResimSunucusu sunucu;
-  test::QtTestHizmetleri hizmetler;
-  test::ScriptedDialogs& dialogs = hizmetler.dialogs;
-  std::unique_ptr<TAsyncResim> resim = std::make_unique<TAsyncResim>();
+  PictureServer server;
+  test::QtTestServices services;
+  test::ScriptedDialogs& dialogs = services.dialogs;
+  std::unique_ptr<TAsyncResim> picture = std::make_unique<TAsyncResim>();
 };
 
-TEST_F(AsyncResimTest, APngAnswerIsShownStretchedProportionalAndCentred) {
-  EXPECT_TRUE(resim->Esniyor());
-  EXPECT_FALSE(resim->autoFillBackground());
-  resim->SetUrl(sunucu.Adres("/png"));
-  EXPECT_EQ(resim->Url(), sunucu.Adres("/png"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !resim->pixmap().isNull(); }));
-  EXPECT_EQ(resim->pixmap().size(), QSize(8, 6));
-  EXPECT_EQ(OrtaRenk(resim->pixmap()), QColor(Qt::blue));
+TEST_F(AsyncPictureTest, APngAnswerIsShownStretchedProportionalAndCentred) {
+  EXPECT_TRUE(picture->Stretches());
+  EXPECT_FALSE(picture->autoFillBackground());
+  picture->SetUrl(server.Address("/png"));
+  EXPECT_EQ(picture->Url(), server.Address("/png"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }));
+  EXPECT_EQ(picture->pixmap().size(), QSize(8, 6));
+  EXPECT_EQ(MiddleColour(picture->pixmap()), QColor(Qt::blue));
 
   // Drawn over the whole width, centred in height, the rest left transparent.
-  QImage cizim(100, 80, QImage::Format_ARGB32);
-  cizim.fill(Qt::transparent);
-  resim->render(&cizim, QPoint(), QRegion(), QWidget::DrawChildren);
-  EXPECT_EQ(cizim.pixelColor(2, 40), QColor(Qt::blue));
-  EXPECT_EQ(cizim.pixelColor(97, 40), QColor(Qt::blue));
-  EXPECT_EQ(cizim.pixelColor(50, 0).alpha(), 0);
-  EXPECT_EQ(cizim.pixelColor(50, 79).alpha(), 0);
+  QImage drawing(100, 80, QImage::Format_ARGB32);
+  drawing.fill(Qt::transparent);
+  picture->render(&drawing, QPoint(), QRegion(), QWidget::DrawChildren);
+  EXPECT_EQ(drawing.pixelColor(2, 40), QColor(Qt::blue));
+  EXPECT_EQ(drawing.pixelColor(97, 40), QColor(Qt::blue));
+  EXPECT_EQ(drawing.pixelColor(50, 0).alpha(), 0);
+  EXPECT_EQ(drawing.pixelColor(50, 79).alpha(), 0);
 }
 
-TEST_F(AsyncResimTest, TheContentTypeIsReadWithoutRegardToCase) {
-  resim->SetUrl(sunucu.Adres("/buyuk-harfli"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !resim->pixmap().isNull(); }));
-  EXPECT_EQ(OrtaRenk(resim->pixmap()), QColor(Qt::green));
+TEST_F(AsyncPictureTest, TheContentTypeIsReadWithoutRegardToCase) {
+  picture->SetUrl(server.Address("/buyuk-harfli"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }));
+  EXPECT_EQ(MiddleColour(picture->pixmap()), QColor(Qt::green));
 }
 
-TEST_F(AsyncResimTest, AnswersThatAreNoPictureShowNothingAndReportNothing) {
-  for (const char* yol : {"/gif", "/bozuk", "/bos", "/yok", "/hic-yok"}) {
-    SCOPED_TRACE(yol);
-    TAsyncResim kutu;
-    kutu.SetUrl(sunucu.Adres(yol));
-    Bitir();
-    EXPECT_TRUE(kutu.pixmap().isNull());
+TEST_F(AsyncPictureTest, AnswersThatAreNoPictureShowNothingAndReportNothing) {
+  for (const char* path : {"/gif", "/bozuk", "/bos", "/yok", "/hic-yok"}) {
+    SCOPED_TRACE(path);
+    TAsyncResim box;
+    box.SetUrl(server.Address(path));
+    Finish();
+    EXPECT_TRUE(box.pixmap().isNull());
   }
-  EXPECT_EQ(sunucu.Sayi("/bozuk"), 1);
+  EXPECT_EQ(server.Number("/bozuk"), 1);
   EXPECT_THAT(dialogs.plainMessages, IsEmpty());
   EXPECT_THAT(dialogs.shownDialogs, IsEmpty());
 }
 
-TEST_F(AsyncResimTest, TheSameAddressIsFetchedOnceAndAnEmptyOneNotAtAll) {
-  resim->SetUrl("");
-  resim->SetUrl(sunucu.Adres("/png"));
-  resim->SetUrl(sunucu.Adres("/png"));
-  Bitir();
-  EXPECT_EQ(sunucu.Sayi("/png"), 1);
-  EXPECT_FALSE(resim->pixmap().isNull());
+TEST_F(AsyncPictureTest, TheSameAddressIsFetchedOnceAndAnEmptyOneNotAtAll) {
+  picture->SetUrl("");
+  picture->SetUrl(server.Address("/png"));
+  picture->SetUrl(server.Address("/png"));
+  Finish();
+  EXPECT_EQ(server.Number("/png"), 1);
+  EXPECT_FALSE(picture->pixmap().isNull());
 
   // Through the state the dialog's logic sets.
   UrlPictureState AsyncResim1;
-  TAsyncResim bagli;
-  Bagla(&bagli, AsyncResim1);
-  AsyncResim1.SetUrl(sunucu.Adres("/png"));
+  TAsyncResim bound;
+  Bind(&bound, AsyncResim1);
+  AsyncResim1.SetUrl(server.Address("/png"));
   AsyncResim1.SetVisible(false);  // shown again: the address is not fetched again
-  EXPECT_EQ(bagli.Url(), sunucu.Adres("/png"));
-  Bitir();
-  EXPECT_EQ(sunucu.Sayi("/png"), 2);
+  EXPECT_EQ(bound.Url(), server.Address("/png"));
+  Finish();
+  EXPECT_EQ(server.Number("/png"), 2);
 }
 
-TEST_F(AsyncResimTest, OnlyTheLastAddressCountsAndTheOneBeforeIsBrokenOff) {
-  resim->SetUrl(sunucu.Adres("/yavas"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.Sayi("/yavas") == 1; }));
-  resim->SetUrl(sunucu.Adres("/png"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !resim->pixmap().isNull(); }));
-  sunucu.Birak();
-  Bitir();
-  EXPECT_EQ(OrtaRenk(resim->pixmap()), QColor(Qt::blue));
+TEST_F(AsyncPictureTest, OnlyTheLastAddressCountsAndTheOneBeforeIsBrokenOff) {
+  picture->SetUrl(server.Address("/yavas"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.Number("/yavas") == 1; }));
+  picture->SetUrl(server.Address("/png"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }));
+  server.Release();
+  Finish();
+  EXPECT_EQ(MiddleColour(picture->pixmap()), QColor(Qt::blue));
 }
 
-TEST_F(AsyncResimTest, DestroyingTheControlWhileItDownloadsNeitherShowsNorCrashes) {
-  resim->SetUrl(sunucu.Adres("/yavas"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.Sayi("/yavas") == 1; }));
-  resim.reset();
+TEST_F(AsyncPictureTest, DestroyingTheControlWhileItDownloadsNeitherShowsNorCrashes) {
+  picture->SetUrl(server.Address("/yavas"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.Number("/yavas") == 1; }));
+  picture.reset();
   // The cancelled request lets its worker go long before the server would answer.
   EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
-  sunucu.Birak();
-  Bitir();
+  server.Release();
+  Finish();
   EXPECT_THAT(dialogs.plainMessages, IsEmpty());
 }
 
-TEST_F(AsyncResimTest, APictureQueuedForAControlDestroyedMeanwhileIsDropped) {
-  resim->SetUrl(sunucu.Adres("/png"));
+TEST_F(AsyncPictureTest, APictureQueuedForAControlDestroyedMeanwhileIsDropped) {
+  picture->SetUrl(server.Address("/png"));
   QThreadPool::globalInstance()->waitForDone();  // the display step waits in the queue
-  resim.reset();
+  picture.reset();
   QCoreApplication::processEvents();
-  EXPECT_EQ(sunucu.Sayi("/png"), 1);
+  EXPECT_EQ(server.Number("/png"), 1);
   EXPECT_THAT(dialogs.plainMessages, IsEmpty());
 }
 
-TEST(ResimBaglama, BytesShowTheirPictureNoneTheDesignTimeOneAndBadOnesChangeNothing) {
-  QPixmap tasarim(4, 4);
-  tasarim.fill(Qt::gray);
+TEST(PictureBinding, BytesShowTheirPictureNoneTheStartingOneAndBadOnesChangeNothing) {
+  QPixmap startPicture(4, 4);
+  startPicture.fill(Qt::gray);
   QLabel Image1;
-  Image1.setPixmap(tasarim);
-  PictureState durum;
-  Bagla(&Image1, durum);
-  EXPECT_EQ(OrtaRenk(Image1.pixmap()), QColor(Qt::gray));
+  Image1.setPixmap(startPicture);
+  PictureState state;
+  Bind(&Image1, state);
+  EXPECT_EQ(MiddleColour(Image1.pixmap()), QColor(Qt::gray));
 
-  durum.SetBytes(Png(Qt::blue));
-  EXPECT_EQ(OrtaRenk(Image1.pixmap()), QColor(Qt::blue));
-  durum.SetBytes("bu bir resim değil");
-  EXPECT_EQ(OrtaRenk(Image1.pixmap()), QColor(Qt::blue));
-  durum.SetBytes("");
-  EXPECT_EQ(OrtaRenk(Image1.pixmap()), QColor(Qt::gray));
+  state.SetBytes(Png(Qt::blue));
+  EXPECT_EQ(MiddleColour(Image1.pixmap()), QColor(Qt::blue));
+  state.SetBytes("bu bir resim değil");
+  EXPECT_EQ(MiddleColour(Image1.pixmap()), QColor(Qt::blue));
+  state.SetBytes("");
+  EXPECT_EQ(MiddleColour(Image1.pixmap()), QColor(Qt::gray));
 }
 
-TEST(OrantiliResim, ASmallPictureKeepsItsSizeUnlessTheControlStretches) {
-  OrantiliResim kutu;
-  kutu.resize(40, 40);
-  QPixmap kucuk(10, 10);
-  kucuk.fill(Qt::red);
-  kutu.setPixmap(kucuk);
-  QImage cizim(40, 40, QImage::Format_ARGB32);
-  cizim.fill(Qt::transparent);
-  kutu.render(&cizim, QPoint(), QRegion(), QWidget::DrawChildren);
-  EXPECT_EQ(cizim.pixelColor(20, 20), QColor(Qt::red));
-  EXPECT_EQ(cizim.pixelColor(5, 20).alpha(), 0);
+TEST(ProportionalPicture, ASmallPictureKeepsItsSizeUnlessTheControlStretches) {
+  ProportionalPicture box;
+  box.resize(40, 40);
+  QPixmap small(10, 10);
+  small.fill(Qt::red);
+  box.setPixmap(small);
+  QImage drawing(40, 40, QImage::Format_ARGB32);
+  drawing.fill(Qt::transparent);
+  box.render(&drawing, QPoint(), QRegion(), QWidget::DrawChildren);
+  EXPECT_EQ(drawing.pixelColor(20, 20), QColor(Qt::red));
+  EXPECT_EQ(drawing.pixelColor(5, 20).alpha(), 0);
 
-  kutu.Esnet(true);
-  cizim.fill(Qt::transparent);
-  kutu.render(&cizim, QPoint(), QRegion(), QWidget::DrawChildren);
-  EXPECT_EQ(cizim.pixelColor(5, 20), QColor(Qt::red));
+  box.Stretch(true);
+  drawing.fill(Qt::transparent);
+  box.render(&drawing, QPoint(), QRegion(), QWidget::DrawChildren);
+  EXPECT_EQ(drawing.pixelColor(5, 20), QColor(Qt::red));
 }
 
 }  // namespace

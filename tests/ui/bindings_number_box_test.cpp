@@ -14,92 +14,92 @@ namespace {
 
 using testing::ElementsAre;
 
-class SayiKutusuTuslariTest : public testing::Test {
+class NumberBoxKeysTest : public testing::Test {
  protected:
-  SayiKutusuTuslariTest() {
-    durum.SetLimits(0, 100);
-    durum.SetValue(5);
-    durum.OnKeyDown = [this](int& tus) {
-      basilan.push_back(tus);
-      if (tus == yutulacak) tus = 0;
+  NumberBoxKeysTest() {
+    state.SetLimits(0, 100);
+    state.SetValue(5);
+    state.OnKeyDown = [this](int& key) {
+      pressed.push_back(key);
+      if (key == swallowed) key = 0;
     };
-    durum.OnKeyUp = [this](int& tus) {
-      birakilan.push_back(tus);
-      if (tus == yutulacak) tus = 0;
+    state.OnKeyUp = [this](int& key) {
+      released.push_back(key);
+      if (key == swallowed) key = 0;
     };
-    auto* duzen = new QVBoxLayout(&pencere);
-    duzen->addWidget(kutu);
-    Bagla(kutu, durum);
-    pencere.show();
-    QApplication::setActiveWindow(&pencere);
-    kutu->setFocus();
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    Bind(box, state);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    box->setFocus();
   }
 
-  QWidget pencere;
-  SayiKutusu* kutu = new SayiKutusu;
-  NumberEditState durum;
-  std::vector<int> basilan;
-  std::vector<int> birakilan;
-  int yutulacak = -1;
+  QWidget window;
+  NumberBox* box = new NumberBox;
+  NumberEditState state;
+  std::vector<int> pressed;
+  std::vector<int> released;
+  int swallowed = -1;
 };
 
-TEST_F(SayiKutusuTuslariTest, KeysArriveAsVirtualKeyCodes) {
-  QTest::keyClick(kutu, Qt::Key_F4);
-  QTest::keyClick(kutu, Qt::Key_Return);
-  QTest::keyClick(kutu, Qt::Key_A);
-  QTest::keyClick(kutu, Qt::Key_7);
-  QTest::keyClick(kutu, Qt::Key_7, Qt::KeypadModifier);
-  QTest::keyClick(kutu, Qt::Key_Escape);
-  EXPECT_THAT(basilan, ElementsAre(115, 13, 65, 55, 103, 27));
-  EXPECT_THAT(birakilan, ElementsAre(115, 13, 65, 55, 103, 27));
+TEST_F(NumberBoxKeysTest, KeysArriveAsVirtualKeyCodes) {
+  QTest::keyClick(box, Qt::Key_F4);
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_A);
+  QTest::keyClick(box, Qt::Key_7);
+  QTest::keyClick(box, Qt::Key_7, Qt::KeypadModifier);
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_THAT(pressed, ElementsAre(115, 13, 65, 55, 103, 27));
+  EXPECT_THAT(released, ElementsAre(115, 13, 65, 55, 103, 27));
 }
 
-TEST_F(SayiKutusuTuslariTest, AConsumedKeyDoesNotReachTheBox) {
-  QTest::keyClick(kutu, Qt::Key_Up);
-  EXPECT_EQ(durum.Value(), 6);
-  yutulacak = 38;
-  QTest::keyClick(kutu, Qt::Key_Up);
-  EXPECT_EQ(durum.Value(), 6);
-  EXPECT_THAT(basilan, ElementsAre(38, 38));
+TEST_F(NumberBoxKeysTest, AConsumedKeyDoesNotReachTheBox) {
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(state.Value(), 6);
+  swallowed = 38;
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(state.Value(), 6);
+  EXPECT_THAT(pressed, ElementsAre(38, 38));
 }
 
-TEST_F(SayiKutusuTuslariTest, EnterFirstTakesWhatWasTyped) {
-  double enterdeki = -1;
-  durum.OnKeyDown = [&](int& tus) {
-    if (tus == 13) enterdeki = durum.Value();
+TEST_F(NumberBoxKeysTest, EnterFirstTakesWhatWasTyped) {
+  double onEnter = -1;
+  state.OnKeyDown = [&](int& key) {
+    if (key == 13) onEnter = state.Value();
   };
-  kutu->selectAll();
-  QTest::keyClick(kutu, Qt::Key_Backspace);
-  QTest::keyClick(kutu, Qt::Key_Return);
-  EXPECT_EQ(enterdeki, 0);  // an emptied box counts as its lowest value, and shows it
-  EXPECT_EQ(kutu->text(), "0.00");
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(onEnter, 0);  // an emptied box counts as its lowest value, and shows it
+  EXPECT_EQ(box->text(), "0.00");
 }
 
-TEST_F(SayiKutusuTuslariTest, AHeldKeyIsReportedUpOnlyOnce) {
-  QKeyEvent tekrar(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier, QString(), true);
-  QApplication::sendEvent(kutu, &tekrar);
-  EXPECT_THAT(birakilan, testing::IsEmpty());
-  QTest::keyRelease(kutu, Qt::Key_F4);
-  EXPECT_THAT(birakilan, ElementsAre(115));
+TEST_F(NumberBoxKeysTest, AHeldKeyIsReportedUpOnlyOnce) {
+  QKeyEvent again(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(box, &again);
+  EXPECT_THAT(released, testing::IsEmpty());
+  QTest::keyRelease(box, Qt::Key_F4);
+  EXPECT_THAT(released, ElementsAre(115));
 }
 
-TEST_F(SayiKutusuTuslariTest, AReadOnlyBoxTakesNoTypingButReportsItsKeys) {
-  durum.SetReadOnly(true);
-  EXPECT_TRUE(kutu->isReadOnly());
-  kutu->selectAll();
-  test::Yaz(kutu, "42");
-  QTest::keyClick(kutu, Qt::Key_Up);
-  EXPECT_EQ(durum.Value(), 5);
-  QTest::keyClick(kutu, Qt::Key_F4);
-  EXPECT_THAT(birakilan, ElementsAre(38, 115));
-  durum.EditedByUser(9);  // a read-only state takes no user's value either
-  EXPECT_EQ(durum.Value(), 5);
+TEST_F(NumberBoxKeysTest, AReadOnlyBoxTakesNoTypingButReportsItsKeys) {
+  state.SetReadOnly(true);
+  EXPECT_TRUE(box->isReadOnly());
+  box->selectAll();
+  test::Write(box, "42");
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(state.Value(), 5);
+  QTest::keyClick(box, Qt::Key_F4);
+  EXPECT_THAT(released, ElementsAre(38, 115));
+  state.EditedByUser(9);  // a read-only state takes no user's value either
+  EXPECT_EQ(state.Value(), 5);
 
-  durum.SetReadOnly(false);
-  EXPECT_FALSE(kutu->isReadOnly());
-  kutu->selectAll();
-  test::Yaz(kutu, "42");
-  EXPECT_EQ(durum.Value(), 42);
+  state.SetReadOnly(false);
+  EXPECT_FALSE(box->isReadOnly());
+  box->selectAll();
+  test::Write(box, "42");
+  EXPECT_EQ(state.Value(), 42);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ namespace {
 using testing::ElementsAre;
 
 // The letter normalisation of the stock search box.
-void AramaTusu(char32_t& key) {
+void SearchKey(char32_t& key) {
   switch (key) {
     case U'ş':
       key = U's';
@@ -47,58 +47,58 @@ void AramaTusu(char32_t& key) {
   }
 }
 
-class BaglamaTest : public testing::Test {
+class BindingTest : public testing::Test {
  protected:
-  BaglamaTest() : duzen(new QVBoxLayout(&pencere)) {}
+  BindingTest() : layout(new QVBoxLayout(&window)) {}
 
   template <class W>
-  W* Ekle(W* widget) {
-    duzen->addWidget(widget);
+  W* Add(W* widget) {
+    layout->addWidget(widget);
     return widget;
   }
   void Goster() {
-    pencere.show();
-    QApplication::setActiveWindow(&pencere);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
-  QWidget pencere;
-  QVBoxLayout* duzen;
+  QWidget window;
+  QVBoxLayout* layout;
 };
 
-TEST_F(BaglamaTest, TypedKeysGoThroughTheKeyHandlerIntoAnUpperCaseBox) {
+TEST_F(BindingTest, TypedKeysGoThroughTheKeyHandlerIntoAnUpperCaseBox) {
   EditState araedit;
   araedit.SetCasing(CharCase::Upper);
-  std::vector<char32_t> tuslar;
+  std::vector<char32_t> keys;
   araedit.OnKeyPress = [&](char32_t& key) {
-    tuslar.push_back(key);
-    AramaTusu(key);
+    keys.push_back(key);
+    SearchKey(key);
   };
-  auto* kutu = Ekle(new QLineEdit);
-  Bagla(kutu, araedit);
+  auto* box = Add(new QLineEdit);
+  Bind(box, araedit);
   Goster();
 
-  test::Yaz(kutu, "şok fıl");
+  test::Write(box, "şok fıl");
   EXPECT_EQ(araedit.Text(), "SOK FIL");
-  EXPECT_EQ(kutu->text(), "SOK FIL");
-  QTest::keyClick(kutu, Qt::Key_Backspace);
-  QTest::keyClick(kutu, Qt::Key_Return);
+  EXPECT_EQ(box->text(), "SOK FIL");
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(araedit.Text(), "SOK FI");
-  EXPECT_EQ(tuslar.back(), U'\r') << "Enter reaches the handler as character 13";
+  EXPECT_EQ(keys.back(), U'\r') << "Enter reaches the handler as character 13";
 
   // What the logic sets shows in the box: the text, the selection, the state.
   araedit.SetText("FREN");
   araedit.SelectAll();
-  EXPECT_EQ(kutu->text(), "FREN");
-  EXPECT_EQ(kutu->selectedText(), "FREN");
+  EXPECT_EQ(box->text(), "FREN");
+  EXPECT_EQ(box->selectedText(), "FREN");
   araedit.SetEnabled(false);
-  EXPECT_FALSE(kutu->isEnabled());
+  EXPECT_FALSE(box->isEnabled());
 }
 
-TEST_F(BaglamaTest, TheSameTypingWorksWithoutAWidgetForTheLogicsTests) {
+TEST_F(BindingTest, TheSameTypingWorksWithoutAWidgetForTheLogicsTests) {
   EditState araedit;
   araedit.SetCasing(CharCase::Upper);
-  araedit.OnKeyPress = AramaTusu;
+  araedit.OnKeyPress = SearchKey;
   araedit.Type("şok");
   araedit.SetSelection(1, 1);
   araedit.Type("i\b\bx");
@@ -106,120 +106,120 @@ TEST_F(BaglamaTest, TheSameTypingWorksWithoutAWidgetForTheLogicsTests) {
   EXPECT_EQ(araedit.SelStart(), 1);
 }
 
-TEST_F(BaglamaTest, FocusRequestsMoveTheKeyboardFocusAndTheUsersFocusIsKnown) {
-  EditState birinci;
-  EditState ikinci;
-  auto* kutu1 = Ekle(new QLineEdit);
-  auto* kutu2 = Ekle(new QLineEdit);
-  Bagla(kutu1, birinci);
-  Bagla(kutu2, ikinci);
+TEST_F(BindingTest, FocusRequestsMoveTheKeyboardFocusAndTheUsersFocusIsKnown) {
+  EditState first;
+  EditState second;
+  auto* box1 = Add(new QLineEdit);
+  auto* box2 = Add(new QLineEdit);
+  Bind(box1, first);
+  Bind(box2, second);
   Goster();
-  ikinci.SetFocus();
-  EXPECT_TRUE(kutu2->hasFocus());
-  kutu1->setFocus();
-  EXPECT_TRUE(birinci.Focused());
-  EXPECT_FALSE(ikinci.Focused());
+  second.SetFocus();
+  EXPECT_TRUE(box2->hasFocus());
+  box1->setFocus();
+  EXPECT_TRUE(first.Focused());
+  EXPECT_FALSE(second.Focused());
 }
 
-TEST_F(BaglamaTest, ClicksAndChoicesReachTheStateAndTheirHandlers) {
-  ButtonState dugme;
-  dugme.SetCaption("Gönder");
-  CheckBoxState kutu;
-  ChoiceState liste;
-  ChoiceState radyo;
-  std::vector<std::string> olaylar;
-  dugme.OnClick = [&] { olaylar.push_back("gönder"); };
-  kutu.OnClick = [&] { olaylar.push_back(kutu.Checked() ? "işaretli" : "boş"); };
-  liste.SetItems({"Kargo", "Ambar", "Elden"});
-  liste.OnChange = [&] { olaylar.push_back("liste " + liste.SelectedText()); };
-  radyo.SetItems({"Alıcı Öder", "Gönderici Öder"});
-  radyo.OnChange = [&] { olaylar.push_back("radyo " + radyo.SelectedText()); };
+TEST_F(BindingTest, ClicksAndChoicesReachTheStateAndTheirHandlers) {
+  ButtonState button;
+  button.SetCaption("Gönder");
+  CheckBoxState box;
+  ChoiceState list;
+  ChoiceState radio;
+  std::vector<std::string> events;
+  button.OnClick = [&] { events.push_back("gönder"); };
+  box.OnClick = [&] { events.push_back(box.Checked() ? "işaretli" : "boş"); };
+  list.SetItems({"Kargo", "Ambar", "Elden"});
+  list.OnChange = [&] { events.push_back("liste " + list.SelectedText()); };
+  radio.SetItems({"Alıcı Öder", "Gönderici Öder"});
+  radio.OnChange = [&] { events.push_back("radyo " + radio.SelectedText()); };
 
-  auto* qdugme = Ekle(new QPushButton);
-  auto* qkutu = Ekle(new QCheckBox);
-  auto* qliste = Ekle(new QComboBox);
-  auto* qradyo = Ekle(new RadyoGrubu);
-  Bagla(qdugme, dugme);
-  Bagla(qkutu, kutu);
-  Bagla(qliste, liste);
-  Bagla(qradyo, radyo);
+  auto* qbutton = Add(new QPushButton);
+  auto* qbox = Add(new QCheckBox);
+  auto* qlist = Add(new QComboBox);
+  auto* qradio = Add(new RadioGroup);
+  Bind(qbutton, button);
+  Bind(qbox, box);
+  Bind(qlist, list);
+  Bind(qradio, radio);
   Goster();
 
-  EXPECT_EQ(qdugme->text(), "Gönder");
-  QTest::mouseClick(qdugme, Qt::LeftButton);
-  qkutu->click();
-  qliste->activated(2);
-  qradyo->Dugmeler()->button(1)->click();
-  dugme.SetEnabled(false);
-  QTest::mouseClick(qdugme, Qt::LeftButton);
-  EXPECT_THAT(olaylar, ElementsAre("gönder", "işaretli", "liste Elden", "radyo Gönderici Öder"));
-  EXPECT_EQ(liste.ItemIndex(), 2);
+  EXPECT_EQ(qbutton->text(), "Gönder");
+  QTest::mouseClick(qbutton, Qt::LeftButton);
+  qbox->click();
+  qlist->activated(2);
+  qradio->Buttons()->button(1)->click();
+  button.SetEnabled(false);
+  QTest::mouseClick(qbutton, Qt::LeftButton);
+  EXPECT_THAT(events, ElementsAre("gönder", "işaretli", "liste Elden", "radyo Gönderici Öder"));
+  EXPECT_EQ(list.ItemIndex(), 2);
 
   // Set by the logic: shown, no handler runs.
-  kutu.SetChecked(false);
-  radyo.SetItemIndex(0);
-  liste.SetItems({"Tek"});
-  EXPECT_FALSE(qkutu->isChecked());
-  EXPECT_TRUE(qradyo->Dugmeler()->button(0)->isChecked());
-  EXPECT_EQ(qliste->count(), 1);
-  EXPECT_EQ(qliste->currentIndex(), -1);
-  EXPECT_EQ(olaylar.size(), 4u);
+  box.SetChecked(false);
+  radio.SetItemIndex(0);
+  list.SetItems({"Tek"});
+  EXPECT_FALSE(qbox->isChecked());
+  EXPECT_TRUE(qradio->Buttons()->button(0)->isChecked());
+  EXPECT_EQ(qlist->count(), 1);
+  EXPECT_EQ(qlist->currentIndex(), -1);
+  EXPECT_EQ(events.size(), 4u);
 }
 
-TEST_F(BaglamaTest, NumberBoxesShowTheMoneyFormatWithTheUsersSeparators) {
-  AyiraclariAyarla(TurkceAyiraclar);
+TEST_F(BindingTest, NumberBoxesShowTheMoneyFormatWithTheUsersSeparators) {
+  SetSeparators(TurkishSeparators);
   NumberEditState miktar;
   miktar.SetValue(1234567.5);
-  double bildirilen = 0;
-  miktar.OnChange = [&] { bildirilen = miktar.Value(); };
-  auto* kutu = Ekle(new SayiKutusu);
-  Bagla(kutu, miktar);
-  EXPECT_EQ(kutu->text(), "1.234.567,50");
-  kutu->selectAll();
-  test::Yaz(kutu, "12,25");
-  kutu->interpretText();
+  double reported = 0;
+  miktar.OnChange = [&] { reported = miktar.Value(); };
+  auto* box = Add(new NumberBox);
+  Bind(box, miktar);
+  EXPECT_EQ(box->text(), "1.234.567,50");
+  box->selectAll();
+  test::Write(box, "12,25");
+  box->interpretText();
   EXPECT_DOUBLE_EQ(miktar.Value(), 12.25);
-  EXPECT_DOUBLE_EQ(bildirilen, 12.25);
-  AyiraclariAyarla(IngilizceAyiraclar);
+  EXPECT_DOUBLE_EQ(reported, 12.25);
+  SetSeparators(EnglishSeparators);
 }
 
-TEST_F(BaglamaTest, DatesTravelAsDaySerialsAndMemosKeepCrLf) {
-  EXPECT_EQ(SeriTarihten(45352.5), QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
-  EXPECT_DOUBLE_EQ(SeriTarihe(QDateTime(QDate(1899, 12, 30), QTime(6, 0))), 0.25);
+TEST_F(BindingTest, DatesTravelAsDaySerialsAndMemosKeepCrLf) {
+  EXPECT_EQ(SerialFromDate(45352.5), QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+  EXPECT_DOUBLE_EQ(SerialToDate(QDateTime(QDate(1899, 12, 30), QTime(6, 0))), 0.25);
 
-  DateEditState tarih;
-  tarih.SetDate(45352);
-  auto* qtarih = Ekle(new QDateTimeEdit);
-  Bagla(qtarih, tarih);
-  EXPECT_EQ(qtarih->date(), QDate(2024, 3, 1));
-  qtarih->setDate(QDate(2024, 3, 5));
-  EXPECT_DOUBLE_EQ(tarih.Date(), 45356);
+  DateEditState date;
+  date.SetDate(45352);
+  auto* qdate = Add(new QDateTimeEdit);
+  Bind(qdate, date);
+  EXPECT_EQ(qdate->date(), QDate(2024, 3, 1));
+  qdate->setDate(QDate(2024, 3, 5));
+  EXPECT_DOUBLE_EQ(date.Date(), 45356);
 
   MemoState not_;
   not_.SetText("birinci\r\nikinci");
-  auto* qnot = Ekle(new QPlainTextEdit);
-  Bagla(qnot, not_);
-  EXPECT_EQ(qnot->toPlainText(), "birinci\nikinci");
-  qnot->appendPlainText("üçüncü");
+  auto* qnote = Add(new QPlainTextEdit);
+  Bind(qnote, not_);
+  EXPECT_EQ(qnote->toPlainText(), "birinci\nikinci");
+  qnote->appendPlainText("üçüncü");
   EXPECT_EQ(not_.Text(), "birinci\r\nikinci\r\nüçüncü");
 }
 
-TEST_F(BaglamaTest, BusyAnimationsAndLabelsFollowTheirStateAndAStateMayDieFirst) {
-  auto etiket = std::make_unique<LabelState>();
+TEST_F(BindingTest, BusyAnimationsAndLabelsFollowTheirStateAndAStateMayDieFirst) {
+  auto label = std::make_unique<LabelState>();
   BusyAnimationState gifstokara;
-  auto* qetiket = Ekle(new QLabel);
-  auto* animasyon = Ekle(new MesgulAnimasyonu);
-  Bagla(qetiket, *etiket);
-  Bagla(animasyon, gifstokara);
+  auto* qlabel = Add(new QLabel);
+  auto* animation = Add(new BusyAnimation);
+  Bind(qlabel, *label);
+  Bind(animation, gifstokara);
   Goster();
-  EXPECT_FALSE(animasyon->isVisible());
+  EXPECT_FALSE(animation->isVisible());
   gifstokara.SetVisible(true);
-  EXPECT_TRUE(animasyon->isVisible());
-  etiket->SetCaption("Kullanıcı: ALİ");
-  EXPECT_EQ(qetiket->text(), "Kullanıcı: ALİ");
-  etiket.reset();
-  qetiket->setFocus();  // the widget outlives its state without touching it
-  EXPECT_EQ(qetiket->text(), "Kullanıcı: ALİ");
+  EXPECT_TRUE(animation->isVisible());
+  label->SetCaption("Kullanıcı: ALİ");
+  EXPECT_EQ(qlabel->text(), "Kullanıcı: ALİ");
+  label.reset();
+  qlabel->setFocus();  // the widget outlives its state without touching it
+  EXPECT_EQ(qlabel->text(), "Kullanıcı: ALİ");
 }
 
 // Window tests find a widget by the component name of its state: every kind of binding
@@ -243,7 +243,7 @@ TEST(BindingNames, EveryKindOfBindingNamesItsWidgetAfterItsState) {
   UrlPictureState webPicture{"AsyncResim1"};
   GridView view{"cxGrid1DBTableView1"};
   PageControlState pages{"sPageControl1"};
-  pages.AddPage("sstoklistesi", "Stok Listesi", Simge::StokListesi);
+  pages.AddPage("sstoklistesi", "Stok Listesi", Icon::StockList);
   PopupMenuState menu{"Genelmenu"};
   menu.Add("G1", "Çıkış");
 
@@ -251,14 +251,14 @@ TEST(BindingNames, EveryKindOfBindingNamesItsWidgetAfterItsState) {
   QWidget parent;
   const auto bound = [&parent](auto* widget, auto& state) -> QObject* {
     widget->setParent(&parent);
-    Bagla(widget, state);
+    Bind(widget, state);
     return widget;
   };
-  auto* pageControl = new SayfaKontrolu(pages, &parent);
+  auto* pageControl = new PageControl(pages, &parent);
   auto* page = new QWidget;
-  pageControl->SayfaEkle(page);
+  pageControl->AddPage(page);
   auto* qmenu = new QMenu(&parent);
-  Bagla(qmenu, menu);
+  Bind(qmenu, menu);
   emit qmenu->aboutToShow();
   ASSERT_EQ(qmenu->actions().size(), 1);
 
@@ -270,15 +270,15 @@ TEST(BindingNames, EveryKindOfBindingNamesItsWidgetAfterItsState) {
       {bound(new QPlainTextEdit, memo), "aciklamagir"},
       {bound(new QCheckBox, checkBox), "benihatirla"},
       {bound(new QComboBox, comboBox), "kargocombo"},
-      {bound(new RadyoGrubu, radioGroup), "teslimbox"},
-      {bound(new SayiKutusu, numberBox), "adet"},
+      {bound(new RadioGroup, radioGroup), "teslimbox"},
+      {bound(new NumberBox, numberBox), "adet"},
       {bound(new QDateTimeEdit, dateBox), "tarih"},
-      {bound(new MesgulAnimasyonu, busy), "gifstokara"},
+      {bound(new BusyAnimation, busy), "gifstokara"},
       {bound(new QProgressBar, progress), "ProgressBar1"},
       {bound(new QWidget, panel), "GridPanel2"},
       {bound(new QLabel, picture), "Image1"},
       {bound(new TAsyncResim, webPicture), "AsyncResim1"},
-      {new Izgara(view, &parent), "cxGrid1DBTableView1"},
+      {new Grid(view, &parent), "cxGrid1DBTableView1"},
       {pageControl, "sPageControl1"},
       {page, "sstoklistesi"},
       {qmenu, "Genelmenu"},
@@ -291,7 +291,7 @@ TEST(BindingNames, EveryKindOfBindingNamesItsWidgetAfterItsState) {
   // A state the program does not name leaves the widget the name the window gave it.
   auto* styled = new QLabel(&parent);
   styled->setObjectName("resim");
-  Bagla(styled, unnamed);
+  Bind(styled, unnamed);
   EXPECT_EQ(styled->objectName().toStdString(), "resim");
 }
 

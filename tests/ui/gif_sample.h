@@ -9,59 +9,59 @@
 namespace zorvat::test {
 
 // A GIF of the two-colour picture: pixels darker than mid-grey take the second colour.
-inline QByteArray IkiRenkliGif(const QImage& resim, QColor zemin = Qt::white, QColor yazi = Qt::black) {
+inline QByteArray TwoColourGif(const QImage& picture, QColor background = Qt::white, QColor textFont = Qt::black) {
   QByteArray gif("GIF89a");
-  const auto ekle16 = [&gif](int deger) {
-    gif.append(static_cast<char>(deger & 0xFF));
-    gif.append(static_cast<char>((deger >> 8) & 0xFF));
+  const auto add16 = [&gif](int value) {
+    gif.append(static_cast<char>(value & 0xFF));
+    gif.append(static_cast<char>((value >> 8) & 0xFF));
   };
-  ekle16(resim.width());
-  ekle16(resim.height());
+  add16(picture.width());
+  add16(picture.height());
   gif.append(static_cast<char>(0x80));  // a global table of two colours
   gif.append('\0');
   gif.append('\0');
-  for (const QColor& renk : {zemin, yazi}) {
-    gif.append(static_cast<char>(renk.red()));
-    gif.append(static_cast<char>(renk.green()));
-    gif.append(static_cast<char>(renk.blue()));
+  for (const QColor& colour : {background, textFont}) {
+    gif.append(static_cast<char>(colour.red()));
+    gif.append(static_cast<char>(colour.green()));
+    gif.append(static_cast<char>(colour.blue()));
   }
   gif.append(',');
-  ekle16(0);
-  ekle16(0);
-  ekle16(resim.width());
-  ekle16(resim.height());
+  add16(0);
+  add16(0);
+  add16(picture.width());
+  add16(picture.height());
   gif.append('\0');
   gif.append('\2');  // LZW minimum code size
 
   // Codes of three bits: a clear code before every second pixel keeps the table so small
   // that the code width never grows.
-  constexpr int kTemizle = 4;
+  constexpr int kClear = 4;
   constexpr int kSon = 5;
-  QByteArray veri;
+  QByteArray data;
   unsigned int tampon = 0;
-  int bitler = 0;
-  const auto kod = [&](int deger) {
-    tampon |= static_cast<unsigned int>(deger) << bitler;
-    bitler += 3;
-    while (bitler >= 8) {
-      veri.append(static_cast<char>(tampon & 0xFF));
+  int bits = 0;
+  const auto kod = [&](int value) {
+    tampon |= static_cast<unsigned int>(value) << bits;
+    bits += 3;
+    while (bits >= 8) {
+      data.append(static_cast<char>(tampon & 0xFF));
       tampon >>= 8;
-      bitler -= 8;
+      bits -= 8;
     }
   };
   int sira = 0;
-  for (int y = 0; y < resim.height(); ++y) {
-    for (int x = 0; x < resim.width(); ++x, ++sira) {
-      if (sira % 2 == 0) kod(kTemizle);
-      kod(qGray(resim.pixel(x, y)) < 128 ? 1 : 0);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x, ++sira) {
+      if (sira % 2 == 0) kod(kClear);
+      kod(qGray(picture.pixel(x, y)) < 128 ? 1 : 0);
     }
   }
   kod(kSon);
-  if (bitler > 0) veri.append(static_cast<char>(tampon & 0xFF));
-  for (qsizetype bas = 0; bas < veri.size(); bas += 255) {
-    const QByteArray parca = veri.mid(bas, 255);
-    gif.append(static_cast<char>(parca.size()));
-    gif.append(parca);
+  if (bits > 0) data.append(static_cast<char>(tampon & 0xFF));
+  for (qsizetype press = 0; press < data.size(); press += 255) {
+    const QByteArray part = data.mid(press, 255);
+    gif.append(static_cast<char>(part.size()));
+    gif.append(part);
   }
   gif.append('\0');
   gif.append(';');
@@ -69,10 +69,10 @@ inline QByteArray IkiRenkliGif(const QImage& resim, QColor zemin = Qt::white, QC
 }
 
 // A blank GIF of the size.
-inline QByteArray BosGif(int genislik, int yukseklik) {
-  QImage resim(genislik, yukseklik, QImage::Format_RGB32);
-  resim.fill(Qt::white);
-  return IkiRenkliGif(resim);
+inline QByteArray EmptyGif(int widthPx, int heightPx) {
+  QImage picture(widthPx, heightPx, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  return TwoColourGif(picture);
 }
 
 }  // namespace zorvat::test

@@ -22,105 +22,105 @@ namespace {
 
 using testing::ElementsAre;
 
-class IzgaraTest : public testing::Test {
+class GridTest : public testing::Test {
  protected:
-  IzgaraTest() {
-    test::StoklariYukle(tablo);
-    test::StokSutunlari(view);
+  GridTest() {
+    test::LoadStock(table);
+    test::StockColumns(view);
     view.Options().showFooter = true;
     view.FooterSummaries() = {{SummaryKind::Count, "", "colADI", ""}};
-    view.SetDataSource(&tablo);
-    izgara = std::make_unique<Izgara>(view);
-    izgara->resize(900, 420);
-    izgara->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(izgara.get()));
+    view.SetDataSource(&table);
+    grid = std::make_unique<Grid>(view);
+    grid->resize(900, 420);
+    grid->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
   }
 
-  QTableView& tablo_() { return *izgara->Tablo(); }
-  QPoint SatirOrtasi(int satir, int sutun = 1) {
-    return tablo_().visualRect(tablo_().model()->index(satir, sutun)).center();
+  QTableView& table_() { return *grid->TableOf(); }
+  QPoint MidLine(int line, int column = 1) {
+    return table_().visualRect(table_().model()->index(line, column)).center();
   }
 
-  MemTable tablo;
+  MemTable table;
   GridView view;
-  std::unique_ptr<Izgara> izgara;
+  std::unique_ptr<Grid> grid;
 };
 
-TEST_F(IzgaraTest, TheTableShowsTheStatesRowsAndNothingWhileDetached) {
-  EXPECT_EQ(tablo_().model()->rowCount(), 6);
-  EXPECT_EQ(tablo_().model()->columnCount(), 6);
-  EXPECT_EQ(tablo_().model()->headerData(1, Qt::Horizontal).toString(), "Açıklama");
+TEST_F(GridTest, TheTableShowsTheStatesRowsAndNothingWhileDetached) {
+  EXPECT_EQ(table_().model()->rowCount(), 6);
+  EXPECT_EQ(table_().model()->columnCount(), 6);
+  EXPECT_EQ(table_().model()->headerData(1, Qt::Horizontal).toString(), "Açıklama");
   view.SetDataSource(nullptr);
-  EXPECT_EQ(tablo_().model()->rowCount(), 0);
-  view.SetDataSource(&tablo);
-  EXPECT_EQ(tablo_().model()->rowCount(), 6);
+  EXPECT_EQ(table_().model()->rowCount(), 0);
+  view.SetDataSource(&table);
+  EXPECT_EQ(table_().model()->rowCount(), 6);
 }
 
-TEST_F(IzgaraTest, TheFilterListFiltersAsTheUserUnticksValues) {
-  QListWidget* liste = nullptr;
-  izgara->FiltreListesiAc(2);  // "Marka"
-  liste = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
-  ASSERT_NE(liste, nullptr);
-  QStringList metinler;
-  for (int i = 0; i < liste->count(); ++i) metinler << liste->item(i)->text();
-  EXPECT_EQ(metinler, QStringList({"(Tümü)", "BOSCH", "CESUR", "ÇELİK", "MANN"}));
+TEST_F(GridTest, TheFilterListFiltersAsTheUserUnticksValues) {
+  QListWidget* list = nullptr;
+  grid->OpenFilterList(2);  // "Marka"
+  list = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+  ASSERT_NE(list, nullptr);
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  EXPECT_EQ(texts, QStringList({"(Tümü)", "BOSCH", "CESUR", "ÇELİK", "MANN"}));
 
-  liste->item(1)->setCheckState(Qt::Unchecked);  // BOSCH off
-  EXPECT_EQ(tablo_().model()->rowCount(), 4);
-  EXPECT_EQ(liste->item(0)->checkState(), Qt::Unchecked);
-  liste->item(0)->setCheckState(Qt::Checked);  // all again
+  list->item(1)->setCheckState(Qt::Unchecked);  // BOSCH off
+  EXPECT_EQ(table_().model()->rowCount(), 4);
+  EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+  list->item(0)->setCheckState(Qt::Checked);  // all again
   EXPECT_FALSE(view.Filtered("colMARKA"));
-  EXPECT_EQ(tablo_().model()->rowCount(), 6);
-  liste->close();
+  EXPECT_EQ(table_().model()->rowCount(), 6);
+  list->close();
 }
 
-TEST_F(IzgaraTest, TheColumnChooserOffersOnlyOfferedColumnsAndTogglesThem) {
-  QStringList sunulanlar;
+TEST_F(GridTest, TheColumnChooserOffersOnlyOfferedColumnsAndTogglesThem) {
+  QStringList offered;
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    for (QAction* eylem : menu->actions()) sunulanlar << eylem->text();
-    for (QAction* eylem : menu->actions()) {
-      if (eylem->text() == "Marka") eylem->trigger();
+    for (QAction* action : menu->actions()) offered << action->text();
+    for (QAction* action : menu->actions()) {
+      if (action->text() == "Marka") action->trigger();
     }
     menu->close();
   });
-  izgara->SutunSeciciAc(QPoint(10, 10));
-  EXPECT_EQ(sunulanlar, QStringList({"Açıklama", "Marka", "Fiyat", "Durum", "Tarih"}));
+  grid->OpenColumnChooser(QPoint(10, 10));
+  EXPECT_EQ(offered, QStringList({"Açıklama", "Marka", "Fiyat", "Durum", "Tarih"}));
   EXPECT_FALSE(view.FindColumn("colMARKA")->visible);
-  EXPECT_EQ(tablo_().model()->columnCount(), 5);
+  EXPECT_EQ(table_().model()->columnCount(), 5);
 }
 
-TEST_F(IzgaraTest, TypingInTheGridSearchesTheFocusedColumn) {
-  QTest::mouseClick(tablo_().viewport(), Qt::LeftButton, {}, SatirOrtasi(0));
-  test::Yaz(&tablo_(), "ça");
+TEST_F(GridTest, TypingInTheGridSearchesTheFocusedColumn) {
+  QTest::mouseClick(table_().viewport(), Qt::LeftButton, {}, MidLine(0));
+  test::Write(&table_(), "ça");
   EXPECT_EQ(view.FocusedRecord(), 5u);
-  EXPECT_EQ(tablo_().currentIndex().row(), 5);
-  QTest::keyClick(&tablo_(), Qt::Key_Backspace);
+  EXPECT_EQ(table_().currentIndex().row(), 5);
+  QTest::keyClick(&table_(), Qt::Key_Backspace);
   EXPECT_EQ(view.SearchText(), "ç");
-  QTest::keyClick(&tablo_(), Qt::Key_Escape);
+  QTest::keyClick(&table_(), Qt::Key_Escape);
   EXPECT_EQ(view.SearchText(), "");
 }
 
-TEST_F(IzgaraTest, DoubleClickAndPopupMenuActOnTheRowUnderTheMouse) {
-  std::optional<std::size_t> tiklanan;
-  std::string sutun;
+TEST_F(GridTest, DoubleClickAndPopupMenuActOnTheRowUnderTheMouse) {
+  std::optional<std::size_t> clicked;
+  std::string column;
   view.OnDblClick = [&] {
-    tiklanan = view.FocusedRecord();
-    sutun = view.FocusedColumn() ? view.FocusedColumn()->name : "";
+    clicked = view.FocusedRecord();
+    column = view.FocusedColumn() ? view.FocusedColumn()->name : "";
   };
-  QTest::mouseDClick(tablo_().viewport(), Qt::LeftButton, {}, SatirOrtasi(3));
-  EXPECT_EQ(tiklanan, 3u);
-  EXPECT_EQ(sutun, "colADI");
-  EXPECT_EQ(tablo.FieldByName("STOKNO").AsInteger(), 13);
+  QTest::mouseDClick(table_().viewport(), Qt::LeftButton, {}, MidLine(3));
+  EXPECT_EQ(clicked, 3u);
+  EXPECT_EQ(column, "colADI");
+  EXPECT_EQ(table.FieldByName("STOKNO").AsInteger(), 13);
   // The cell's column goes with the row: the basket toggles a tick only in its "Seç" column.
-  QTest::mouseDClick(tablo_().viewport(), Qt::LeftButton, {}, SatirOrtasi(2, 2));
-  EXPECT_EQ(tiklanan, 2u);
-  EXPECT_EQ(sutun, view.ColumnAt(view.VisibleColumns()[2]).name);
+  QTest::mouseDClick(table_().viewport(), Qt::LeftButton, {}, MidLine(2, 2));
+  EXPECT_EQ(clicked, 2u);
+  EXPECT_EQ(column, view.ColumnAt(view.VisibleColumns()[2]).name);
 
   PopupMenuState menu;
-  std::optional<std::size_t> secilen;
-  menu.Add("S2", "Sepete Ekle", [&] { secilen = view.FocusedRecord(); });
+  std::optional<std::size_t> chosen;
+  menu.Add("S2", "Sepete Ekle", [&] { chosen = view.FocusedRecord(); });
   view.popupMenu = &menu;
   QTimer::singleShot(0, [] {
     auto* qmenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -128,52 +128,52 @@ TEST_F(IzgaraTest, DoubleClickAndPopupMenuActOnTheRowUnderTheMouse) {
     qmenu->actions().front()->trigger();
     qmenu->close();
   });
-  QContextMenuEvent olay(QContextMenuEvent::Mouse, SatirOrtasi(4), tablo_().viewport()->mapToGlobal(SatirOrtasi(4)));
-  QApplication::sendEvent(tablo_().viewport(), &olay);
-  EXPECT_EQ(secilen, 4u);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, MidLine(4), table_().viewport()->mapToGlobal(MidLine(4)));
+  QApplication::sendEvent(table_().viewport(), &event);
+  EXPECT_EQ(chosen, 4u);
 }
 
-TEST_F(IzgaraTest, LooksAsSetRedOrDarkHeaderFixedRowsAndGreyOnTheChosenParity) {
+TEST_F(GridTest, LooksAsSetRedOrDarkHeaderFixedRowsAndGreyOnTheChosenParity) {
   view.Options().rowHeight = 60;
   view.Options().headerHeight = 40;
   view.Options().greyEvenRows = false;
   view.ColumnsChanged();
   view.SetFocusedRow(5);
   QApplication::processEvents();
-  EXPECT_EQ(tablo_().rowHeight(0), 60);
-  EXPECT_EQ(tablo_().horizontalHeader()->height(), 40);
+  EXPECT_EQ(table_().rowHeight(0), 60);
+  EXPECT_EQ(table_().horizontalHeader()->height(), 40);
 
-  const QImage baslik = tablo_().horizontalHeader()->grab().toImage();
-  EXPECT_EQ(baslik.pixelColor(30, 4), gorunum::kKirmiziBaslik);
-  const QImage satirlar = tablo_().viewport()->grab().toImage();
-  const auto zemin = [&](int satir) {
-    return satirlar.pixelColor(tablo_().columnViewportPosition(1) + 3, tablo_().rowViewportPosition(satir) + 3);
+  const QImage baslik = table_().horizontalHeader()->grab().toImage();
+  EXPECT_EQ(baslik.pixelColor(30, 4), look::kRedHeader);
+  const QImage lines = table_().viewport()->grab().toImage();
+  const auto background = [&](int line) {
+    return lines.pixelColor(table_().columnViewportPosition(1) + 3, table_().rowViewportPosition(line) + 3);
   };
-  EXPECT_EQ(zemin(0), QColor(Qt::white));
-  EXPECT_EQ(zemin(1), gorunum::kAcikGri);
-  EXPECT_EQ(zemin(5), gorunum::kOdakSatiri);
+  EXPECT_EQ(background(0), QColor(Qt::white));
+  EXPECT_EQ(background(1), look::kLightGrey);
+  EXPECT_EQ(background(5), look::kFocusRow);
 
   view.Options().header = HeaderLook::DarkGrey;
   view.ColumnsChanged();
-  EXPECT_EQ(tablo_().horizontalHeader()->grab().toImage().pixelColor(30, 4), gorunum::kKoyuGriBaslik);
+  EXPECT_EQ(table_().horizontalHeader()->grab().toImage().pixelColor(30, 4), look::kDarkGreyHeader);
 }
 
-TEST_F(IzgaraTest, ResizingReportsTheWidthAndDraggingAColumnWidthReachesTheState) {
-  int genislik = 0;
-  view.OnResize = [&] { genislik = view.Width(); };
-  izgara->resize(1000, 400);
-  EXPECT_EQ(genislik, 1000);
-  tablo_().horizontalHeader()->resizeSection(1, 222);
+TEST_F(GridTest, ResizingReportsTheWidthAndDraggingAColumnWidthReachesTheState) {
+  int widthPx = 0;
+  view.OnResize = [&] { widthPx = view.Width(); };
+  grid->resize(1000, 400);
+  EXPECT_EQ(widthPx, 1000);
+  table_().horizontalHeader()->resizeSection(1, 222);
   EXPECT_EQ(view.FindColumn("colADI")->width, 222);
 }
 
-TEST_F(IzgaraTest, CollapsingAGroupByItsArrowHidesItsRows) {
+TEST_F(GridTest, CollapsingAGroupByItsArrowHidesItsRows) {
   view.GroupBy("MARKA");
-  EXPECT_EQ(tablo_().model()->rowCount(), 10);
-  const QRect grup = tablo_().visualRect(tablo_().model()->index(0, 0));
-  QTest::mouseClick(tablo_().viewport(), Qt::LeftButton, {}, QPoint(grup.left() + 8, grup.center().y()));
+  EXPECT_EQ(table_().model()->rowCount(), 10);
+  const QRect group = table_().visualRect(table_().model()->index(0, 0));
+  QTest::mouseClick(table_().viewport(), Qt::LeftButton, {}, QPoint(group.left() + 8, group.center().y()));
   EXPECT_FALSE(view.Group(0).expanded);
-  EXPECT_EQ(tablo_().model()->rowCount(), 8);
+  EXPECT_EQ(table_().model()->rowCount(), 8);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 
 namespace zorvat::test {
 
-inline void Yaz(QWidget* widget, const QString& metin) {
-  for (QChar harf : metin) {
-    QKeyEvent basildi(QEvent::KeyPress, 0, Qt::NoModifier, QString(harf));
-    QApplication::sendEvent(widget, &basildi);
-    QKeyEvent birakildi(QEvent::KeyRelease, 0, Qt::NoModifier, QString(harf));
-    QApplication::sendEvent(widget, &birakildi);
+inline void Write(QWidget* widget, const QString& text) {
+  for (QChar letter : text) {
+    QKeyEvent wasPressed(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+    QApplication::sendEvent(widget, &wasPressed);
+    QKeyEvent wasReleased(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+    QApplication::sendEvent(widget, &wasReleased);
   }
 }
 

@@ -22,48 +22,48 @@ namespace {
 
 using testing::ElementsAre;
 
-QString OdakMetni(QDialog& dialog) {
-  auto* dugme = qobject_cast<QPushButton*>(dialog.focusWidget());
-  return dugme == nullptr ? QString() : dugme->text();
+QString FocusText(QDialog& dialog) {
+  auto* button = qobject_cast<QPushButton*>(dialog.focusWidget());
+  return button == nullptr ? QString() : button->text();
 }
 
-QStringList DugmeMetinleri(QDialog& dialog) {
-  QStringList metinler;
-  for (QPushButton* dugme : dialog.findChildren<QPushButton*>()) metinler << dugme->text();
-  return metinler;
+QStringList ButtonTexts(QDialog& dialog) {
+  QStringList texts;
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) texts << button->text();
+  return texts;
 }
 
-class MesajDiyaloguTest : public testing::Test {
+class MessageDialogTest : public testing::Test {
  protected:
-  MesajDiyaloguTest() {
+  MessageDialogTest() {
     Services services;
     services.dispatcher = &dispatcher;
     services.dialogs = &dialogs;
-    services.kabuk = &kabuk;
-    HizmetleriKur(services);
+    services.shell = &shell;
+    InstallServices(services);
   }
-  ~MesajDiyaloguTest() override { HizmetleriKur(Services{}); }
+  ~MessageDialogTest() override { InstallServices(Services{}); }
 
   // Opens the dialog the way the program does and plays the user with `kullanici` once it
   // is up; returns the dialog's result.
-  int Goster(const std::string& metin, int tur, MsgDlgButtons dugmeler, MsgDlgBtn ilkSekme,
-             const std::function<void(QDialog&)>& kullanici) {
+  int Goster(const std::string& text, int kind, MsgDlgButtons buttons, MsgDlgBtn tabFirst,
+             const std::function<void(QDialog&)>& user) {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      kullanici(*dialog);
+      user(*dialog);
       // A step that left the dialog open must not hang the test.
       if (dialog->isVisible()) dialog->done(-1);
     });
-    return MesajGoster(metin, tur, dugmeler, ilkSekme);
+    return MesajGoster(text, kind, buttons, tabFirst);
   }
 
-  test::ScriptedKabuk kabuk;
+  test::ScriptedShell shell;
   QtDispatcher dispatcher;
-  QtDialogs dialogs{kabuk};
+  QtDialogs dialogs{shell};
 };
 
-TEST_F(MesajDiyaloguTest, QuestionWithTabFirstNoOpensOnEvetAndAnswersEachWayOut) {
+TEST_F(MessageDialogTest, QuestionWithTabFirstNoOpensOnEvetAndAnswersEachWayOut) {
   struct Case {
     const char* name;
     std::function<void(QDialog&)> action;
@@ -76,7 +76,7 @@ TEST_F(MesajDiyaloguTest, QuestionWithTabFirstNoOpensOnEvetAndAnswersEachWayOut)
       {"Tab moves to Hayır, Enter presses it",
        [](QDialog& d) {
          QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
-         EXPECT_EQ(OdakMetni(d), "Hayır");
+         EXPECT_EQ(FocusText(d), "Hayır");
          QTest::keyClick(d.focusWidget(), Qt::Key_Return);
        },
        mrNo},
@@ -84,123 +84,124 @@ TEST_F(MesajDiyaloguTest, QuestionWithTabFirstNoOpensOnEvetAndAnswersEachWayOut)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QString baslik;
-    QString odak;
-    QStringList dugmeler;
-    const int sonuc = Goster("Programdan Çıkmak İstiyor musunuz ?", 3, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No,
-                             [&](QDialog& d) {
-                               baslik = d.windowTitle();
-                               odak = OdakMetni(d);
-                               dugmeler = DugmeMetinleri(d);
-                               c.action(d);
-                             });
-    EXPECT_EQ(sonuc, c.result);
+    QString focus;
+    QStringList buttons;
+    const int result = Goster("Programdan Çıkmak İstiyor musunuz ?", 3, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No,
+                              [&](QDialog& d) {
+                                baslik = d.windowTitle();
+                                focus = FocusText(d);
+                                buttons = ButtonTexts(d);
+                                c.action(d);
+                              });
+    EXPECT_EQ(result, c.result);
     EXPECT_EQ(baslik, "Soru");
-    EXPECT_EQ(odak, "Evet");
-    EXPECT_EQ(dugmeler, QStringList({"Evet", "Hayır"}));
+    EXPECT_EQ(focus, "Evet");
+    EXPECT_EQ(buttons, QStringList({"Evet", "Hayır"}));
   }
-  EXPECT_THAT(kabuk.sounds, ElementsAre(MesajSesi::Soru, MesajSesi::Soru, MesajSesi::Soru, MesajSesi::Soru));
+  EXPECT_THAT(shell.sounds, ElementsAre(MessageSound::Question, MessageSound::Question, MessageSound::Question,
+                                        MessageSound::Question));
 }
 
-TEST_F(MesajDiyaloguTest, EachKindHasItsCaptionAndSoundAndTheTextIn15PointType) {
+TEST_F(MessageDialogTest, EachKindHasItsCaptionAndSoundAndTheTextIn15PointType) {
   struct Case {
-    int tur;
+    int kind;
     const char* baslik;
-    MesajSesi ses;
+    MessageSound sound;
   };
   const Case cases[] = {
-      {0, "Uyarı", MesajSesi::Unlem},
-      {1, "Hata", MesajSesi::Hata},
-      {2, "Bilgi", MesajSesi::Bilgi},
-      {3, "Soru", MesajSesi::Soru},
+      {0, "Uyarı", MessageSound::Exclamation},
+      {1, "Hata", MessageSound::Error},
+      {2, "Bilgi", MessageSound::Inform},
+      {3, "Soru", MessageSound::Question},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.baslik);
-    kabuk.sounds.clear();
+    shell.sounds.clear();
     QString baslik;
-    QStringList dugmeler;
-    int yaziBoyu = 0;
-    const int sonuc = Goster("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", c.tur, {MsgDlgBtn::OK}, MsgDlgBtn::OK,
-                             [&](QDialog& d) {
-                               baslik = d.windowTitle();
-                               dugmeler = DugmeMetinleri(d);
-                               yaziBoyu = d.findChild<QLabel*>()->font().pointSize();
-                               QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-                             });
-    EXPECT_EQ(sonuc, mrOk);
+    QStringList buttons;
+    int fontSize = 0;
+    const int result = Goster("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", c.kind, {MsgDlgBtn::OK}, MsgDlgBtn::OK,
+                              [&](QDialog& d) {
+                                baslik = d.windowTitle();
+                                buttons = ButtonTexts(d);
+                                fontSize = d.findChild<QLabel*>()->font().pointSize();
+                                QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+                              });
+    EXPECT_EQ(result, mrOk);
     EXPECT_EQ(baslik, c.baslik);
-    EXPECT_EQ(dugmeler, QStringList({"Tamam"}));
-    EXPECT_EQ(yaziBoyu, 15);
-    EXPECT_THAT(kabuk.sounds, ElementsAre(c.ses));
+    EXPECT_EQ(buttons, QStringList({"Tamam"}));
+    EXPECT_EQ(fontSize, 15);
+    EXPECT_THAT(shell.sounds, ElementsAre(c.sound));
   }
 }
 
-TEST_F(MesajDiyaloguTest, HelpLeavesTheDialogOpenAndEscapeWithoutCancelOrNoAnswersOk) {
-  const int sonuc = Goster("Yardım?", 2, {MsgDlgBtn::OK, MsgDlgBtn::Help}, MsgDlgBtn::OK, [](QDialog& d) {
-    for (QPushButton* dugme : d.findChildren<QPushButton*>()) {
-      if (dugme->text() == "Yardım") dugme->click();
+TEST_F(MessageDialogTest, HelpLeavesTheDialogOpenAndEscapeWithoutCancelOrNoAnswersOk) {
+  const int result = Goster("Yardım?", 2, {MsgDlgBtn::OK, MsgDlgBtn::Help}, MsgDlgBtn::OK, [](QDialog& d) {
+    for (QPushButton* button : d.findChildren<QPushButton*>()) {
+      if (button->text() == "Yardım") button->click();
     }
     EXPECT_TRUE(d.isVisible());
     QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
   });
-  EXPECT_EQ(sonuc, mrOk);
+  EXPECT_EQ(result, mrOk);
 }
 
-TEST_F(MesajDiyaloguTest, AWorkerWaitsForTheDialogOnTheUserInterfaceThread) {
-  int sonuc = mrNone;
-  bool bitti = false;
-  QTimer zamanlayici;
+TEST_F(MessageDialogTest, AWorkerWaitsForTheDialogOnTheUserInterfaceThread) {
+  int result = mrNone;
+  bool finished = false;
+  QTimer timer;
   // The worker's dialog opens modally on this thread; the user answers No.
-  QObject::connect(&zamanlayici, &QTimer::timeout, [] {
+  QObject::connect(&timer, &QTimer::timeout, [] {
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
       QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
   });
-  zamanlayici.start(10);
+  timer.start(10);
   dispatcher.RunInBackground([&] {
-    sonuc = MesajGoster("Devam?", 3, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::Yes);
-    dispatcher.PostToUi([&] { bitti = true; });
+    result = MesajGoster("Devam?", 3, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::Yes);
+    dispatcher.PostToUi([&] { finished = true; });
   });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return bitti; }, 5000));
-  EXPECT_EQ(sonuc, mrNo);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
+  EXPECT_EQ(result, mrNo);
 }
 
-TEST_F(MesajDiyaloguTest, PlainBoxAndWarningDialogAnswerWithTamam) {
+TEST_F(MessageDialogTest, PlainBoxAndWarningDialogAnswerWithTamam) {
   QString baslik;
-  QStringList dugmeler;
+  QStringList buttons;
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     baslik = d->windowTitle();
-    dugmeler = DugmeMetinleri(*d);
+    buttons = ButtonTexts(*d);
     d->close();
   });
-  dialogs.DuzMesajGoster("Sunucu hatası");
+  dialogs.ShowPlainMessage("Sunucu hatası");
   EXPECT_EQ(baslik, "Zorvat Oto B2B");
-  EXPECT_EQ(dugmeler, QStringList({"Tamam"}));
-  EXPECT_TRUE(kabuk.sounds.empty()) << "the plain box makes no sound";
+  EXPECT_EQ(buttons, QStringList({"Tamam"}));
+  EXPECT_TRUE(shell.sounds.empty()) << "the plain box makes no sound";
 
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     baslik = d->windowTitle();
     QTest::keyClick(d->focusWidget(), Qt::Key_Return);
   });
-  dialogs.UyariGoster("Lütfen kullanıcı adını giriniz !");
+  dialogs.ShowWarning("Lütfen kullanıcı adını giriniz !");
   EXPECT_EQ(baslik, "Uyarı");
-  EXPECT_THAT(kabuk.sounds, ElementsAre(MesajSesi::Unlem));
+  EXPECT_THAT(shell.sounds, ElementsAre(MessageSound::Exclamation));
 }
 
 // A window's logic and its view, as every modal window of the program is made.
-class OrnekForm : public FormState {
+class SampleForm : public FormState {
  public:
-  OrnekForm() { SetCaption("Sipariş Onay"); }
+  SampleForm() { SetCaption("Sipariş Onay"); }
   ButtonState Button1;
 };
 
-TEST_F(MesajDiyaloguTest, AModalWindowAnswersWithTheModalResultItsLogicSetsOrCancelOnClose) {
-  dialogs.PencereTuru<OrnekForm>([](OrnekForm& form, QWidget* sahip) {
-    auto pencere = std::make_unique<FormPenceresi>(form, sahip);
-    auto* dugme = new QPushButton("Tamam", pencere.get());
-    Bagla(dugme, form.Button1);
+TEST_F(MessageDialogTest, AModalWindowAnswersWithTheModalResultItsLogicSetsOrCancelOnClose) {
+  dialogs.WindowKind<SampleForm>([](SampleForm& form, QWidget* owner) {
+    auto window = std::make_unique<FormWindow>(form, owner);
+    auto* button = new QPushButton("Tamam", window.get());
+    Bind(button, form.Button1);
     form.Button1.OnClick = [&form] { form.SetModalResult(mrOk); };
-    return pencere;
+    return window;
   });
   struct Case {
     const char* name;
@@ -220,7 +221,7 @@ TEST_F(MesajDiyaloguTest, AModalWindowAnswersWithTheModalResultItsLogicSetsOrCan
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OrnekForm form;
+    SampleForm form;
     QString baslik;
     QTimer::singleShot(0, [&] {
       auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -228,7 +229,7 @@ TEST_F(MesajDiyaloguTest, AModalWindowAnswersWithTheModalResultItsLogicSetsOrCan
       baslik = d->windowTitle();
       c.action(*d);
     });
-    EXPECT_EQ(Diyaloglar().PencereGoster(form), c.result);
+    EXPECT_EQ(TheDialogs().ShowWindow(form), c.result);
     EXPECT_EQ(form.ModalResult(), c.result);
     EXPECT_EQ(baslik, "Sipariş Onay");
   }

@@ -14,7 +14,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-class QtOrtami : public testing::Environment {
+class QtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
@@ -22,7 +22,7 @@ class QtOrtami : public testing::Environment {
     static char* argv[] = {name, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationDisplayName("Zorvat Oto B2B");
-    zorvat::gorunum::Uygula(*application_);
+    zorvat::look::Apply(*application_);
   }
   void TearDown() override { application_.reset(); }
 
@@ -30,6 +30,6 @@ class QtOrtami : public testing::Environment {
   std::unique_ptr<QApplication> application_;
 };
 
-const auto* const kOrtam = testing::AddGlobalTestEnvironment(new QtOrtami);
+const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace

@@ -19,126 +19,126 @@ namespace {
 
 using testing::ElementsAre;
 
-class QtHizmetleriTest : public testing::Test {
+class QtServicesTest : public testing::Test {
  protected:
-  QtHizmetleriTest() {
+  QtServicesTest() {
     Services services;
     services.dispatcher = &dispatcher;
     services.dialogs = &dialogs;
-    HizmetleriKur(services);
+    InstallServices(services);
   }
-  ~QtHizmetleriTest() override { HizmetleriKur(Services{}); }
+  ~QtServicesTest() override { InstallServices(Services{}); }
 
-  static bool ArayuzIpligi() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+  static bool UiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
   test::ScriptedDialogs dialogs;
   QtDispatcher dispatcher;
 };
 
-TEST_F(QtHizmetleriTest, BackgroundThenCompletionOnTheUserInterfaceThreadThenTheError) {
-  std::vector<std::string> olaylar;
-  bool arkaPlanArayuzde = true;
+TEST_F(QtServicesTest, BackgroundThenCompletionOnTheUserInterfaceThreadThenTheError) {
+  std::vector<std::string> events;
+  bool backgroundOnUi = true;
   Async([&] {
-    arkaPlanArayuzde = ArayuzIpligi();
-    olaylar.push_back("arka plan");
+    backgroundOnUi = UiThread();
+    events.push_back("arka plan");
     throw std::runtime_error("Sunucuya ulaşılamadı");
   })->Await([&] {
-    EXPECT_TRUE(ArayuzIpligi());
-    olaylar.push_back("tamamlama");
+    EXPECT_TRUE(UiThread());
+    events.push_back("tamamlama");
   });
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.plainMessages.empty(); }, 5000));
-  EXPECT_FALSE(arkaPlanArayuzde);
-  EXPECT_THAT(olaylar, ElementsAre("arka plan", "tamamlama"));
+  EXPECT_FALSE(backgroundOnUi);
+  EXPECT_THAT(events, ElementsAre("arka plan", "tamamlama"));
   EXPECT_THAT(dialogs.plainMessages, ElementsAre("Sunucuya ulaşılamadı"));
 }
 
-TEST_F(QtHizmetleriTest, AWorkerRunsOnTheUserInterfaceThreadAndWaitsGettingItsErrorBack) {
-  bool arayuzde = false;
+TEST_F(QtServicesTest, AWorkerRunsOnTheUserInterfaceThreadAndWaitsGettingItsErrorBack) {
+  bool onUi = false;
   std::string hata;
-  bool bitti = false;
+  bool finished = false;
   dispatcher.RunInBackground([&] {
-    dispatcher.RunOnUiAndWait([&] { arayuzde = ArayuzIpligi(); });
+    dispatcher.RunOnUiAndWait([&] { onUi = UiThread(); });
     try {
       dispatcher.RunOnUiAndWait([] { throw std::runtime_error("kutu açılamadı"); });
     } catch (const std::exception& e) {
       hata = e.what();
     }
     // A job that lets its error escape is reported, not fatal.
-    dispatcher.PostToUi([&] { bitti = true; });
+    dispatcher.PostToUi([&] { finished = true; });
     throw std::runtime_error("iş yarıda kaldı");
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bitti && !dialogs.plainMessages.empty(); }, 5000));
-  EXPECT_TRUE(arayuzde);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished && !dialogs.plainMessages.empty(); }, 5000));
+  EXPECT_TRUE(onUi);
   EXPECT_EQ(hata, "kutu açılamadı");
   EXPECT_THAT(dialogs.plainMessages, ElementsAre("iş yarıda kaldı"));
 }
 
-TEST_F(QtHizmetleriTest, GifAnimatorsSizeThemselvesToTheirPicture) {
-  GifAnimator baslikBanneri(GifAnimator::Boyutlama::GenislikResmeUyar);
-  baslikBanneri.setFixedHeight(100);
-  GifAnimator ustSerit(GifAnimator::Boyutlama::YukseklikResmeUyar);
-  EXPECT_EQ(ustSerit.height(), 0) << "an empty top strip takes no room";
+TEST_F(QtServicesTest, GifAnimatorsSizeThemselvesToTheirPicture) {
+  GifAnimator headerBanner(GifAnimator::Sizing::WidthFollowsThePicture);
+  headerBanner.setFixedHeight(100);
+  GifAnimator topStrip(GifAnimator::Sizing::HeightFollowsThePicture);
+  EXPECT_EQ(topStrip.height(), 0) << "an empty top strip takes no room";
 
-  ASSERT_TRUE(baslikBanneri.GifYukle(test::BosGif(320, 60)));
-  EXPECT_EQ(baslikBanneri.width(), 320);
-  EXPECT_EQ(baslikBanneri.height(), 100);
-  ASSERT_TRUE(ustSerit.GifYukle(test::BosGif(40, 75)));
-  EXPECT_EQ(ustSerit.height(), 75);
+  ASSERT_TRUE(headerBanner.LoadGif(test::EmptyGif(320, 60)));
+  EXPECT_EQ(headerBanner.width(), 320);
+  EXPECT_EQ(headerBanner.height(), 100);
+  ASSERT_TRUE(topStrip.LoadGif(test::EmptyGif(40, 75)));
+  EXPECT_EQ(topStrip.height(), 75);
 
-  EXPECT_FALSE(ustSerit.GifYukle(QByteArray("\xFF\xD8 bu bir GIF değil", 20)));
-  EXPECT_TRUE(ustSerit.Bos());
-  EXPECT_EQ(ustSerit.height(), 0);
+  EXPECT_FALSE(topStrip.LoadGif(QByteArray("\xFF\xD8 bu bir GIF değil", 20)));
+  EXPECT_TRUE(topStrip.Empty());
+  EXPECT_EQ(topStrip.height(), 0);
 }
 
-QByteArray PngBaytlari(QColor renk) {
-  QImage resim(8, 8, QImage::Format_RGB32);
-  resim.fill(renk);
-  QByteArray baytlar;
-  QBuffer tampon(&baytlar);
+QByteArray PngBytes(QColor colour) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray bytes;
+  QBuffer tampon(&bytes);
   tampon.open(QIODevice::WriteOnly);
-  resim.save(&tampon, "PNG");
-  return baytlar;
+  picture.save(&tampon, "PNG");
+  return bytes;
 }
 
-std::vector<std::uint8_t> Vektor(const QByteArray& baytlar) { return {baytlar.begin(), baytlar.end()}; }
+std::vector<std::uint8_t> Vector(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
 
-TEST_F(QtHizmetleriTest, AnAddressPictureShowsOnlyTheLastAskedAddress) {
-  std::vector<bool> gelenler;
-  UrlResmi resim([](const std::string& adres) {
-    if (adres == "yavas") {
+TEST_F(QtServicesTest, AnAddressPictureShowsOnlyTheLastAskedAddress) {
+  std::vector<bool> arrivedItems;
+  UrlPicture picture([](const std::string& address) {
+    if (address == "yavas") {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      return Vektor(PngBaytlari(Qt::red));
+      return Vector(PngBytes(Qt::red));
     }
-    if (adres == "bozuk") throw std::runtime_error("404");
-    return Vektor(PngBaytlari(Qt::blue));
+    if (address == "bozuk") throw std::runtime_error("404");
+    return Vector(PngBytes(Qt::blue));
   });
-  resim.Yuklendi = [&](bool geldi) { gelenler.push_back(geldi); };
-  resim.resize(100, 100);
+  picture.Loaded = [&](bool arrived) { arrivedItems.push_back(arrived); };
+  picture.resize(100, 100);
 
-  resim.Yukle("yavas");
-  resim.Yukle("hizli");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !resim.Yukleniyor(); }, 5000));
-  EXPECT_THAT(gelenler, ElementsAre(true)) << "the slow, earlier answer is dropped";
-  EXPECT_EQ(resim.Resim().toImage().pixelColor(0, 0), QColor(Qt::blue));
+  picture.Load("yavas");
+  picture.Load("hizli");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !picture.Loading(); }, 5000));
+  EXPECT_THAT(arrivedItems, ElementsAre(true)) << "the slow, earlier answer is dropped";
+  EXPECT_EQ(picture.Resim().toImage().pixelColor(0, 0), QColor(Qt::blue));
 
-  resim.Yukle("bozuk");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !resim.Yukleniyor(); }, 5000));
-  EXPECT_THAT(gelenler, ElementsAre(true, false));
-  EXPECT_EQ(resim.Resim().toImage().pixelColor(0, 0), QColor(Qt::blue)) << "a failed load keeps the picture";
+  picture.Load("bozuk");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !picture.Loading(); }, 5000));
+  EXPECT_THAT(arrivedItems, ElementsAre(true, false));
+  EXPECT_EQ(picture.Resim().toImage().pixelColor(0, 0), QColor(Qt::blue)) << "a failed load keeps the picture";
 }
 
-TEST_F(QtHizmetleriTest, TheMarqueeRunsWithOneItemOrNone) {
-  KayanYazi kayanyazi;
+TEST_F(QtServicesTest, TheMarqueeRunsWithOneItemOrNone) {
+  ScrollingText kayanyazi;
   kayanyazi.resize(400, 40);
-  kayanyazi.HtmlOgesi("<b>Kampanya</b> başladı");
-  EXPECT_TRUE(kayanyazi.OgesiVar());
-  kayanyazi.Baslat();
-  EXPECT_TRUE(kayanyazi.Calisiyor());
-  kayanyazi.Durdur();
-  kayanyazi.OgeleriTemizle();
-  kayanyazi.Baslat();
-  EXPECT_FALSE(kayanyazi.OgesiVar());
-  EXPECT_TRUE(kayanyazi.Calisiyor());
+  kayanyazi.HtmlItem("<b>Kampanya</b> başladı");
+  EXPECT_TRUE(kayanyazi.HasItem());
+  kayanyazi.Start();
+  EXPECT_TRUE(kayanyazi.Running());
+  kayanyazi.Stop();
+  kayanyazi.ClearItems();
+  kayanyazi.Start();
+  EXPECT_FALSE(kayanyazi.HasItem());
+  EXPECT_TRUE(kayanyazi.Running());
 }
 
 }  // namespace

@@ -14,25 +14,25 @@
 
 namespace zorvat::test {
 
-class QtTestHizmetleri {
+class QtTestServices {
  public:
-  QtTestHizmetleri() {
+  QtTestServices() {
     Services services;
     services.dispatcher = &dispatcher;
     services.dialogs = &dialogs;
-    services.kabuk = &kabuk;
-    services.bekle = [](std::chrono::milliseconds) {};
-    services.sonlandir = [this] { ++sonlandirma; };
-    HizmetleriKur(std::move(services));
+    services.shell = &shell;
+    services.wait = [](std::chrono::milliseconds) {};
+    services.terminate = [this] { ++termination; };
+    InstallServices(std::move(services));
   }
-  ~QtTestHizmetleri() { HizmetleriKur(Services{}); }
-  QtTestHizmetleri(const QtTestHizmetleri&) = delete;
-  QtTestHizmetleri& operator=(const QtTestHizmetleri&) = delete;
+  ~QtTestServices() { InstallServices(Services{}); }
+  QtTestServices(const QtTestServices&) = delete;
+  QtTestServices& operator=(const QtTestServices&) = delete;
 
   ScriptedDialogs dialogs;
-  ScriptedKabuk kabuk;
+  ScriptedShell shell;
   QtDispatcher dispatcher;
-  int sonlandirma = 0;
+  int termination = 0;
 };
 
 // The one object of the kind under the root that bears the component's name, as the
@@ -56,9 +56,9 @@ W& Named(const QObject& root, const std::string& name) {
 
 // The first widget of the kind under the root that shows the text.
 template <class W>
-W* MetniOlan(QWidget& kok, const QString& metin) {
-  for (W* aday : kok.findChildren<W*>()) {
-    if (aday->text() == metin) return aday;
+W* WithText(QWidget& root, const QString& text) {
+  for (W* candidate : root.findChildren<W*>()) {
+    if (candidate->text() == text) return candidate;
   }
   return nullptr;
 }

@@ -18,120 +18,120 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
-using test::Oku;
-using test::Okunan;
-using test::OkunanDosya;
+using test::Read;
+using test::ReadBackFile;
+using test::ReadCell;
 
 class XlsTest : public testing::Test {
  protected:
   XlsTest()
-      : klasor(fs::temp_directory_path() /
+      : folder(fs::temp_directory_path() /
                ("zorvat_xls_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-    fs::create_directories(klasor);
+    fs::create_directories(folder);
   }
-  ~XlsTest() override { fs::remove_all(klasor); }
+  ~XlsTest() override { fs::remove_all(folder); }
 
-  fs::path klasor;
+  fs::path folder;
 };
 
 TEST_F(XlsTest, AGridIsWrittenAsTheUserSeesItWithTypedValues) {
-  MemTable tablo;
-  test::StoklariYukle(tablo);
+  MemTable table;
+  test::LoadStock(table);
   GridView view;
-  test::StokSutunlari(view);
-  view.SetDataSource(&tablo);
+  test::StockColumns(view);
+  view.SetDataSource(&table);
   view.SetColumnVisible("colMARKA", false);  // hidden by the user: not written
   view.SetColumnVisible("colSTOKNO", true);  // shown by the user: written
   view.MoveColumn(6, 1);                     // "Tarih" moved to the front after "Seç"
   view.SetFilter("colDURUM", {"Var", "Yok", "Tedarik Sürecinde"});
 
-  const fs::path yol = klasor / "stok.xls";
-  GridToXls(view, yol);
-  const OkunanDosya okunan = Oku(yol);
+  const fs::path path = folder / "stok.xls";
+  GridToXls(view, path);
+  const ReadBackFile read = Read(path);
 
-  ASSERT_EQ(okunan.hucreler.size(), 5u) << "the header and the four rows the filter lets through";
-  EXPECT_THAT(okunan.hucreler[0], ElementsAre(Okunan("Seç"), Okunan("Tarih"), Okunan("STOKNO"), Okunan("Açıklama"),
-                                              Okunan("Fiyat"), Okunan("Durum")));
-  EXPECT_THAT(okunan.hucreler[1], ElementsAre(Okunan(1.0), Okunan("2024-03-01"), Okunan(10.0),
-                                              Okunan("FREN BALATASI ÖN"), Okunan(1234.5), Okunan("Var")));
-  EXPECT_THAT(okunan.hucreler[2], ElementsAre(Okunan(0.0), Okunan("2024-03-02"), Okunan(11.0), Okunan("İTİCİ KAPAK"),
-                                              Okunan(99.9), Okunan("Yok")));
-  EXPECT_EQ(okunan.turler[1][1], FREEXL_CELL_DATE) << "dates stay dates";
-  EXPECT_EQ(okunan.turler[1][4], FREEXL_CELL_DOUBLE) << "money stays a number";
-  EXPECT_EQ(okunan.hucreler[4][3], Okunan("ÇAMURLUK SAĞ"));
+  ASSERT_EQ(read.cells.size(), 5u) << "the header and the four rows the filter lets through";
+  EXPECT_THAT(read.cells[0], ElementsAre(ReadCell("Seç"), ReadCell("Tarih"), ReadCell("STOKNO"), ReadCell("Açıklama"),
+                                         ReadCell("Fiyat"), ReadCell("Durum")));
+  EXPECT_THAT(read.cells[1], ElementsAre(ReadCell(1.0), ReadCell("2024-03-01"), ReadCell(10.0),
+                                         ReadCell("FREN BALATASI ÖN"), ReadCell(1234.5), ReadCell("Var")));
+  EXPECT_THAT(read.cells[2], ElementsAre(ReadCell(0.0), ReadCell("2024-03-02"), ReadCell(11.0), ReadCell("İTİCİ KAPAK"),
+                                         ReadCell(99.9), ReadCell("Yok")));
+  EXPECT_EQ(read.kinds[1][1], FREEXL_CELL_DATE) << "dates stay dates";
+  EXPECT_EQ(read.kinds[1][4], FREEXL_CELL_DOUBLE) << "money stays a number";
+  EXPECT_EQ(read.cells[4][3], ReadCell("ÇAMURLUK SAĞ"));
 }
 
 TEST_F(XlsTest, GroupedGridsAreWrittenExpandedUnderARowPerGroup) {
-  MemTable tablo;
-  test::StoklariYukle(tablo);
+  MemTable table;
+  test::LoadStock(table);
   GridView view;
-  test::StokSutunlari(view);
-  view.SetDataSource(&tablo);
+  test::StockColumns(view);
+  view.SetDataSource(&table);
   view.GroupBy("MARKA");
   view.FullCollapse();
-  const fs::path yol = klasor / "grup.xls";
-  GridToXls(view, yol);
-  const OkunanDosya okunan = Oku(yol);
-  ASSERT_EQ(okunan.hucreler.size(), 1u + 4u + 6u);
-  EXPECT_EQ(okunan.hucreler[1][0], Okunan("Marka : BOSCH")) << "the group row names the column's caption";
-  EXPECT_EQ(okunan.hucreler[2][1], Okunan("FREN BALATASI ÖN"));
-  EXPECT_EQ(okunan.hucreler[4][0], Okunan("Marka : CESUR"));
+  const fs::path path = folder / "grup.xls";
+  GridToXls(view, path);
+  const ReadBackFile read = Read(path);
+  ASSERT_EQ(read.cells.size(), 1u + 4u + 6u);
+  EXPECT_EQ(read.cells[1][0], ReadCell("Marka : BOSCH")) << "the group row names the column's caption";
+  EXPECT_EQ(read.cells[2][1], ReadCell("FREN BALATASI ÖN"));
+  EXPECT_EQ(read.cells[4][0], ReadCell("Marka : CESUR"));
 }
 
 TEST_F(XlsTest, ManyAndLongTextsCrossRecordBoundariesIntact) {
   // Over 8 KB of shared strings, so the table continues in further records, and one text
   // longer than a record on its own.
-  std::vector<std::string> metinler;
-  for (int i = 0; i < 3000; ++i) metinler.push_back("ŞĞÜÇİÖ parça " + std::to_string(i));
-  std::string uzun;
-  for (int i = 0; i < 6000; ++i) uzun += i % 2 ? "ı" : "ğ";
-  metinler.push_back(uzun);
-  const fs::path yol = klasor / "metin.xls";
-  WriteXlsFile(yol, "Sayfa1", {{"Metin", 100}, {"Sayı", 60}}, metinler.size(),
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) texts.push_back("ŞĞÜÇİÖ parça " + std::to_string(i));
+  std::string longCaption;
+  for (int i = 0; i < 6000; ++i) longCaption += i % 2 ? "ı" : "ğ";
+  texts.push_back(longCaption);
+  const fs::path path = folder / "metin.xls";
+  WriteXlsFile(path, "Sayfa1", {{"Metin", 100}, {"Sayı", 60}}, texts.size(),
                [&](std::size_t r, std::vector<XlsCell>& h) {
-                 h[0] = XlsCell::Text(metinler[r]);
+                 h[0] = XlsCell::Text(texts[r]);
                  h[1] = XlsCell::Number(static_cast<double>(r) + 0.5);
                });
-  const OkunanDosya okunan = Oku(yol);
-  ASSERT_EQ(okunan.hucreler.size(), metinler.size() + 1);
-  for (std::size_t r = 0; r < metinler.size(); ++r) {
-    ASSERT_EQ(okunan.hucreler[r + 1][0], Okunan(metinler[r])) << "row " << r;
-    ASSERT_EQ(okunan.hucreler[r + 1][1], Okunan(static_cast<double>(r) + 0.5));
+  const ReadBackFile read = Read(path);
+  ASSERT_EQ(read.cells.size(), texts.size() + 1);
+  for (std::size_t r = 0; r < texts.size(); ++r) {
+    ASSERT_EQ(read.cells[r + 1][0], ReadCell(texts[r])) << "row " << r;
+    ASSERT_EQ(read.cells[r + 1][1], ReadCell(static_cast<double>(r) + 0.5));
   }
 }
 
 TEST_F(XlsTest, LargeWorkbooksNeedMoreThanTheHeadersListOfTableSectors) {
   // About 10 MB: more allocation-table sectors than the compound file's header can list.
-  constexpr std::size_t kSatirlar = 60000;
-  constexpr std::size_t kSutunlar = 10;
-  const std::vector<XlsColumn> sutunlar(kSutunlar, XlsColumn{"Değer", 80});
-  const fs::path yol = klasor / "buyuk.xls";
-  WriteXlsFile(yol, "Sayfa1", sutunlar, kSatirlar, [](std::size_t r, std::vector<XlsCell>& h) {
+  constexpr std::size_t kLines = 60000;
+  constexpr std::size_t kColumns = 10;
+  const std::vector<XlsColumn> columns(kColumns, XlsColumn{"Değer", 80});
+  const fs::path path = folder / "buyuk.xls";
+  WriteXlsFile(path, "Sayfa1", columns, kLines, [](std::size_t r, std::vector<XlsCell>& h) {
     for (std::size_t c = 0; c < h.size(); ++c) h[c] = XlsCell::Number(static_cast<double>(r * 10 + c));
   });
-  EXPECT_GT(fs::file_size(yol), 109u * 128u * 512u);
-  const void* dosya = nullptr;
-  ASSERT_EQ(freexl_open(yol.string().c_str(), &dosya), FREEXL_OK);
-  ASSERT_EQ(freexl_select_active_worksheet(dosya, 0), FREEXL_OK);
-  FreeXL_CellValue deger;
-  ASSERT_EQ(freexl_get_cell_value(dosya, kSatirlar, kSutunlar - 1, &deger), FREEXL_OK);
-  EXPECT_EQ(deger.type, FREEXL_CELL_DOUBLE);
-  EXPECT_EQ(deger.value.double_value, static_cast<double>((kSatirlar - 1) * 10 + kSutunlar - 1));
-  freexl_close(dosya);
+  EXPECT_GT(fs::file_size(path), 109u * 128u * 512u);
+  const void* file = nullptr;
+  ASSERT_EQ(freexl_open(path.string().c_str(), &file), FREEXL_OK);
+  ASSERT_EQ(freexl_select_active_worksheet(file, 0), FREEXL_OK);
+  FreeXL_CellValue value;
+  ASSERT_EQ(freexl_get_cell_value(file, kLines, kColumns - 1, &value), FREEXL_OK);
+  EXPECT_EQ(value.type, FREEXL_CELL_DOUBLE);
+  EXPECT_EQ(value.value.double_value, static_cast<double>((kLines - 1) * 10 + kColumns - 1));
+  freexl_close(file);
 }
 
 TEST_F(XlsTest, TheFormatsLimitsAreErrorsForTheUserNotBrokenFiles) {
-  const auto bos = [](std::size_t, std::vector<XlsCell>&) {};
-  EXPECT_NO_THROW(XlsWorkbook("Sayfa1", {{"A", 10}}, 65535, bos));
-  EXPECT_THROW(XlsWorkbook("Sayfa1", {{"A", 10}}, 65536, bos), std::length_error);
-  EXPECT_THROW(XlsWorkbook("Sayfa1", std::vector<XlsColumn>(257), 1, bos), std::length_error);
-  EXPECT_THROW(WriteXlsFile(klasor / "yok" / "a.xls", "Sayfa1", {{"A", 10}}, 1, bos), std::runtime_error);
+  const auto empty = [](std::size_t, std::vector<XlsCell>&) {};
+  EXPECT_NO_THROW(XlsWorkbook("Sayfa1", {{"A", 10}}, 65535, empty));
+  EXPECT_THROW(XlsWorkbook("Sayfa1", {{"A", 10}}, 65536, empty), std::length_error);
+  EXPECT_THROW(XlsWorkbook("Sayfa1", std::vector<XlsColumn>(257), 1, empty), std::length_error);
+  EXPECT_THROW(WriteXlsFile(folder / "yok" / "a.xls", "Sayfa1", {{"A", 10}}, 1, empty), std::runtime_error);
 }
 
-TEST(XlsDosyaAdi, ReplacesOrAppendsTheExtensionOfTheNameOnly) {
+TEST(XlsFileName, ReplacesOrAppendsTheExtensionOfTheNameOnly) {
   struct Case {
-    const char* secilen;
-    const char* yazilan;
+    const char* chosen;
+    const char* written;
   };
   const Case cases[] = {
       {"sepet.xlsx", "sepet.xls"},
@@ -143,25 +143,25 @@ TEST(XlsDosyaAdi, ReplacesOrAppendsTheExtensionOfTheNameOnly) {
       {"C:sepet.txt", "C:sepet.xls"},
       {"D:", "D:.xls"},
   };
-  for (const Case& c : cases) EXPECT_EQ(XlsDosyaAdi(c.secilen), c.yazilan) << c.secilen;
+  for (const Case& c : cases) EXPECT_EQ(XlsFileName(c.chosen), c.written) << c.chosen;
 }
 
 TEST_F(XlsTest, TheSaveActionAsksForAFileAndWritesItUnderTheXlsName) {
   test::ScriptedServices services;
-  MemTable tablo;
-  test::StoklariYukle(tablo);
+  MemTable table;
+  test::LoadStock(table);
   GridView view;
-  test::StokSutunlari(view);
-  view.SetDataSource(&tablo);
+  test::StockColumns(view);
+  view.SetDataSource(&table);
 
-  services.dialogs.saveAnswers = {std::nullopt, (klasor / "sepet.xlsx").string()};
+  services.dialogs.saveAnswers = {std::nullopt, (folder / "sepet.xlsx").string()};
   EXPECT_EQ(GridExcelKaydet(view), std::nullopt);
-  EXPECT_TRUE(fs::is_empty(klasor)) << "nothing is written when the user cancels";
-  EXPECT_EQ(GridExcelKaydet(view), (klasor / "sepet.xls").string());
-  EXPECT_EQ(Oku(klasor / "sepet.xls").hucreler.size(), 7u);
+  EXPECT_TRUE(fs::is_empty(folder)) << "nothing is written when the user cancels";
+  EXPECT_EQ(GridExcelKaydet(view), (folder / "sepet.xls").string());
+  EXPECT_EQ(Read(folder / "sepet.xls").cells.size(), 7u);
   ASSERT_EQ(services.dialogs.saveRequests.size(), 2u);
-  EXPECT_EQ(services.dialogs.saveRequests[0].filtreAciklamasi, "Excel");
-  EXPECT_EQ(services.dialogs.saveRequests[0].filtreDeseni, "*.xls*");
+  EXPECT_EQ(services.dialogs.saveRequests[0].filterDescription, "Excel");
+  EXPECT_EQ(services.dialogs.saveRequests[0].filterPattern, "*.xls*");
 }
 
 }  // namespace

@@ -12,47 +12,47 @@
 #include "server/schema.h"
 #include "server/seed.h"
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 
 namespace {
 
-constexpr int kStokSayisi = 300;
+constexpr int kStockCount = 300;
 
-class DemoSunucusu {
+class DemoServer {
  public:
-  DemoSunucusu() : methods_(server::AllMethods()) {
-    std::string sablon = (std::filesystem::temp_directory_path() / "zorvat-ekran-XXXXXX").string();
-    if (mkdtemp(sablon.data()) == nullptr) throw std::runtime_error("geçici klasör açılamadı");
-    klasor_ = sablon;
-    settings_.databasePath = (klasor_ / "demo.db").string();
+  DemoServer() : methods_(server::AllMethods()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorvat-ekran-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("geçici klasör açılamadı");
+    folder_ = pattern;
+    settings_.databasePath = (folder_ / "demo.db").string();
     {
       server::Database db(settings_.databasePath, /*create=*/true);
       server::CreateSchema(db);
-      server::SeedDemo(db, kStokSayisi);
+      server::SeedDemo(db, kStockCount);
     }
-    sunucu_ = std::make_unique<server::ApplicationServer>(settings_, methods_);
-    port_ = sunucu_->Bind("127.0.0.1", 0);
+    server_ = std::make_unique<server::ApplicationServer>(settings_, methods_);
+    port_ = server_->Bind("127.0.0.1", 0);
     if (port_ <= 0) throw std::runtime_error("demo sunucusunun portu açılamadı");
-    iplik_ = std::thread([this] { sunucu_->Listen(); });
+    thread_ = std::thread([this] { server_->Listen(); });
     // A first answer proves the server loop runs, so that Stop always finds it running.
-    Connection baglanti(Baglanti());
-    for (int deneme = 0; !baglanti.Connected() && deneme < 500; ++deneme) {
+    Connection connection(ConnectionParameters());
+    for (int attempt = 0; !connection.Connected() && attempt < 500; ++attempt) {
       try {
-        baglanti.Open();
+        connection.Open();
       } catch (const std::exception&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     }
   }
 
-  ~DemoSunucusu() {
-    sunucu_->Stop();
-    iplik_.join();
+  ~DemoServer() {
+    server_->Stop();
+    thread_.join();
     std::error_code hata;
-    std::filesystem::remove_all(klasor_, hata);
+    std::filesystem::remove_all(folder_, hata);
   }
 
-  ConnectionParams Baglanti() const {
+  ConnectionParams ConnectionParameters() const {
     ConnectionParams params;
     params.HostName = "127.0.0.1";
     params.Port = std::to_string(port_);
@@ -60,30 +60,30 @@ class DemoSunucusu {
   }
 
  private:
-  std::filesystem::path klasor_;
+  std::filesystem::path folder_;
   server::Settings settings_;
   server::MethodRegistry methods_;
-  std::unique_ptr<server::ApplicationServer> sunucu_;
+  std::unique_ptr<server::ApplicationServer> server_;
   int port_ = 0;
-  std::thread iplik_;
+  std::thread thread_;
 };
 
-DemoSunucusu& Sunucu() {
-  static DemoSunucusu sunucu;
-  return sunucu;
+DemoServer& Server() {
+  static DemoServer server;
+  return server;
 }
 
 }  // namespace
 
-ConnectionParams DemoBaglantisi() { return Sunucu().Baglanti(); }
+ConnectionParams DemoConnection() { return Server().ConnectionParameters(); }
 
-TSonucBilgisi DemoKaydi(const std::string& bilgisayarId) {
-  Connection baglanti(DemoBaglantisi());
-  baglanti.Open();
-  TServerMethods1Client proxy(&baglanti);
-  TSonucBilgisi kayit;
-  kayit.Kopyala(*proxy.BuyukGetir(bilgisayarId));
-  return kayit;
+TSonucBilgisi DemoRecord(const std::string& computerId) {
+  Connection connection(DemoConnection());
+  connection.Open();
+  TServerMethods1Client proxy(&connection);
+  TSonucBilgisi record;
+  record.Kopyala(*proxy.BuyukGetir(computerId));
+  return record;
 }
 
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display

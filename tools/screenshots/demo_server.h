@@ -7,12 +7,12 @@
 #include "net/connection.h"
 #include "protocol/session_record.h"
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 
 // Parameters of a connection to the demonstration server.
-ConnectionParams DemoBaglantisi();
+ConnectionParams DemoConnection();
 
 // The session record the server keeps for a demonstration computer ("DEMO-AHMET").
-TSonucBilgisi DemoKaydi(const std::string& bilgisayarId);
+TSonucBilgisi DemoRecord(const std::string& computerId);
 
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display

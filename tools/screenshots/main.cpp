@@ -16,74 +16,73 @@
 #include "ui/look.h"
 #include "ui/qt_services.h"
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 
-std::vector<Sahne>& Sahneler() {
-  static std::vector<Sahne> sahneler;
-  return sahneler;
+std::vector<Scene>& Scenes() {
+  static std::vector<Scene> scenes;
+  return scenes;
 }
 
 namespace {
 
 // Lets layouts settle and animations reach a frame worth showing.
-void Bekle(int milisaniye) {
+void Wait(int milliseconds) {
   QElapsedTimer sure;
   sure.start();
-  while (sure.elapsed() < milisaniye) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (sure.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // The offscreen platform draws no window frame; a plain title bar shows the caption a user
 // would read there.
-QImage BaslikliGoruntu(QWidget& pencere) {
-  const QPixmap icerik = pencere.grab();
-  if (pencere.windowTitle().isEmpty()) return icerik.toImage();
-  constexpr int kBaslikYuksekligi = 30;
-  QImage resim(icerik.width(), icerik.height() + kBaslikYuksekligi, QImage::Format_ARGB32);
-  resim.fill(QColor(60, 65, 74));
-  QPainter p(&resim);
-  p.drawPixmap(0, kBaslikYuksekligi, icerik);
+QImage TitledView(QWidget& window) {
+  const QPixmap content = window.grab();
+  if (window.windowTitle().isEmpty()) return content.toImage();
+  constexpr int kHeaderHeight = 30;
+  QImage picture(content.width(), content.height() + kHeaderHeight, QImage::Format_ARGB32);
+  picture.fill(QColor(60, 65, 74));
+  QPainter p(&picture);
+  p.drawPixmap(0, kHeaderHeight, content);
   p.setPen(Qt::white);
-  QFont yazi = p.font();
-  yazi.setBold(true);
-  p.setFont(yazi);
-  p.drawText(QRect(10, 0, resim.width() - 20, kBaslikYuksekligi), Qt::AlignLeft | Qt::AlignVCenter,
-             pencere.windowTitle());
-  return resim;
+  QFont textFont = p.font();
+  textFont.setBold(true);
+  p.setFont(textFont);
+  p.drawText(QRect(10, 0, picture.width() - 20, kHeaderHeight), Qt::AlignLeft | Qt::AlignVCenter, window.windowTitle());
+  return picture;
 }
 
-int Calistir(const QString& klasor, const std::string& suzgec) {
-  if (!QDir().mkpath(klasor)) {
-    std::fprintf(stderr, "Klasör oluşturulamadı: %s\n", klasor.toUtf8().constData());
+int Run(const QString& folder, const std::string& nameFilter) {
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "Klasör oluşturulamadı: %s\n", folder.toUtf8().constData());
     return 1;
   }
-  int yazilan = 0;
-  for (const Sahne& sahne : Sahneler()) {
-    if (!suzgec.empty() && sahne.ad.find(suzgec) == std::string::npos) continue;
-    std::unique_ptr<QWidget> pencere = sahne.kur();
-    pencere->show();
-    Bekle(400);
-    const QString yol = QDir(klasor).filePath(QString::fromStdString(sahne.ad) + ".png");
-    if (!BaslikliGoruntu(*pencere).save(yol, "PNG")) {
-      std::fprintf(stderr, "Yazılamadı: %s\n", yol.toUtf8().constData());
+  int written = 0;
+  for (const Scene& scene : Scenes()) {
+    if (!nameFilter.empty() && scene.ad.find(nameFilter) == std::string::npos) continue;
+    std::unique_ptr<QWidget> window = scene.build();
+    window->show();
+    Wait(400);
+    const QString path = QDir(folder).filePath(QString::fromStdString(scene.ad) + ".png");
+    if (!TitledView(*window).save(path, "PNG")) {
+      std::fprintf(stderr, "Yazılamadı: %s\n", path.toUtf8().constData());
       return 1;
     }
-    std::printf("%s\n", yol.toUtf8().constData());
-    ++yazilan;
+    std::printf("%s\n", path.toUtf8().constData());
+    ++written;
   }
-  if (yazilan == 0) std::fprintf(stderr, "Adında '%s' geçen bir pencere yok\n", suzgec.c_str());
-  return yazilan > 0 ? 0 : 1;
+  if (written == 0) std::fprintf(stderr, "Adında '%s' geçen bir pencere yok\n", nameFilter.c_str());
+  return written > 0 ? 0 : 1;
 }
 
 }  // namespace
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication uygulama(argc, argv);
+  QApplication application(argc, argv);
   QApplication::setApplicationDisplayName("Zorvat Oto B2B");
-  zorvat::gorunum::Uygula(uygulama);
+  zorvat::look::Apply(application);
   // The windows' logic hands its work to the user-interface thread as in the program.
-  zorvat::QtServices hizmetler;
-  const QString klasor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ekran_goruntuleri");
-  return zorvat::ekran::Calistir(klasor, argc > 2 ? argv[2] : "");
+  zorvat::QtServices services;
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ekran_goruntuleri");
+  return zorvat::display::Run(folder, argc > 2 ? argv[2] : "");
 }

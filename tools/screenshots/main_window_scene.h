@@ -11,11 +11,11 @@ namespace zorvat {
 class TForm1;
 }
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 
 // The main window after the login of the computer's user ("DEMO-AHMET"); a representative
 // takes the customer on the given row of his list. `hazirla` then acts as the user would.
-std::unique_ptr<QWidget> AnaPencereSahnesi(const std::string& kimlik, std::size_t cariSirasi, QSize boyut,
-                                           const std::function<void(TForm1&)>& hazirla = {});
+std::unique_ptr<QWidget> MainWindowScene(const std::string& identity, std::size_t customerIndex, QSize extent,
+                                         const std::function<void(TForm1&)>& prepare = {});
 
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display

@@ -8,37 +8,37 @@
 #include "tools/screenshots/scene.h"
 #include "ui/windows/order_approval_window.h"
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 namespace {
 
 // The warning the basket page fetches for the account; a made-up one of the same kind when
 // the demonstration account owes nothing overdue today.
-std::string GecikmeUyarisi(std::int32_t carino) {
-  Connection baglanti(DemoBaglantisi());
-  baglanti.Open();
-  TServerMethods1Client proxy(&baglanti);
-  std::string uyari = proxy.CariVadeGunGecmismiBul(carino);
-  if (uyari.empty()) {
-    uyari = "Vadesi geçmiş bakiyeniz 3.418,75 TL (en eski borç 47 gün gecikmiş). Lütfen ödemenizi yapınız.";
+std::string OverdueWarning(std::int32_t carino) {
+  Connection connection(DemoConnection());
+  connection.Open();
+  TServerMethods1Client proxy(&connection);
+  std::string warning = proxy.CariVadeGunGecmismiBul(carino);
+  if (warning.empty()) {
+    warning = "Vadesi geçmiş bakiyeniz 3.418,75 TL (en eski borç 47 gün gecikmiş). Lütfen ödemenizi yapınız.";
   }
-  return uyari;
+  return warning;
 }
 
-std::unique_ptr<QWidget> SiparisOnaySahnesi() {
-  auto sahne = std::make_unique<SahnePenceresi>();
-  auto& bagc = sahne->Durum<Connection>(DemoBaglantisi());
-  auto& sbilgi = sahne->Durum<TSonucBilgisi>(DemoKaydi("DEMO-AHMET"));
-  auto& onay = sahne->Durum<TONAYSIP>(bagc, GecikmeUyarisi(sbilgi.CARINO()), sbilgi, "1.234,50");
-  onay.boxkargo.ChosenByUser(0);
-  onay.kargocombo.ChosenByUser(2);
-  onay.aciklamagir.SetText("Öğleden önce teslim lütfen.\r\nFaturayı siparişle gönderin.");
+std::unique_ptr<QWidget> OrderApprovalScene() {
+  auto scene = std::make_unique<SceneWindow>();
+  auto& bagc = scene->State<Connection>(DemoConnection());
+  auto& sbilgi = scene->State<TSonucBilgisi>(DemoRecord("DEMO-AHMET"));
+  auto& approval = scene->State<TONAYSIP>(bagc, OverdueWarning(sbilgi.CARINO()), sbilgi, "1.234,50");
+  approval.boxkargo.ChosenByUser(0);
+  approval.kargocombo.ChosenByUser(2);
+  approval.aciklamagir.SetText("Öğleden önce teslim lütfen.\r\nFaturayı siparişle gönderin.");
 
-  auto* pencere = new SiparisOnayPenceresi(onay, sahne.get());
-  const QSize boyut = pencere->size();
-  return Sahnede(std::move(sahne), pencere, boyut);
+  auto* window = new OrderApprovalWindow(approval, scene.get());
+  const QSize extent = window->size();
+  return OnScene(std::move(scene), window, extent);
 }
 
-const SahneKaydi kSiparisOnay("siparis_onay", SiparisOnaySahnesi);
+const SceneRecord kOrderApproval("siparis_onay", OrderApprovalScene);
 
 }  // namespace
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display

@@ -4,16 +4,20 @@
 #include "tools/screenshots/main_window_scene.h"
 #include "tools/screenshots/scene.h"
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 namespace {
 
-void FrenAra(TForm1& form) { form.araedit.Type("FREN\r"); }
+void SearchBrakes(TForm1& form) { form.araedit.Type("FREN\r"); }
 
-void SepetiGoster(TForm1& form) { form.sPageControl1.SetActivePage("ssepet"); }
+void ShowBasket(TForm1& form) { form.sPageControl1.SetActivePage("ssepet"); }
 
-const SahneKaydi kGenis("stok_listesi_genis", [] { return AnaPencereSahnesi("DEMO-AHMET", 0, {1350, 652}, FrenAra); });
-const SahneKaydi kDar("stok_listesi_dar", [] { return AnaPencereSahnesi("DEMO-AHMET", 0, {1100, 652}, FrenAra); });
-const SahneKaydi kSepet("sepet", [] { return AnaPencereSahnesi("DEMO-AHMET", 0, {1350, 652}, SepetiGoster); });
+const SceneRecord kWide("stok_listesi_genis", [] {
+  return MainWindowScene("DEMO-AHMET", 0, {1350, 652}, SearchBrakes);
+});
+const SceneRecord kNarrow("stok_listesi_dar", [] {
+  return MainWindowScene("DEMO-AHMET", 0, {1100, 652}, SearchBrakes);
+});
+const SceneRecord kBasket("sepet", [] { return MainWindowScene("DEMO-AHMET", 0, {1350, 652}, ShowBasket); });
 
 }  // namespace
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display

@@ -1,5 +1,5 @@
 // The windows the screenshot tool renders. Every window file adds its scenes with
-// SahneKaydi; a scene builds its window with demonstration data and returns it unshown.
+// SceneRecord; a scene builds its window with demonstration data and returns it unshown.
 #pragma once
 
 #include <QVBoxLayout>
@@ -9,52 +9,52 @@
 #include <string>
 #include <vector>
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 
-struct Sahne {
+struct Scene {
   std::string ad;  // the PNG file's name
-  std::function<std::unique_ptr<QWidget>()> kur;
+  std::function<std::unique_ptr<QWidget>()> build;
 };
 
-std::vector<Sahne>& Sahneler();
+std::vector<Scene>& Scenes();
 
-struct SahneKaydi {
-  SahneKaydi(std::string ad, std::function<std::unique_ptr<QWidget>()> kur) {
-    Sahneler().push_back({std::move(ad), std::move(kur)});
+struct SceneRecord {
+  SceneRecord(std::string ad, std::function<std::unique_ptr<QWidget>()> build) {
+    Scenes().push_back({std::move(ad), std::move(build)});
   }
 };
 
 // A window that owns the state objects its widgets are bound to; the widgets go first.
-class SahnePenceresi : public QWidget {
+class SceneWindow : public QWidget {
  public:
   // The widgets go first, then the states in the reverse order of their making, so that a
   // grid view lets go of its table before the table goes.
-  ~SahnePenceresi() override {
-    for (QWidget* cocuk : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete cocuk;
-    while (!durumlar_.empty()) durumlar_.pop_back();
+  ~SceneWindow() override {
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+    while (!states_.empty()) states_.pop_back();
   }
 
   template <class T, class... Args>
-  T& Durum(Args&&... args) {
-    auto durum = std::make_shared<T>(std::forward<Args>(args)...);
-    durumlar_.push_back(durum);
-    return *durum;
+  T& State(Args&&... args) {
+    auto state = std::make_shared<T>(std::forward<Args>(args)...);
+    states_.push_back(state);
+    return *state;
   }
 
  private:
-  std::vector<std::shared_ptr<void>> durumlar_;
+  std::vector<std::shared_ptr<void>> states_;
 };
 
 // The window's widgets inside the scene, which owns the logic they are bound to and shows
 // the window's caption in its title bar.
-inline std::unique_ptr<QWidget> Sahnede(std::unique_ptr<SahnePenceresi> sahne, QWidget* pencere, QSize boyut) {
-  pencere->setWindowFlags(Qt::Widget);
-  sahne->setWindowTitle(pencere->windowTitle());
-  auto* duzen = new QVBoxLayout(sahne.get());
-  duzen->setContentsMargins(0, 0, 0, 0);
-  duzen->addWidget(pencere);
-  sahne->resize(boyut);
-  return sahne;
+inline std::unique_ptr<QWidget> OnScene(std::unique_ptr<SceneWindow> scene, QWidget* window, QSize extent) {
+  window->setWindowFlags(Qt::Widget);
+  scene->setWindowTitle(window->windowTitle());
+  auto* layout = new QVBoxLayout(scene.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(window);
+  scene->resize(extent);
+  return scene;
 }
 
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display

@@ -15,105 +15,105 @@
 #include "ui/windows/password_request_window.h"
 #include "ui/windows/update_download_window.h"
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 namespace {
 
 // A demonstration computer: its disk reports the ID under which the server keeps a user.
-class DemoMakinesi : public Makine {
+class DemoMachine : public Machine {
  public:
-  explicit DemoMakinesi(std::string kimlik) : kimlik_(std::move(kimlik)) {}
-  std::string BilgisayarAdi() const override { return "MUHASEBE-PC"; }
-  std::string KullaniciAdi() const override { return "ayse"; }
-  std::string IcIp() const override { return "192.168.1.20"; }
-  std::string DiskSeri() const override { return kimlik_; }
-  void AdaptorleriSor(const std::function<bool(const AdaptorYaniti&)>&) const override {}
+  explicit DemoMachine(std::string identity) : identity_(std::move(identity)) {}
+  std::string ComputerName() const override { return "MUHASEBE-PC"; }
+  std::string UserName() const override { return "ayse"; }
+  std::string InternalAddress() const override { return "192.168.1.20"; }
+  std::string DiskSerial() const override { return identity_; }
+  void AskAdapters(const std::function<bool(const AdapterAnswer&)>&) const override {}
 
  private:
-  std::string kimlik_;
+  std::string identity_;
 };
 
-IstemciOrtami DemoOrtami(const Makine& makine) {
-  IstemciOrtami ortam;
-  ortam.sunucuPortu = DemoBaglantisi().Port;
-  ortam.makine = &makine;
-  return ortam;
+ClientEnvironment DemoEnvironment(const Machine& machine) {
+  ClientEnvironment environment;
+  environment.serverPort = DemoConnection().Port;
+  environment.machine = &machine;
+  return environment;
 }
 
-std::unique_ptr<QWidget> GirisSahnesi() {
-  auto sahne = std::make_unique<SahnePenceresi>();
-  auto& makine = sahne->Durum<DemoMakinesi>("DEMO-AHMET");
-  auto& bagc = sahne->Durum<Connection>(DemoBaglantisi());
-  auto& sbilgi = sahne->Durum<TSonucBilgisi>();
-  auto& giris = sahne->Durum<Tgirisform>(bagc, sbilgi, DemoOrtami(makine));
-  giris.adi.Type("AHMET");
-  giris.sifre.Type("1234");
-  auto* pencere = new GirisPenceresi(giris, sahne.get());
-  return Sahnede(std::move(sahne), pencere, {368, 550});
+std::unique_ptr<QWidget> LoginScene() {
+  auto scene = std::make_unique<SceneWindow>();
+  auto& machine = scene->State<DemoMachine>("DEMO-AHMET");
+  auto& bagc = scene->State<Connection>(DemoConnection());
+  auto& sbilgi = scene->State<TSonucBilgisi>();
+  auto& login = scene->State<Tgirisform>(bagc, sbilgi, DemoEnvironment(machine));
+  login.adi.Type("AHMET");
+  login.sifre.Type("1234");
+  auto* window = new LoginWindow(login, scene.get());
+  return OnScene(std::move(scene), window, {368, 550});
 }
 
 }  // namespace
 
-std::unique_ptr<QWidget> AnaPencereSahnesi(const std::string& kimlik, std::size_t cariSirasi, QSize boyut,
-                                           const std::function<void(TForm1&)>& hazirla) {
-  auto sahne = std::make_unique<SahnePenceresi>();
-  auto& makine = sahne->Durum<DemoMakinesi>(kimlik);
-  auto& form = sahne->Durum<TForm1>(DemoOrtami(makine));
-  form.bagc.Params() = DemoBaglantisi();
-  form.sbilgi.Kopyala(DemoKaydi(kimlik));
-  if (SatisTemsilcisi(form.sbilgi.MusteriTipi())) {
+std::unique_ptr<QWidget> MainWindowScene(const std::string& identity, std::size_t customerIndex, QSize extent,
+                                         const std::function<void(TForm1&)>& prepare) {
+  auto scene = std::make_unique<SceneWindow>();
+  auto& machine = scene->State<DemoMachine>(identity);
+  auto& form = scene->State<TForm1>(DemoEnvironment(machine));
+  form.bagc.Params() = DemoConnection();
+  form.sbilgi.Kopyala(DemoRecord(identity));
+  if (IsSalesRepresentative(form.sbilgi.MusteriTipi())) {
     Tseccari seccari(form.bagc, form.sbilgi);
     seccari.sBitBtn2.Click();
-    seccari.cxGrid1DBTableView1.SetFocusedRow(cariSirasi);
+    seccari.cxGrid1DBTableView1.SetFocusedRow(customerIndex);
     seccari.CariSec();
   }
-  form.KullaniciTuruneGoreAyarla();
+  form.SetUpByUserKind();
   form.AnaBilgiAl();
-  auto* pencere = new AnaPencere(form, sahne.get());
-  auto sahnede = Sahnede(std::move(sahne), pencere, boyut);
-  if (hazirla) hazirla(form);
-  return sahnede;
+  auto* window = new MainWindow(form, scene.get());
+  auto onScene = OnScene(std::move(scene), window, extent);
+  if (prepare) prepare(form);
+  return onScene;
 }
 
 namespace {
 
-std::unique_ptr<QWidget> CariSecimSahnesi() {
-  auto sahne = std::make_unique<SahnePenceresi>();
-  auto& bag = sahne->Durum<Connection>(DemoBaglantisi());
-  auto& sbilgi = sahne->Durum<TSonucBilgisi>(DemoKaydi("DEMO-MURAT"));
-  auto& seccari = sahne->Durum<Tseccari>(bag, sbilgi);
+std::unique_ptr<QWidget> CustomerSelectionScene() {
+  auto scene = std::make_unique<SceneWindow>();
+  auto& bag = scene->State<Connection>(DemoConnection());
+  auto& sbilgi = scene->State<TSonucBilgisi>(DemoRecord("DEMO-MURAT"));
+  auto& seccari = scene->State<Tseccari>(bag, sbilgi);
   seccari.SepetSayisiYaz();
   seccari.TusSonuclari();
-  auto* pencere = new CariSecimPenceresi(seccari, sahne.get());
+  auto* window = new CustomerSelectionWindow(seccari, scene.get());
   seccari.sBitBtn2.Click();
-  return Sahnede(std::move(sahne), pencere, {1300, 700});
+  return OnScene(std::move(scene), window, {1300, 700});
 }
 
-std::unique_ptr<QWidget> SifreIstegiSahnesi() {
-  auto sahne = std::make_unique<SahnePenceresi>();
-  auto& makine = sahne->Durum<DemoMakinesi>("DEMO-AHMET");
-  auto& bag = sahne->Durum<Connection>(DemoBaglantisi());
-  auto& istek = sahne->Durum<Tkullanicikayit>(DemoKaydi("DEMO-AHMET"), bag, makine);
-  istek.yetkili.Type("AHMET YILDIZ");
-  auto* pencere = new SifreIstegiPenceresi(istek, sahne.get());
-  return Sahnede(std::move(sahne), pencere, {705, 514});
+std::unique_ptr<QWidget> PasswordRequestScene() {
+  auto scene = std::make_unique<SceneWindow>();
+  auto& machine = scene->State<DemoMachine>("DEMO-AHMET");
+  auto& bag = scene->State<Connection>(DemoConnection());
+  auto& request = scene->State<Tkullanicikayit>(DemoRecord("DEMO-AHMET"), bag, machine);
+  request.yetkili.Type("AHMET YILDIZ");
+  auto* window = new PasswordRequestWindow(request, scene.get());
+  return OnScene(std::move(scene), window, {705, 514});
 }
 
 // Halfway through the download; the scene starts none.
-std::unique_ptr<QWidget> DosyaIndirSahnesi() {
-  auto sahne = std::make_unique<SahnePenceresi>();
-  auto& indir = sahne->Durum<Tdosyaindir>(4, IndirmeAyari{});
-  indir.basladi = true;
-  indir.NetHTTPClient1ReceiveData(25800000, 10320000);
-  auto* pencere = new DosyaIndirPenceresi(indir, sahne.get());
-  return Sahnede(std::move(sahne), pencere, {543, 309});
+std::unique_ptr<QWidget> UpdateDownloadScene() {
+  auto scene = std::make_unique<SceneWindow>();
+  auto& download = scene->State<Tdosyaindir>(4, DownloadSettings{});
+  download.basladi = true;
+  download.NetHTTPClient1ReceiveData(25800000, 10320000);
+  auto* window = new UpdateDownloadWindow(download, scene.get());
+  return OnScene(std::move(scene), window, {543, 309});
 }
 
-const SahneKaydi kGiris("giris_penceresi", GirisSahnesi);
-const SahneKaydi kMusteri("ana_pencere_musteri", [] { return AnaPencereSahnesi("DEMO-AHMET", 0, {1350, 652}); });
-const SahneKaydi kTemsilci("ana_pencere_temsilci", [] { return AnaPencereSahnesi("DEMO-MURAT", 4, {1350, 652}); });
-const SahneKaydi kCariSecimi("cari_secimi", CariSecimSahnesi);
-const SahneKaydi kSifreIstegi("sifre_istegi", SifreIstegiSahnesi);
-const SahneKaydi kDosyaIndir("dosya_indir", DosyaIndirSahnesi);
+const SceneRecord kLogin("giris_penceresi", LoginScene);
+const SceneRecord kCustomer("ana_pencere_musteri", [] { return MainWindowScene("DEMO-AHMET", 0, {1350, 652}); });
+const SceneRecord kRepresentative("ana_pencere_temsilci", [] { return MainWindowScene("DEMO-MURAT", 4, {1350, 652}); });
+const SceneRecord kCustomerSelection("cari_secimi", CustomerSelectionScene);
+const SceneRecord kPasswordRequest("sifre_istegi", PasswordRequestScene);
+const SceneRecord kUpdateDownload("dosya_indir", UpdateDownloadScene);
 
 }  // namespace
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display

@@ -14,47 +14,47 @@
 #include "tools/screenshots/scene.h"
 #include "ui/windows/stock_detail_window.h"
 
-namespace zorvat::ekran {
+namespace zorvat::display {
 namespace {
 
 // The search of the scene: brake parts, with pictures for some of them.
-constexpr const char* kArama = "fren";
+constexpr const char* kSearch = "fren";
 
 // Moves to the first discounted part outside the campaigns that has a picture on the server.
-void IndirimliParcayaGit(MemTable& stok) {
+void GoToADiscountedPart(MemTable& stok) {
   for (stok.First(); !stok.Eof(); stok.Next()) {
-    const bool indirimli = stok.FieldByName("IND1").AsFloat() > 1 && stok.FieldByName("K").AsFloat() == 0;
+    const bool discounted = stok.FieldByName("IND1").AsFloat() > 1 && stok.FieldByName("K").AsFloat() == 0;
     // The demonstration data has pictures for every third stock item from the first on.
-    const bool resimli = static_cast<std::int64_t>(stok.FieldByName("STOK_STOKNO").AsFloat()) % 3 == 1;
-    if (indirimli && resimli) return;
+    const bool withPicture = static_cast<std::int64_t>(stok.FieldByName("STOK_STOKNO").AsFloat()) % 3 == 1;
+    if (discounted && withPicture) return;
   }
   throw std::runtime_error("Demo verisinde indirimli, resimli bir fren parçası yok");
 }
 
-std::unique_ptr<QWidget> StokAyrintiSahnesi(const std::string& kimlik, bool temsilci) {
-  auto sahne = std::make_unique<SahnePenceresi>();
-  auto& bagc = sahne->Durum<Connection>(DemoBaglantisi());
-  TSonucBilgisi sbilgi = DemoKaydi(kimlik);
+std::unique_ptr<QWidget> StockDetailScene(const std::string& identity, bool representative) {
+  auto scene = std::make_unique<SceneWindow>();
+  auto& bagc = scene->State<Connection>(DemoConnection());
+  TSonucBilgisi sbilgi = DemoRecord(identity);
   // A representative acts for the customer he chose; here the demonstration customer.
-  if (temsilci) sbilgi.SetCARINO(DemoKaydi("DEMO-AHMET").CARINO());
-  auto& stok = sahne->Durum<MemTable>();
+  if (representative) sbilgi.SetCARINO(DemoRecord("DEMO-AHMET").CARINO());
+  auto& stok = scene->State<MemTable>();
   {
     ServerCall call = ServerCall::OpenedWithoutTest(bagc);
-    AssignPacket(call.Proxy().StokAraGetir(kArama, FreshCopy(sbilgi)), stok);
+    AssignPacket(call.Proxy().StokAraGetir(kSearch, FreshCopy(sbilgi)), stok);
   }
-  IndirimliParcayaGit(stok);
+  GoToADiscountedPart(stok);
 
   const auto stokno = static_cast<std::int32_t>(stok.FieldByName("STOK_STOKNO").AsFloat());
-  const SepetBaglami baglam{bagc, sbilgi, {}};
-  auto& form = *sahne->Durum<std::unique_ptr<Tstokayarinti>>(
-      SepeteEklePenceresi(baglam, stok, SepetKaynagi::StokListesi, stokno));
+  const BasketContext context{bagc, sbilgi, {}};
+  auto& form = *scene->State<std::unique_ptr<Tstokayarinti>>(
+      AddToBasketWindow(context, stok, BasketSource::StockListPage, stokno));
   form.adet.SetValue(2);
-  auto* pencere = new StokAyrintiPenceresi(form, sahne.get());
-  return Sahnede(std::move(sahne), pencere, {662, 631});
+  auto* window = new StockDetailWindow(form, scene.get());
+  return OnScene(std::move(scene), window, {662, 631});
 }
 
-const SahneKaydi kMusteri("stok_ayrinti_musteri", [] { return StokAyrintiSahnesi("DEMO-AHMET", false); });
-const SahneKaydi kTemsilci("stok_ayrinti_temsilci", [] { return StokAyrintiSahnesi("DEMO-MURAT", true); });
+const SceneRecord kCustomer("stok_ayrinti_musteri", [] { return StockDetailScene("DEMO-AHMET", false); });
+const SceneRecord kRepresentative("stok_ayrinti_temsilci", [] { return StockDetailScene("DEMO-MURAT", true); });
 
 }  // namespace
-}  // namespace zorvat::ekran
+}  // namespace zorvat::display

@@ -11,23 +11,23 @@
 
 namespace zorvat {
 
-IstekFormuPenceresi::IstekFormuPenceresi(Tformistekyeni& form, QWidget* parent) : FormPenceresi(form, parent) {
-  setFont(gorunum::Tahoma(13, true));
+RequestFormWindow::RequestFormWindow(Tformistekyeni& form, QWidget* parent) : FormWindow(form, parent) {
+  setFont(look::Tahoma(13, true));
   resize(780, 555);
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(0, 0, 0, 6);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 6);
   auto* sitem = new QWebEngineView(this);
-  Bagla(sitem, form.sitem);
-  duzen->addWidget(sitem, 1);
+  Bind(sitem, form.sitem);
+  layout->addWidget(sitem, 1);
   auto* alt = new QHBoxLayout;
   alt->addStretch();
-  auto* kapat = new QPushButton(this);
-  kapat->setMinimumSize(110, 34);
-  kapat->setAutoDefault(false);
-  Bagla(kapat, form.Button1);
-  alt->addWidget(kapat);
+  auto* closeButton = new QPushButton(this);
+  closeButton->setMinimumSize(110, 34);
+  closeButton->setAutoDefault(false);
+  Bind(closeButton, form.Button1);
+  alt->addWidget(closeButton);
   alt->addSpacing(8);
-  duzen->addLayout(alt);
+  layout->addLayout(alt);
 }
 
 }  // namespace zorvat

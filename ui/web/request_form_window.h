@@ -8,9 +8,9 @@ namespace zorvat {
 
 class Tformistekyeni;
 
-class IstekFormuPenceresi : public FormPenceresi {
+class RequestFormWindow : public FormWindow {
  public:
-  IstekFormuPenceresi(Tformistekyeni& form, QWidget* parent);
+  RequestFormWindow(Tformistekyeni& form, QWidget* parent);
 };
 
 }  // namespace zorvat

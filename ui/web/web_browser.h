@@ -7,6 +7,6 @@
 
 namespace zorvat {
 
-void Bagla(QWebEngineView* widget, WebBrowserState& state);
+void Bind(QWebEngineView* widget, WebBrowserState& state);
 
 }  // namespace zorvat

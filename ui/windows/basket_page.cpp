@@ -18,107 +18,107 @@ namespace zorvat {
 
 namespace {
 
-QPushButton* Dugme(ButtonState& durum, QWidget* sahip) {
-  auto* dugme = new QPushButton(sahip);
-  dugme->setAutoDefault(false);
-  dugme->setMinimumHeight(32);
-  Bagla(dugme, durum);
-  return dugme;
+QPushButton* Button(ButtonState& state, QWidget* owner) {
+  auto* button = new QPushButton(owner);
+  button->setAutoDefault(false);
+  button->setMinimumHeight(32);
+  Bind(button, state);
+  return button;
 }
 
 }  // namespace
 
-SepetSayfasi::SepetSayfasi(Sepet& sepet, QWidget* parent) : QWidget(parent), sepet_(sepet) {
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  duzen->setSpacing(0);
+BasketPageView::BasketPageView(BasketPage& sepet, QWidget* parent) : QWidget(parent), basket_(sepet) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   // One widget stands for the grid cxGrid2 and its view; it bears the view's name.
-  auto* izgara = new Izgara(sepet_.cxGridDBTableView1, this);
-  izgara->setEnabled(sepet_.cxGrid2.Enabled());
-  izgaraAboneligi_ = sepet_.cxGrid2.Changed.Connect([this, izgara] { izgara->setEnabled(sepet_.cxGrid2.Enabled()); });
-  duzen->addWidget(izgara, 1);
-  duzen->addWidget(SecimCubugu());
-  duzen->addWidget(AltPanel());
-  sepet_.ekranGenisligi = [this] { return screen() != nullptr ? screen()->geometry().width() : 0; };
+  auto* grid = new Grid(basket_.cxGridDBTableView1, this);
+  grid->setEnabled(basket_.cxGrid2.Enabled());
+  gridSubscription_ = basket_.cxGrid2.Changed.Connect([this, grid] { grid->setEnabled(basket_.cxGrid2.Enabled()); });
+  layout->addWidget(grid, 1);
+  layout->addWidget(ChoiceBar());
+  layout->addWidget(AltPanel());
+  basket_.screenWidth = [this] { return screen() != nullptr ? screen()->geometry().width() : 0; };
 }
 
-SepetSayfasi::~SepetSayfasi() {
-  sepet_.ekranGenisligi = [] { return 0; };
+BasketPageView::~BasketPageView() {
+  basket_.screenWidth = [] { return 0; };
 }
 
 // "Hepsini Seç", "Seçimleri Kaldır" and the overdue-account warning beside them.
-QWidget* SepetSayfasi::SecimCubugu() {
+QWidget* BasketPageView::ChoiceBar() {
   auto* panelsec = new QWidget(this);
-  auto* duzen = new QHBoxLayout(panelsec);
-  duzen->setContentsMargins(6, 4, 6, 4);
-  QPushButton* hepsi = Dugme(sepet_.Button4, panelsec);
-  hepsi->setIcon(SimgeIkonu(Simge::Evet));
-  duzen->addWidget(hepsi);
-  duzen->addWidget(Dugme(sepet_.Button5, panelsec));
-  auto* uyari = new QLabel(panelsec);
-  uyari->setFont(gorunum::Tahoma(16, true));
-  uyari->setStyleSheet(QStringLiteral("color: rgb(196, 30, 36);"));
-  uyari->setWordWrap(true);
-  Bagla(uyari, sepet_.lbluyarbakiye);
-  duzen->addWidget(uyari, 1);
+  auto* layout = new QHBoxLayout(panelsec);
+  layout->setContentsMargins(6, 4, 6, 4);
+  QPushButton* all = Button(basket_.Button4, panelsec);
+  all->setIcon(IconOfSymbol(Icon::Yes));
+  layout->addWidget(all);
+  layout->addWidget(Button(basket_.Button5, panelsec));
+  auto* warning = new QLabel(panelsec);
+  warning->setFont(look::Tahoma(16, true));
+  warning->setStyleSheet(QStringLiteral("color: rgb(196, 30, 36);"));
+  warning->setWordWrap(true);
+  Bind(warning, basket_.lbluyarbakiye);
+  layout->addWidget(warning, 1);
   return panelsec;
 }
 
 // The "Mesaj" box with the totals at its right, and "Gönder" above "Excel Kaydet".
-QWidget* SepetSayfasi::AltPanel() {
+QWidget* BasketPageView::AltPanel() {
   auto* panel4 = new QWidget(this);
-  auto* duzen = new QHBoxLayout(panel4);
-  duzen->setContentsMargins(6, 0, 6, 6);
+  auto* layout = new QHBoxLayout(panel4);
+  layout->setContentsMargins(6, 0, 6, 6);
   auto* mesaj = new QGroupBox(QStringLiteral("Mesaj"), panel4);
-  auto* mesajDuzeni = new QHBoxLayout(mesaj);
-  auto* ipucu = new QLabel(QString::fromUtf8("Siparişe girecek satırları \"Seç\" sütunundan işaretleyiniz; "
-                                             "toplamlar yalnız işaretli satırları kapsar."),
-                           mesaj);
-  ipucu->setWordWrap(true);
-  ipucu->setFont(gorunum::Tahoma(13));
-  ipucu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  mesajDuzeni->addWidget(ipucu, 1);
-  mesajDuzeni->addWidget(Toplamlar(mesaj));
-  duzen->addWidget(mesaj, 1);
+  auto* messageLayout = new QHBoxLayout(mesaj);
+  auto* hint = new QLabel(QString::fromUtf8("Siparişe girecek satırları \"Seç\" sütunundan işaretleyiniz; "
+                                            "toplamlar yalnız işaretli satırları kapsar."),
+                          mesaj);
+  hint->setWordWrap(true);
+  hint->setFont(look::Tahoma(13));
+  hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  messageLayout->addWidget(hint, 1);
+  messageLayout->addWidget(Totals(mesaj));
+  layout->addWidget(mesaj, 1);
 
-  auto* dugmeler = new QVBoxLayout;
-  QPushButton* gonder = Dugme(sepet_.Button1, panel4);
-  gonder->setIcon(SimgeIkonu(Simge::Sepet));
-  gonder->setMinimumSize(150, 48);
-  gonder->setFont(gorunum::Tahoma(15, true));
-  dugmeler->addWidget(gonder);
-  QPushButton* excel = Dugme(sepet_.Button2, panel4);
+  auto* buttons = new QVBoxLayout;
+  QPushButton* send = Button(basket_.Button1, panel4);
+  send->setIcon(IconOfSymbol(Icon::Basket));
+  send->setMinimumSize(150, 48);
+  send->setFont(look::Tahoma(15, true));
+  buttons->addWidget(send);
+  QPushButton* excel = Button(basket_.Button2, panel4);
   excel->setMinimumSize(150, 36);
-  dugmeler->addWidget(excel);
-  dugmeler->addStretch();
-  duzen->addLayout(dugmeler);
+  buttons->addWidget(excel);
+  buttons->addStretch();
+  layout->addLayout(buttons);
   return panel4;
 }
 
 // Five rows: a fixed title on the left, the value right-aligned; the grand total in bold.
-QWidget* SepetSayfasi::Toplamlar(QWidget* sahip) {
-  auto* panel6 = new QWidget(sahip);
+QWidget* BasketPageView::Totals(QWidget* owner) {
+  auto* panel6 = new QWidget(owner);
   panel6->setMinimumWidth(300);
-  auto* duzen = new QGridLayout(panel6);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  duzen->setVerticalSpacing(2);
-  const std::pair<const char*, LabelState*> satirlar[] = {{"Toplam:", &sepet_.aratoplaml},
-                                                          {"İndirim Toplam:", &sepet_.indiriml},
-                                                          {"Ara Toplam:", &sepet_.nettutarl},
-                                                          {"Vergi:", &sepet_.vergil},
-                                                          {"Genel Toplam:", &sepet_.geneltoplaml}};
+  auto* layout = new QGridLayout(panel6);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setVerticalSpacing(2);
+  const std::pair<const char*, LabelState*> lines[] = {{"Toplam:", &basket_.aratoplaml},
+                                                       {"İndirim Toplam:", &basket_.indiriml},
+                                                       {"Ara Toplam:", &basket_.nettutarl},
+                                                       {"Vergi:", &basket_.vergil},
+                                                       {"Genel Toplam:", &basket_.geneltoplaml}};
   for (int i = 0; i < 5; ++i) {
-    const bool genel = i == 4;
-    auto* baslik = new QLabel(QString::fromUtf8(satirlar[i].first), panel6);
-    baslik->setFont(gorunum::Tahoma(genel ? 15 : 13, genel));
-    duzen->addWidget(baslik, i, 0);
-    auto* deger = new QLabel(panel6);
-    deger->setFont(gorunum::Tahoma(genel ? 15 : 13, genel));
-    deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Bagla(deger, *satirlar[i].second);
-    duzen->addWidget(deger, i, 1);
+    const bool general = i == 4;
+    auto* baslik = new QLabel(QString::fromUtf8(lines[i].first), panel6);
+    baslik->setFont(look::Tahoma(general ? 15 : 13, general));
+    layout->addWidget(baslik, i, 0);
+    auto* value = new QLabel(panel6);
+    value->setFont(look::Tahoma(general ? 15 : 13, general));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Bind(value, *lines[i].second);
+    layout->addWidget(value, i, 1);
   }
-  duzen->setColumnStretch(1, 1);
+  layout->setColumnStretch(1, 1);
   return panel6;
 }
 

@@ -9,20 +9,20 @@
 
 namespace zorvat {
 
-class Sepet;
+class BasketPage;
 
-class SepetSayfasi : public QWidget {
+class BasketPageView : public QWidget {
  public:
-  SepetSayfasi(Sepet& sepet, QWidget* parent = nullptr);
-  ~SepetSayfasi() override;
+  BasketPageView(BasketPage& sepet, QWidget* parent = nullptr);
+  ~BasketPageView() override;
 
  private:
-  QWidget* SecimCubugu();
+  QWidget* ChoiceBar();
   QWidget* AltPanel();
-  QWidget* Toplamlar(QWidget* sahip);
+  QWidget* Totals(QWidget* owner);
 
-  Sepet& sepet_;
-  Subscription izgaraAboneligi_;
+  BasketPage& basket_;
+  Subscription gridSubscription_;
 };
 
 }  // namespace zorvat

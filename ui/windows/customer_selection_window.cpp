@@ -21,130 +21,129 @@ namespace zorvat {
 
 namespace {
 
-constexpr int kKenarBoslugu = 50;
+constexpr int kMargin = 50;
 
-struct DurumDugmesi {
-  ButtonState Tseccari::*dugme;
-  Simge resim;
+struct StateButton {
+  ButtonState Tseccari::*button;
+  Icon picture;
   const char* ad;  // under the count, so that a user knows what is counted
 };
 
-const DurumDugmesi kDurumDugmeleri[] = {
-    {&Tseccari::sepettus, Simge::Sepet, "Sepette"},
-    {&Tseccari::alinditus, Simge::OncekiSiparisler, "Alındı"},
-    {&Tseccari::onaylanditus, Simge::Evet, "Onaylandı"},
-    {&Tseccari::goruldutus, Simge::Duyurular, "Görüldü"},
-    {&Tseccari::parcalihazirlandi, Simge::DurumTedarik, "Eksik Hazırlandı"},
-    {&Tseccari::hazirlanditus, Simge::DurumVar, "Hazırlandı"},
-    {&Tseccari::sevktus, Simge::DurumYolda, "Sevk Edildi"},
+const StateButton kStateButtons[] = {
+    {&Tseccari::sepettus, Icon::Basket, "Sepette"},
+    {&Tseccari::alinditus, Icon::PreviousOrders, "Alındı"},
+    {&Tseccari::onaylanditus, Icon::Yes, "Onaylandı"},
+    {&Tseccari::goruldutus, Icon::Announcements, "Görüldü"},
+    {&Tseccari::parcalihazirlandi, Icon::StatusSupply, "Eksik Hazırlandı"},
+    {&Tseccari::hazirlanditus, Icon::StatusInStock, "Hazırlandı"},
+    {&Tseccari::sevktus, Icon::StatusOnTheWay, "Sevk Edildi"},
 };
 
 // A large status button: its picture, the count in red bold 27-pixel letters, and what it
 // counts beneath.
-QWidget* DurumDugmesiKur(ButtonState& durum, Simge resim, const char* ad, QWidget* sahip) {
-  auto* kutu = new QWidget(sahip);
-  auto* duzen = new QVBoxLayout(kutu);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  duzen->setSpacing(1);
-  auto* dugme = new QToolButton(kutu);
-  dugme->setIcon(SimgeIkonu(resim));
-  dugme->setIconSize(QSize(32, 32));
-  dugme->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  dugme->setFont(gorunum::Arial(27, true));
-  dugme->setStyleSheet(QStringLiteral("QToolButton { color: rgb(196, 30, 36); }"));
-  dugme->setFixedSize(128, 52);
-  Bagla(dugme, durum);
-  duzen->addWidget(dugme);
-  auto* etiket = new QLabel(QString::fromUtf8(ad), kutu);
-  etiket->setFont(gorunum::Tahoma(11, true));
-  etiket->setAlignment(Qt::AlignCenter);
-  duzen->addWidget(etiket);
-  return kutu;
+QWidget* BuildStateButton(ButtonState& state, Icon picture, const char* ad, QWidget* owner) {
+  auto* box = new QWidget(owner);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(1);
+  auto* button = new QToolButton(box);
+  button->setIcon(IconOfSymbol(picture));
+  button->setIconSize(QSize(32, 32));
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  button->setFont(look::Arial(27, true));
+  button->setStyleSheet(QStringLiteral("QToolButton { color: rgb(196, 30, 36); }"));
+  button->setFixedSize(128, 52);
+  Bind(button, state);
+  layout->addWidget(button);
+  auto* label = new QLabel(QString::fromUtf8(ad), box);
+  label->setFont(look::Tahoma(11, true));
+  label->setAlignment(Qt::AlignCenter);
+  layout->addWidget(label);
+  return box;
 }
 
 }  // namespace
 
-CariSecimPenceresi::CariSecimPenceresi(Tseccari& form, QWidget* parent) : FormPenceresi(form, parent) {
-  setFont(gorunum::Tahoma(13, true));
+CustomerSelectionWindow::CustomerSelectionWindow(Tseccari& form, QWidget* parent) : FormWindow(form, parent) {
+  setFont(look::Tahoma(13, true));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-  auto* duzen = new QVBoxLayout(this);
-  duzen->addWidget(UstSerit(form));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(TopStrip(form));
 
-  auto* ayirici = new QSplitter(Qt::Horizontal, this);
-  ayirici->addWidget(new Izgara(form.cxGrid1DBTableView1, ayirici));
-  ayirici->addWidget(Kart(form));
-  ayirici->setStretchFactor(0, 3);
-  ayirici->setStretchFactor(1, 1);
-  duzen->addWidget(ayirici, 1);
+  auto* separator = new QSplitter(Qt::Horizontal, this);
+  separator->addWidget(new Grid(form.cxGrid1DBTableView1, separator));
+  separator->addWidget(Card(form));
+  separator->setStretchFactor(0, 3);
+  separator->setStretchFactor(1, 1);
+  layout->addWidget(separator, 1);
 
   auto* alt = new QHBoxLayout;
   alt->addStretch();
-  for (ButtonState* durum : {&form.Button1, &form.Button2}) {
-    auto* dugme = new QPushButton(this);
-    dugme->setMinimumSize(110, 34);
-    dugme->setAutoDefault(false);
-    Bagla(dugme, *durum);
-    alt->addWidget(dugme);
+  for (ButtonState* state : {&form.Button1, &form.Button2}) {
+    auto* button = new QPushButton(this);
+    button->setMinimumSize(110, 34);
+    button->setAutoDefault(false);
+    Bind(button, *state);
+    alt->addWidget(button);
   }
-  duzen->addLayout(alt);
+  layout->addLayout(alt);
   resize(1100, 640);
 }
 
-QWidget* CariSecimPenceresi::UstSerit(Tseccari& form) {
-  auto* serit = new QWidget(this);
-  auto* duzen = new QHBoxLayout(serit);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  auto* arama = new QLineEdit(serit);
-  arama->setFont(gorunum::Tahoma(20));
+QWidget* CustomerSelectionWindow::TopStrip(Tseccari& form) {
+  auto* strip = new QWidget(this);
+  auto* layout = new QHBoxLayout(strip);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* arama = new QLineEdit(strip);
+  arama->setFont(look::Tahoma(20));
   arama->setMinimumWidth(260);
   arama->setPlaceholderText(QStringLiteral("Cari ara..."));
-  Bagla(arama, form.NEdit1);
-  duzen->addWidget(arama, 0, Qt::AlignTop);
-  auto* hepsi = new QToolButton(serit);
-  hepsi->setIcon(SimgeIkonu(Simge::Ara));
-  hepsi->setIconSize(QSize(32, 32));
-  hepsi->setFixedSize(52, 52);
-  Bagla(hepsi, form.sBitBtn2);
-  duzen->addWidget(hepsi, 0, Qt::AlignTop);
-  duzen->addSpacing(12);
-  for (const DurumDugmesi& tanim : kDurumDugmeleri) {
-    duzen->addWidget(DurumDugmesiKur(form.*tanim.dugme, tanim.resim, tanim.ad, serit));
+  Bind(arama, form.NEdit1);
+  layout->addWidget(arama, 0, Qt::AlignTop);
+  auto* all = new QToolButton(strip);
+  all->setIcon(IconOfSymbol(Icon::Search));
+  all->setIconSize(QSize(32, 32));
+  all->setFixedSize(52, 52);
+  Bind(all, form.sBitBtn2);
+  layout->addWidget(all, 0, Qt::AlignTop);
+  layout->addSpacing(12);
+  for (const StateButton& definition : kStateButtons) {
+    layout->addWidget(BuildStateButton(form.*definition.button, definition.picture, definition.ad, strip));
   }
-  duzen->addStretch();
+  layout->addStretch();
   arama->setFocus();
-  return serit;
+  return strip;
 }
 
 // "Cari Bilgileri": the focused customer's card, captions on the left.
-QWidget* CariSecimPenceresi::Kart(Tseccari& form) {
-  auto* kutu = new QGroupBox(this);
-  Bagla(kutu, form.GroupBox1);
-  auto* duzen = new QGridLayout(kutu);
-  duzen->setColumnStretch(1, 1);
-  for (std::size_t i = 0; i < Tseccari::kKartSatirSayisi; ++i) {
-    const int satir = static_cast<int>(i);
-    auto* baslik = new QLabel(QString::fromUtf8(Tseccari::kKartBasliklari[i]), kutu);
+QWidget* CustomerSelectionWindow::Card(Tseccari& form) {
+  auto* box = new QGroupBox(this);
+  Bind(box, form.GroupBox1);
+  auto* layout = new QGridLayout(box);
+  layout->setColumnStretch(1, 1);
+  for (std::size_t i = 0; i < Tseccari::kCardLineCount; ++i) {
+    const int line = static_cast<int>(i);
+    auto* baslik = new QLabel(QString::fromUtf8(Tseccari::kCardCaptions[i]), box);
     baslik->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    duzen->addWidget(baslik, satir, 0);
-    auto* deger = new QLabel(kutu);
-    deger->setFont(gorunum::Tahoma(13));
-    deger->setWordWrap(true);
-    deger->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (i + 1 == Tseccari::kKartSatirSayisi) deger->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Bagla(deger, form.kart[i]);
-    duzen->addWidget(deger, satir, 1);
+    layout->addWidget(baslik, line, 0);
+    auto* value = new QLabel(box);
+    value->setFont(look::Tahoma(13));
+    value->setWordWrap(true);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (i + 1 == Tseccari::kCardLineCount) value->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Bind(value, form.card[i]);
+    layout->addWidget(value, line, 1);
   }
-  duzen->setRowStretch(static_cast<int>(Tseccari::kKartSatirSayisi), 1);
-  return kutu;
+  layout->setRowStretch(static_cast<int>(Tseccari::kCardLineCount), 1);
+  return box;
 }
 
-void CariSecimPenceresi::showEvent(QShowEvent* event) {
-  FormPenceresi::showEvent(event);
+void CustomerSelectionWindow::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
   if (!isWindow()) return;
-  if (const QScreen* ekran = screen()) {
-    const QRect alan = ekran->availableGeometry();
-    setGeometry(alan.x() + kKenarBoslugu, alan.y() + kKenarBoslugu, alan.width() - 2 * kKenarBoslugu,
-                alan.height() - 2 * kKenarBoslugu);
+  if (const QScreen* display = screen()) {
+    const QRect alan = display->availableGeometry();
+    setGeometry(alan.x() + kMargin, alan.y() + kMargin, alan.width() - 2 * kMargin, alan.height() - 2 * kMargin);
   }
 }
 

@@ -8,17 +8,17 @@ namespace zorvat {
 
 class Tseccari;
 
-class CariSecimPenceresi : public FormPenceresi {
+class CustomerSelectionWindow : public FormWindow {
  public:
-  CariSecimPenceresi(Tseccari& form, QWidget* parent);
+  CustomerSelectionWindow(Tseccari& form, QWidget* parent);
 
  protected:
   // Placed 50 pixels in from the work area's corner, 100 pixels smaller than it.
   void showEvent(QShowEvent* event) override;
 
  private:
-  QWidget* UstSerit(Tseccari& form);
-  QWidget* Kart(Tseccari& form);
+  QWidget* TopStrip(Tseccari& form);
+  QWidget* Card(Tseccari& form);
 };
 
 }  // namespace zorvat

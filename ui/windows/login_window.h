@@ -7,9 +7,9 @@ namespace zorvat {
 
 class Tgirisform;
 
-class GirisPenceresi : public FormPenceresi {
+class LoginWindow : public FormWindow {
  public:
-  GirisPenceresi(Tgirisform& form, QWidget* parent);
+  LoginWindow(Tgirisform& form, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

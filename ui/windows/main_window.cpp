@@ -25,144 +25,144 @@ namespace zorvat {
 
 namespace {
 
-constexpr int kGeriYuklenmisGenislik = 1350;
-constexpr int kGeriYuklenmisYukseklik = 652;
+constexpr int kRestoredWidth = 1350;
+constexpr int kRestoredHeight = 652;
 
-QWidget* Panel(int yukseklik, QColor renk, QWidget* sahip) {
-  auto* panel = new QWidget(sahip);
-  panel->setFixedHeight(yukseklik);
+QWidget* Panel(int heightPx, QColor colour, QWidget* owner) {
+  auto* panel = new QWidget(owner);
+  panel->setFixedHeight(heightPx);
   panel->setAutoFillBackground(true);
-  QPalette palet = panel->palette();
-  palet.setColor(QPalette::Window, renk);
-  panel->setPalette(palet);
+  QPalette tabPalette = panel->palette();
+  tabPalette.setColor(QPalette::Window, colour);
+  panel->setPalette(tabPalette);
   return panel;
 }
 
-QLabel* Etiket(const QString& metin, const QFont& yazi, QWidget* sahip) {
-  auto* etiket = new QLabel(metin, sahip);
-  etiket->setFont(yazi);
-  return etiket;
+QLabel* Label(const QString& text, const QFont& textFont, QWidget* owner) {
+  auto* label = new QLabel(text, owner);
+  label->setFont(textFont);
+  return label;
 }
 
 // A flat button with a picture, as the search bar's "Ara" and "Temizle".
-QToolButton* ResimliDugme(Simge simge, ButtonState& durum, QWidget* sahip) {
-  auto* dugme = new QToolButton(sahip);
-  dugme->setIcon(SimgeIkonu(simge));
-  dugme->setIconSize(QSize(22, 22));
-  dugme->setAutoRaise(true);
-  Bagla(dugme, durum);
-  return dugme;
+QToolButton* PictureButton(Icon icon, ButtonState& state, QWidget* owner) {
+  auto* button = new QToolButton(owner);
+  button->setIcon(IconOfSymbol(icon));
+  button->setIconSize(QSize(22, 22));
+  button->setAutoRaise(true);
+  Bind(button, state);
+  return button;
 }
 
 }  // namespace
 
-AnaPencere::AnaPencere(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setFont(gorunum::Tahoma(13, true));
-  resize(kGeriYuklenmisGenislik, kGeriYuklenmisYukseklik);
+MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setFont(look::Tahoma(13, true));
+  resize(kRestoredWidth, kRestoredHeight);
   setWindowTitle(QString::fromStdString(form.Caption()));
-  baslikAboneligi_ = form.Changed.Connect([this] { setWindowTitle(QString::fromStdString(form_.Caption())); });
+  captionSubscription_ = form.Changed.Connect([this] { setWindowTitle(QString::fromStdString(form_.Caption())); });
 
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  duzen->setSpacing(0);
-  duzen->addWidget(Baslik());
-  duzen->addWidget(AramaCubugu());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Baslik());
+  layout->addWidget(SearchBar());
   // The top banner strip takes no height until a banner arrives.
-  duzen->addWidget(new GifAnimator(GifAnimator::Boyutlama::YukseklikResmeUyar, this));
-  auto* sayfalar = new SayfaKontrolu(form.sPageControl1, this);
-  sayfalar->SayfaEkle(new StokListesiSayfasi(form.stokListesi));
-  sayfalar->SayfaEkle(new SepetSayfasi(form.sepetSayfasi));
+  layout->addWidget(new GifAnimator(GifAnimator::Sizing::HeightFollowsThePicture, this));
+  auto* pages = new PageControl(form.sPageControl1, this);
+  pages->AddPage(new StockListPageView(form.stockList));
+  pages->AddPage(new BasketPageView(form.basketPage));
   // The other pages come with their own windows.
-  for (std::size_t i = 2; i < form.sPageControl1.PageCount(); ++i) sayfalar->SayfaEkle(new QWidget);
-  duzen->addWidget(sayfalar, 1);
-  duzen->addWidget(new DurumAciklamasi(this));
-  duzen->addWidget(AltSerit());
+  for (std::size_t i = 2; i < form.sPageControl1.PageCount(); ++i) pages->AddPage(new QWidget);
+  layout->addWidget(pages, 1);
+  layout->addWidget(new StateDescription(this));
+  layout->addWidget(BottomStrip());
 }
 
 // Logo, the user information grid, the header banner and the general menu's split button.
-QWidget* AnaPencere::Baslik() {
+QWidget* MainWindow::Baslik() {
   QWidget* panel = Panel(100, Qt::white, this);
-  auto* duzen = new QHBoxLayout(panel);
-  duzen->setContentsMargins(10, 6, 10, 6);
-  duzen->addWidget(new ZorvatLogosu(false, panel));
-  duzen->addSpacing(24);
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(10, 6, 10, 6);
+  layout->addWidget(new ZorvatLogo(false, panel));
+  layout->addSpacing(24);
 
   auto* bilgi = new QGridLayout;
   bilgi->setColumnStretch(0, 18);
   bilgi->setColumnStretch(1, 82);
-  const std::pair<const char*, LabelState*> satirlar[] = {
+  const std::pair<const char*, LabelState*> lines[] = {
       {"Kullanıcı: ", &form_.kullanicilbl}, {"Firma: ", &form_.cariadilbl}, {"Temsilci: ", &form_.saticilbl}};
   for (int i = 0; i < 3; ++i) {
-    QLabel* baslik = Etiket(QString::fromUtf8(satirlar[i].first), gorunum::Tahoma(13, true), panel);
+    QLabel* baslik = Label(QString::fromUtf8(lines[i].first), look::Tahoma(13, true), panel);
     baslik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bilgi->addWidget(baslik, i, 0);
-    QLabel* deger = Etiket({}, gorunum::Tahoma(13), panel);
-    Bagla(deger, *satirlar[i].second);
-    bilgi->addWidget(deger, i, 1);
+    QLabel* value = Label({}, look::Tahoma(13), panel);
+    Bind(value, *lines[i].second);
+    bilgi->addWidget(value, i, 1);
   }
-  duzen->addLayout(bilgi, 1);
+  layout->addLayout(bilgi, 1);
 
-  auto* banner = new GifAnimator(GifAnimator::Boyutlama::GenislikResmeUyar, panel);
+  auto* banner = new GifAnimator(GifAnimator::Sizing::WidthFollowsThePicture, panel);
   banner->setMaximumWidth(409);
-  duzen->addWidget(banner);
+  layout->addWidget(banner);
 
   // The split button: its main part does nothing, its arrow opens the general menu.
-  auto* menuDugmesi = new QToolButton(panel);
-  menuDugmesi->setIcon(SimgeIkonu(Simge::Menu));
-  menuDugmesi->setIconSize(QSize(48, 48));
-  menuDugmesi->setFixedSize(84, 64);
-  menuDugmesi->setPopupMode(QToolButton::MenuButtonPopup);
-  auto* menu = new QMenu(menuDugmesi);
-  Bagla(menu, form_.Genelmenu);
-  menuDugmesi->setMenu(menu);
-  duzen->addWidget(menuDugmesi);
+  auto* menuButton = new QToolButton(panel);
+  menuButton->setIcon(IconOfSymbol(Icon::Menu));
+  menuButton->setIconSize(QSize(48, 48));
+  menuButton->setFixedSize(84, 64);
+  menuButton->setPopupMode(QToolButton::MenuButtonPopup);
+  auto* menu = new QMenu(menuButton);
+  Bind(menu, form_.Genelmenu);
+  menuButton->setMenu(menu);
+  layout->addWidget(menuButton);
   return panel;
 }
 
 // The search box with its buttons, "Başka Cari Seç" and the seven busy animations.
-QWidget* AnaPencere::AramaCubugu() {
+QWidget* MainWindow::SearchBar() {
   QWidget* panel = Panel(35, QColor(236, 238, 241), this);
-  auto* duzen = new QHBoxLayout(panel);
-  duzen->setContentsMargins(6, 2, 6, 2);
-  duzen->setSpacing(4);
-  auto* simge = new QLabel(panel);
-  simge->setPixmap(SimgeResmi(Simge::Ara, 24));
-  duzen->addWidget(simge);
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(6, 2, 6, 2);
+  layout->setSpacing(4);
+  auto* icon = new QLabel(panel);
+  icon->setPixmap(SymbolPicture(Icon::Search, 24));
+  layout->addWidget(icon);
   auto* araedit = new QLineEdit(panel);
-  araedit->setFont(gorunum::Tahoma(20));
+  araedit->setFont(look::Tahoma(20));
   araedit->setFixedWidth(340);
-  Bagla(araedit, form_.araedit);
-  duzen->addWidget(araedit);
-  duzen->addWidget(ResimliDugme(Simge::Ara, form_.SpeedButton2, panel));
-  duzen->addWidget(ResimliDugme(Simge::Temizle, form_.SpeedButton1, panel));
+  Bind(araedit, form_.araedit);
+  layout->addWidget(araedit);
+  layout->addWidget(PictureButton(Icon::Search, form_.SpeedButton2, panel));
+  layout->addWidget(PictureButton(Icon::Clear, form_.SpeedButton1, panel));
   auto* musteritus = new QPushButton(panel);
   musteritus->setMinimumWidth(130);
-  Bagla(musteritus, form_.musteritus);
-  duzen->addWidget(musteritus);
+  Bind(musteritus, form_.musteritus);
+  layout->addWidget(musteritus);
   for (BusyAnimationState* gif : {&form_.gifstokara, &form_.gifyeniler, &form_.gifkampanyali, &form_.gifduyuru,
                                   &form_.gifoncekiler, &form_.gifsepet, &form_.gifekstre}) {
-    auto* animasyon = new MesgulAnimasyonu(panel);
-    Bagla(animasyon, *gif);
-    duzen->addWidget(animasyon);
+    auto* animation = new BusyAnimation(panel);
+    Bind(animation, *gif);
+    layout->addWidget(animation);
   }
-  duzen->addStretch();
+  layout->addStretch();
   araedit->setFocus();
   return panel;
 }
 
 // The scrolling text along the bottom.
-QWidget* AnaPencere::AltSerit() {
+QWidget* MainWindow::BottomStrip() {
   QWidget* panel = Panel(40, Qt::white, this);
-  auto* duzen = new QHBoxLayout(panel);
-  duzen->setContentsMargins(0, 0, 0, 0);
-  auto* kayanyazi = new KayanYazi(panel);
-  kayanyazi->setFont(gorunum::Arial(24));
-  duzen->addWidget(kayanyazi);
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* kayanyazi = new ScrollingText(panel);
+  kayanyazi->setFont(look::Arial(24));
+  layout->addWidget(kayanyazi);
   return panel;
 }
 
 // Closing asks first; Yes ends the process there, anything else keeps the window.
-void AnaPencere::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!form_.FormCloseQuery()) event->ignore();
 }
 

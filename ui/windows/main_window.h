@@ -12,20 +12,20 @@ namespace zorvat {
 
 class TForm1;
 
-class AnaPencere : public QWidget {
+class MainWindow : public QWidget {
  public:
-  explicit AnaPencere(TForm1& form, QWidget* parent = nullptr);
+  explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QWidget* Baslik();
-  QWidget* AramaCubugu();
-  QWidget* AltSerit();
+  QWidget* SearchBar();
+  QWidget* BottomStrip();
 
   TForm1& form_;
-  Subscription baslikAboneligi_;
+  Subscription captionSubscription_;
 };
 
 }  // namespace zorvat

@@ -19,146 +19,146 @@ namespace zorvat {
 
 namespace {
 
-constexpr int kGenislik = 894;
-constexpr int kYukseklik = 526;
-const QColor kUyariKirmizisi(200, 16, 24);
-const QColor kKargoUyarisi(150, 84, 0);  // the carrier's notes: to be read, not alarming
-const QColor kOzetZemini(252, 252, 253);
-const QColor kOzetCizgisi(206, 212, 220);
+constexpr int kWidth = 894;
+constexpr int kHeight = 526;
+const QColor kWarningRed(200, 16, 24);
+const QColor kCarrierWarning(150, 84, 0);  // the carrier's notes: to be read, not alarming
+const QColor kSummaryBackground(252, 252, 253);
+const QColor kSummaryLine(206, 212, 220);
 
 // The summary's values line up under each other only in a fixed-pitch font.
-QFont SabitAralikli(int pikselBoyu) {
-  QFont yazi("Courier New");
-  yazi.setStyleHint(QFont::TypeWriter);
-  yazi.setFixedPitch(true);
-  yazi.setPixelSize(pikselBoyu);
-  yazi.setBold(true);
-  return yazi;
+QFont FixedInterval(int pixelSize) {
+  QFont textFont("Courier New");
+  textFont.setStyleHint(QFont::TypeWriter);
+  textFont.setFixedPitch(true);
+  textFont.setPixelSize(pixelSize);
+  textFont.setBold(true);
+  return textFont;
 }
 
-void YaziRengi(QWidget* widget, const QColor& renk) {
-  QPalette palet = widget->palette();
-  palet.setColor(QPalette::WindowText, renk);
-  widget->setPalette(palet);
+void TextColour(QWidget* widget, const QColor& colour) {
+  QPalette tabPalette = widget->palette();
+  tabPalette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(tabPalette);
 }
 
 // The choices in one row: the window is wide and low.
-RadyoGrubu* YatayRadyoGrubu(ChoiceState& durum, QWidget* sahip) {
-  auto* grup = new RadyoGrubu(sahip);
-  delete grup->layout();
-  auto* duzen = new QHBoxLayout(grup);
-  duzen->setAlignment(Qt::AlignLeft);
-  duzen->setSpacing(32);
-  duzen->setContentsMargins(12, 2, 12, 4);
-  Bagla(grup, durum);
-  return grup;
+RadioGroup* HorizontalRadioGroup(ChoiceState& state, QWidget* owner) {
+  auto* group = new RadioGroup(owner);
+  delete group->layout();
+  auto* layout = new QHBoxLayout(group);
+  layout->setAlignment(Qt::AlignLeft);
+  layout->setSpacing(32);
+  layout->setContentsMargins(12, 2, 12, 4);
+  Bind(group, state);
+  return group;
 }
 
-QPushButton* Dugme(ButtonState& durum, const QIcon& simge, QWidget* sahip) {
-  auto* dugme = new QPushButton(sahip);
-  dugme->setIcon(simge);
-  dugme->setIconSize(QSize(20, 20));
-  dugme->setMinimumSize(140, 38);
-  dugme->setAutoDefault(false);
-  Bagla(dugme, durum);
-  return dugme;
+QPushButton* Button(ButtonState& state, const QIcon& icon, QWidget* owner) {
+  auto* button = new QPushButton(owner);
+  button->setIcon(icon);
+  button->setIconSize(QSize(20, 20));
+  button->setMinimumSize(140, 38);
+  button->setAutoDefault(false);
+  Bind(button, state);
+  return button;
 }
 
 }  // namespace
 
-SiparisOnayPenceresi::SiparisOnayPenceresi(TONAYSIP& form, QWidget* parent) : FormPenceresi(form, parent) {
+OrderApprovalWindow::OrderApprovalWindow(TONAYSIP& form, QWidget* parent) : FormWindow(form, parent) {
   setWindowFlag(Qt::Tool, true);
-  setFont(gorunum::Tahoma(13, true));
-  setFixedSize(kGenislik, kYukseklik);
+  setFont(look::Tahoma(13, true));
+  setFixedSize(kWidth, kHeight);
 
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(12, 8, 12, 10);
-  duzen->setSpacing(6);
-  duzen->addWidget(YatayRadyoGrubu(form.teslimbox, this));
-  duzen->addWidget(YatayRadyoGrubu(form.boxkargo, this));
-  duzen->addWidget(KargoKutusu(form));
-  duzen->addWidget(MesajKutusu(form));
-  duzen->addWidget(Ozet(form), 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 8, 12, 10);
+  layout->setSpacing(6);
+  layout->addWidget(HorizontalRadioGroup(form.teslimbox, this));
+  layout->addWidget(HorizontalRadioGroup(form.boxkargo, this));
+  layout->addWidget(CargoBox(form));
+  layout->addWidget(MessageBox(form));
+  layout->addWidget(Summary(form), 1);
 
-  auto* soru = new QLabel(this);
-  soru->setFont(gorunum::Tahoma(20, true));
-  soru->setAlignment(Qt::AlignCenter);
-  Bagla(soru, form.Label1);
-  duzen->addWidget(soru);
+  auto* question = new QLabel(this);
+  question->setFont(look::Tahoma(20, true));
+  question->setAlignment(Qt::AlignCenter);
+  Bind(question, form.Label1);
+  layout->addWidget(question);
 
-  auto* dugmeler = new QHBoxLayout;
-  dugmeler->addWidget(Dugme(form.Button1, SimgeIkonu(Simge::Evet), this));
-  dugmeler->addStretch();
-  dugmeler->addWidget(Dugme(form.Button2, style()->standardIcon(QStyle::SP_DialogCancelButton), this));
-  duzen->addLayout(dugmeler);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Button(form.Button1, IconOfSymbol(Icon::Yes), this));
+  buttons->addStretch();
+  buttons->addWidget(Button(form.Button2, style()->standardIcon(QStyle::SP_DialogCancelButton), this));
+  layout->addLayout(buttons);
 }
 
 // "Kargo": the carrier on the left, its warning beside it.
-QWidget* SiparisOnayPenceresi::KargoKutusu(TONAYSIP& form) {
-  auto* kutu = new QGroupBox(this);
-  Bagla(kutu, form.GroupBox1);
-  auto* duzen = new QHBoxLayout(kutu);
-  duzen->setContentsMargins(12, 6, 12, 8);
-  duzen->setSpacing(16);
-  auto* liste = new QComboBox(kutu);
-  liste->setFixedWidth(300);
-  liste->setMinimumHeight(30);
-  liste->setPlaceholderText(QStringLiteral("Kargo firmasını seçiniz"));
-  Bagla(liste, form.kargocombo);
-  duzen->addWidget(liste, 0, Qt::AlignTop);
-  auto* uyari = new QLabel(kutu);
-  uyari->setWordWrap(true);
-  uyari->setMinimumHeight(36);
-  uyari->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  YaziRengi(uyari, kKargoUyarisi);
-  Bagla(uyari, form.uyarikargo);
-  duzen->addWidget(uyari, 1);
-  return kutu;
+QWidget* OrderApprovalWindow::CargoBox(TONAYSIP& form) {
+  auto* box = new QGroupBox(this);
+  Bind(box, form.GroupBox1);
+  auto* layout = new QHBoxLayout(box);
+  layout->setContentsMargins(12, 6, 12, 8);
+  layout->setSpacing(16);
+  auto* list = new QComboBox(box);
+  list->setFixedWidth(300);
+  list->setMinimumHeight(30);
+  list->setPlaceholderText(QStringLiteral("Kargo firmasını seçiniz"));
+  Bind(list, form.kargocombo);
+  layout->addWidget(list, 0, Qt::AlignTop);
+  auto* warning = new QLabel(box);
+  warning->setWordWrap(true);
+  warning->setMinimumHeight(36);
+  warning->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  TextColour(warning, kCarrierWarning);
+  Bind(warning, form.uyarikargo);
+  layout->addWidget(warning, 1);
+  return box;
 }
 
 // "Mesaj": the order's note.
-QWidget* SiparisOnayPenceresi::MesajKutusu(TONAYSIP& form) {
-  auto* kutu = new QGroupBox(this);
-  Bagla(kutu, form.GroupBox2);
-  auto* duzen = new QVBoxLayout(kutu);
-  duzen->setContentsMargins(12, 6, 12, 8);
-  auto* not_ = new QPlainTextEdit(kutu);
+QWidget* OrderApprovalWindow::MessageBox(TONAYSIP& form) {
+  auto* box = new QGroupBox(this);
+  Bind(box, form.GroupBox2);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(12, 6, 12, 8);
+  auto* not_ = new QPlainTextEdit(box);
   not_->setFixedHeight(48);
   not_->setTabChangesFocus(true);
   not_->setPlaceholderText(QStringLiteral("Siparişinizle ilgili notunuzu buraya yazabilirsiniz."));
-  Bagla(not_, form.aciklamagir);
-  duzen->addWidget(not_);
-  return kutu;
+  Bind(not_, form.aciklamagir);
+  layout->addWidget(not_);
+  return box;
 }
 
 // Who orders for whom and the amount, and the overdue-account warning beneath, on a light
 // panel like a slip to be checked.
-QWidget* SiparisOnayPenceresi::Ozet(TONAYSIP& form) {
+QWidget* OrderApprovalWindow::Summary(TONAYSIP& form) {
   auto* panel = new QFrame(this);
   panel->setFrameShape(QFrame::StyledPanel);
   panel->setAutoFillBackground(true);
-  QPalette palet = panel->palette();
-  palet.setColor(QPalette::Window, kOzetZemini);
-  palet.setColor(QPalette::Light, kOzetCizgisi);
-  palet.setColor(QPalette::Dark, kOzetCizgisi);
-  panel->setPalette(palet);
-  auto* duzen = new QVBoxLayout(panel);
-  duzen->setContentsMargins(14, 8, 14, 8);
-  duzen->setSpacing(6);
+  QPalette tabPalette = panel->palette();
+  tabPalette.setColor(QPalette::Window, kSummaryBackground);
+  tabPalette.setColor(QPalette::Light, kSummaryLine);
+  tabPalette.setColor(QPalette::Dark, kSummaryLine);
+  panel->setPalette(tabPalette);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(14, 8, 14, 8);
+  layout->setSpacing(6);
 
-  auto* ozet = new QLabel(panel);
-  ozet->setFont(SabitAralikli(16));
-  ozet->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Bagla(ozet, form.Label2);
-  duzen->addWidget(ozet);
+  auto* summary = new QLabel(panel);
+  summary->setFont(FixedInterval(16));
+  summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Bind(summary, form.Label2);
+  layout->addWidget(summary);
 
-  auto* uyari = new QLabel(panel);
-  uyari->setFont(SabitAralikli(16));
-  uyari->setWordWrap(true);
-  YaziRengi(uyari, kUyariKirmizisi);
-  Bagla(uyari, form.Label3);
-  duzen->addWidget(uyari);
-  duzen->addStretch();
+  auto* warning = new QLabel(panel);
+  warning->setFont(FixedInterval(16));
+  warning->setWordWrap(true);
+  TextColour(warning, kWarningRed);
+  Bind(warning, form.Label3);
+  layout->addWidget(warning);
+  layout->addStretch();
   return panel;
 }
 

@@ -9,14 +9,14 @@ namespace zorvat {
 
 class TONAYSIP;
 
-class SiparisOnayPenceresi : public FormPenceresi {
+class OrderApprovalWindow : public FormWindow {
  public:
-  SiparisOnayPenceresi(TONAYSIP& form, QWidget* parent);
+  OrderApprovalWindow(TONAYSIP& form, QWidget* parent);
 
  private:
-  QWidget* KargoKutusu(TONAYSIP& form);
-  QWidget* MesajKutusu(TONAYSIP& form);
-  QWidget* Ozet(TONAYSIP& form);
+  QWidget* CargoBox(TONAYSIP& form);
+  QWidget* MessageBox(TONAYSIP& form);
+  QWidget* Summary(TONAYSIP& form);
 };
 
 }  // namespace zorvat

@@ -18,13 +18,13 @@ namespace zorvat {
 namespace {
 
 // One line of the form: its caption and one or two edits side by side.
-struct FormSatiri {
+struct FormRow {
   const char* baslik;
   EditState Tkullanicikayit::*ilk;
-  EditState Tkullanicikayit::*ikinci;
+  EditState Tkullanicikayit::*second;
 };
 
-const FormSatiri kFirmaSatirlari[] = {
+const FormRow kCompanyLines[] = {
     {"Firma Adı:", &Tkullanicikayit::firmaadi, nullptr},
     {"Adres:", &Tkullanicikayit::adres1, nullptr},
     {"Adres2:", &Tkullanicikayit::adres2, nullptr},
@@ -34,82 +34,82 @@ const FormSatiri kFirmaSatirlari[] = {
     {"Yetkili:", &Tkullanicikayit::yetkili, nullptr},
 };
 
-const FormSatiri kKullaniciSatirlari[] = {
+const FormRow kUserLines[] = {
     {"Kullanıcı Adı:", &Tkullanicikayit::kullaniciadi, nullptr},
     {"Şifre:", &Tkullanicikayit::sifre, nullptr},
     {"Mail:", &Tkullanicikayit::mail, nullptr},
     {"Kargo Ambar:", &Tkullanicikayit::kargoambar, nullptr},
 };
 
-QLabel* Bolum(const char* baslik, QWidget* sahip) {
-  auto* etiket = new QLabel(QString::fromUtf8(baslik), sahip);
-  etiket->setFont(gorunum::Tahoma(15, true));
-  etiket->setAlignment(Qt::AlignCenter);
-  QPalette palet = etiket->palette();
-  palet.setColor(QPalette::WindowText, gorunum::kKirmiziBaslik);
-  etiket->setPalette(palet);
-  return etiket;
+QLabel* Section(const char* baslik, QWidget* owner) {
+  auto* label = new QLabel(QString::fromUtf8(baslik), owner);
+  label->setFont(look::Tahoma(15, true));
+  label->setAlignment(Qt::AlignCenter);
+  QPalette tabPalette = label->palette();
+  tabPalette.setColor(QPalette::WindowText, look::kRedHeader);
+  label->setPalette(tabPalette);
+  return label;
 }
 
 // Adds the lines to the grid from `satir` on; the edits join the tab order as they come.
-int SatirlariEkle(Tkullanicikayit& form, std::span<const FormSatiri> satirlar, QGridLayout* izgara, int satir,
-                  std::vector<QLineEdit*>& sira, QWidget* sahip) {
-  for (const FormSatiri& tanim : satirlar) {
-    auto* baslik = new QLabel(QString::fromUtf8(tanim.baslik), sahip);
+int AddLines(Tkullanicikayit& form, std::span<const FormRow> lines, QGridLayout* grid, int line,
+             std::vector<QLineEdit*>& sira, QWidget* owner) {
+  for (const FormRow& definition : lines) {
+    auto* baslik = new QLabel(QString::fromUtf8(definition.baslik), owner);
     baslik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    izgara->addWidget(baslik, satir, 0);
-    const auto kutu = [&](EditState Tkullanicikayit::*alan) {
-      auto* edit = new QLineEdit(sahip);
-      edit->setFont(gorunum::Tahoma(13));
-      Bagla(edit, form.*alan);
+    grid->addWidget(baslik, line, 0);
+    const auto box = [&](EditState Tkullanicikayit::*alan) {
+      auto* edit = new QLineEdit(owner);
+      edit->setFont(look::Tahoma(13));
+      Bind(edit, form.*alan);
       sira.push_back(edit);
       return edit;
     };
-    if (tanim.ikinci == nullptr) {
-      izgara->addWidget(kutu(tanim.ilk), satir, 1, 1, 2);
+    if (definition.second == nullptr) {
+      grid->addWidget(box(definition.ilk), line, 1, 1, 2);
     } else {
-      izgara->addWidget(kutu(tanim.ilk), satir, 1);
-      izgara->addWidget(kutu(tanim.ikinci), satir, 2);
+      grid->addWidget(box(definition.ilk), line, 1);
+      grid->addWidget(box(definition.second), line, 2);
     }
-    ++satir;
+    ++line;
   }
-  return satir;
+  return line;
 }
 
 }  // namespace
 
-SifreIstegiPenceresi::SifreIstegiPenceresi(Tkullanicikayit& form, QWidget* parent) : FormPenceresi(form, parent) {
-  setFont(gorunum::Tahoma(13, true));
+PasswordRequestWindow::PasswordRequestWindow(Tkullanicikayit& form, QWidget* parent) : FormWindow(form, parent) {
+  setFont(look::Tahoma(13, true));
   resize(705, 514);
-  auto* duzen = new QVBoxLayout(this);
-  auto* kimlik = new QLabel(this);
-  Bagla(kimlik, form.lblid);
-  duzen->addWidget(kimlik);
+  auto* layout = new QVBoxLayout(this);
+  auto* identity = new QLabel(this);
+  Bind(identity, form.lblid);
+  layout->addWidget(identity);
 
-  auto* izgara = new QGridLayout;
-  izgara->setColumnStretch(1, 1);
-  izgara->setColumnStretch(2, 1);
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
   std::vector<QLineEdit*> sira;
-  izgara->addWidget(Bolum("Firma Bilgileri", this), 0, 0, 1, 3);
-  int satir = SatirlariEkle(form, kFirmaSatirlari, izgara, 1, sira, this);
-  izgara->addWidget(Bolum("Kullanıcı Bilgileri", this), satir, 0, 1, 3);
-  SatirlariEkle(form, kKullaniciSatirlari, izgara, satir + 1, sira, this);
-  duzen->addLayout(izgara);
-  duzen->addStretch();
+  grid->addWidget(Section("Firma Bilgileri", this), 0, 0, 1, 3);
+  int line = AddLines(form, kCompanyLines, grid, 1, sira, this);
+  grid->addWidget(Section("Kullanıcı Bilgileri", this), line, 0, 1, 3);
+  AddLines(form, kUserLines, grid, line + 1, sira, this);
+  layout->addLayout(grid);
+  layout->addStretch();
 
   auto* alt = new QHBoxLayout;
-  auto* gonder = new QPushButton(this);
-  auto* kapat = new QPushButton(this);
-  for (QPushButton* dugme : {gonder, kapat}) {
-    dugme->setMinimumSize(110, 34);
-    dugme->setAutoDefault(false);
+  auto* send = new QPushButton(this);
+  auto* closeButton = new QPushButton(this);
+  for (QPushButton* button : {send, closeButton}) {
+    button->setMinimumSize(110, 34);
+    button->setAutoDefault(false);
   }
-  Bagla(gonder, form.Button2);
-  Bagla(kapat, form.Button1);
-  alt->addWidget(gonder);
+  Bind(send, form.Button2);
+  Bind(closeButton, form.Button1);
+  alt->addWidget(send);
   alt->addStretch();
-  alt->addWidget(kapat);
-  duzen->addLayout(alt);
+  alt->addWidget(closeButton);
+  layout->addLayout(alt);
 
   for (std::size_t i = 1; i < sira.size(); ++i) setTabOrder(sira[i - 1], sira[i]);
   sira.front()->setFocus();

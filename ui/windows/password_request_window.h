@@ -7,9 +7,9 @@ namespace zorvat {
 
 class Tkullanicikayit;
 
-class SifreIstegiPenceresi : public FormPenceresi {
+class PasswordRequestWindow : public FormWindow {
  public:
-  SifreIstegiPenceresi(Tkullanicikayit& form, QWidget* parent);
+  PasswordRequestWindow(Tkullanicikayit& form, QWidget* parent);
 };
 
 }  // namespace zorvat

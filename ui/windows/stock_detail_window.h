@@ -7,12 +7,12 @@
 
 namespace zorvat {
 
-class SayiKutusu;
+class NumberBox;
 class Tstokayarinti;
 
-class StokAyrintiPenceresi : public FormPenceresi {
+class StockDetailWindow : public FormWindow {
  public:
-  StokAyrintiPenceresi(Tstokayarinti& form, QWidget* parent);
+  StockDetailWindow(Tstokayarinti& form, QWidget* parent);
 
  protected:
   // Centred on the screen; the logic's FormShow runs once per showing.
@@ -23,13 +23,13 @@ class StokAyrintiPenceresi : public FormPenceresi {
   bool event(QEvent* event) override;
 
  private:
-  QWidget* UstPanel();
-  QWidget* OranPaneli();
-  QWidget* TutarPaneli();
+  QWidget* TopPanel();
+  QWidget* RatePanel();
+  QWidget* AmountPanel();
 
   Tstokayarinti& form_;
-  SayiKutusu* adet_ = nullptr;
-  bool etkinlesti_ = false;
+  NumberBox* quantity_ = nullptr;
+  bool activated_ = false;
 };
 
 }  // namespace zorvat

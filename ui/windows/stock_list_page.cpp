@@ -7,16 +7,16 @@
 
 namespace zorvat {
 
-StokListesiSayfasi::StokListesiSayfasi(StokListesi& liste, QWidget* parent) : QWidget(parent), liste_(liste) {
-  auto* duzen = new QVBoxLayout(this);
-  duzen->setContentsMargins(0, 0, 0, 0);
+StockListPageView::StockListPageView(StockListPage& list, QWidget* parent) : QWidget(parent), list_(list) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   // The width rule goes by the main window, which has its new size before the grid does.
-  liste_.anaPencereGenisligi = [this] { return window()->width(); };
-  duzen->addWidget(new Izgara(liste_.cxGrid1DBTableView1, this));
+  list_.mainWindowWidth = [this] { return window()->width(); };
+  layout->addWidget(new Grid(list_.cxGrid1DBTableView1, this));
 }
 
-StokListesiSayfasi::~StokListesiSayfasi() {
-  liste_.anaPencereGenisligi = [] { return 0; };
+StockListPageView::~StockListPageView() {
+  list_.mainWindowWidth = [] { return 0; };
 }
 
 }  // namespace zorvat

@@ -1,19 +1,19 @@
-// The stock list page on Qt: the grid of the last search, bound to its logic StokListesi.
+// The stock list page on Qt: the grid of the last search, bound to its logic StockListPage.
 #pragma once
 
 #include <QWidget>
 
 namespace zorvat {
 
-class StokListesi;
+class StockListPage;
 
-class StokListesiSayfasi : public QWidget {
+class StockListPageView : public QWidget {
  public:
-  StokListesiSayfasi(StokListesi& liste, QWidget* parent = nullptr);
-  ~StokListesiSayfasi() override;
+  StockListPageView(StockListPage& list, QWidget* parent = nullptr);
+  ~StockListPageView() override;
 
  private:
-  StokListesi& liste_;
+  StockListPage& list_;
 };
 
 }  // namespace zorvat

@@ -13,43 +13,42 @@
 
 namespace zorvat {
 
-DosyaIndirPenceresi::DosyaIndirPenceresi(Tdosyaindir& form, QWidget* parent)
-    : FormPenceresi(form, parent), form_(form) {
+UpdateDownloadWindow::UpdateDownloadWindow(Tdosyaindir& form, QWidget* parent) : FormWindow(form, parent), form_(form) {
   setWindowFlag(Qt::Tool, true);
   setWindowFlag(Qt::WindowCloseButtonHint, false);
-  setFont(gorunum::Tahoma(13, true));
+  setFont(look::Tahoma(13, true));
   setFixedSize(543, 309);
-  auto* duzen = new QVBoxLayout(this);
-  auto* duyuru = new QLabel(this);
-  duyuru->setFont(gorunum::Tahoma(27, true));
-  duyuru->setAlignment(Qt::AlignCenter);
-  duyuru->setWordWrap(true);
-  Bagla(duyuru, form.sLabel1);
-  duzen->addWidget(duyuru, 1);
+  auto* layout = new QVBoxLayout(this);
+  auto* announcement = new QLabel(this);
+  announcement->setFont(look::Tahoma(27, true));
+  announcement->setAlignment(Qt::AlignCenter);
+  announcement->setWordWrap(true);
+  Bind(announcement, form.sLabel1);
+  layout->addWidget(announcement, 1);
   auto* bilgi = new QLabel(this);
   bilgi->setWordWrap(true);
-  Bagla(bilgi, form.bilgi);
-  duzen->addWidget(bilgi);
-  auto* cubuk = new QProgressBar(this);
-  cubuk->setTextVisible(false);
-  Bagla(cubuk, form.ProgressBar1);
-  duzen->addWidget(cubuk);
+  Bind(bilgi, form.bilgi);
+  layout->addWidget(bilgi);
+  auto* bar = new QProgressBar(this);
+  bar->setTextVisible(false);
+  Bind(bar, form.ProgressBar1);
+  layout->addWidget(bar);
 }
 
 // The window may not become active where no window manager runs; being shown starts the
 // download as well, once.
-void DosyaIndirPenceresi::showEvent(QShowEvent* event) {
-  FormPenceresi::showEvent(event);
-  QTimer::singleShot(0, this, [this] { Etkinlesti(); });
+void UpdateDownloadWindow::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  QTimer::singleShot(0, this, [this] { Activated(); });
 }
 
-void DosyaIndirPenceresi::changeEvent(QEvent* event) {
-  FormPenceresi::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Etkinlesti();
+void UpdateDownloadWindow::changeEvent(QEvent* event) {
+  FormWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
 }
 
-void DosyaIndirPenceresi::Etkinlesti() {
-  OlayCalistir([this] { form_.FormActivate(); });
+void UpdateDownloadWindow::Activated() {
+  RunHandler([this] { form_.FormActivate(); });
 }
 
 }  // namespace zorvat

@@ -9,9 +9,9 @@ namespace zorvat {
 
 class Tdosyaindir;
 
-class DosyaIndirPenceresi : public FormPenceresi {
+class UpdateDownloadWindow : public FormWindow {
  public:
-  DosyaIndirPenceresi(Tdosyaindir& form, QWidget* parent);
+  UpdateDownloadWindow(Tdosyaindir& form, QWidget* parent);
 
   // Neither the close box nor Escape closes it.
   void reject() override {}
@@ -21,7 +21,7 @@ class DosyaIndirPenceresi : public FormPenceresi {
   void changeEvent(QEvent* event) override;
 
  private:
-  void Etkinlesti();
+  void Activated();
 
   Tdosyaindir& form_;
 };

@@ -26,39 +26,39 @@
 namespace zorvat {
 namespace {
 
-constexpr int kAdimAraligi = 100;    // ms between two looks at the windows
-constexpr int kEnUzunSure = 120000;  // ms before the hook gives up
+constexpr int kStepInterval = 100;    // ms between two looks at the windows
+constexpr int kLongestWait = 120000;  // ms before the hook gives up
 
-std::string Degisken(const char* ad) {
-  const char* deger = std::getenv(ad);
-  if (deger == nullptr) {
+std::string Variable(const char* ad) {
+  const char* value = std::getenv(ad);
+  if (value == nullptr) {
     std::fprintf(stderr, "%s tanımlı değil\n", ad);
     std::exit(2);
   }
-  return deger;
+  return value;
 }
 
-void Yaz(const std::string& satir) {
-  std::printf("%s\n", satir.c_str());
+void Write(const std::string& line) {
+  std::printf("%s\n", line.c_str());
   std::fflush(stdout);
 }
 
 // Plays the user: one step each time the windows are ready for it.
-class Kullanici : public QObject {
+class User : public QObject {
  public:
-  Kullanici(TForm1& form, std::string ad, std::string sifre)
-      : QObject(QCoreApplication::instance()), form_(form), ad_(std::move(ad)), sifre_(std::move(sifre)) {
-    connect(&zamanlayici_, &QTimer::timeout, this, [this] { Adim(); });
-    zamanlayici_.start(kAdimAraligi);
-    QTimer::singleShot(kEnUzunSure, this, [this] {
-      Yaz("zaman aşımı, adım " + std::to_string(adim_));
+  User(TForm1& form, std::string ad, std::string sifre)
+      : QObject(QCoreApplication::instance()), form_(form), ad_(std::move(ad)), password_(std::move(sifre)) {
+    connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+    timer_.start(kStepInterval);
+    QTimer::singleShot(kLongestWait, this, [this] {
+      Write("zaman aşımı, adım " + std::to_string(step_));
       std::_Exit(3);
     });
   }
 
  private:
-  void Adim() {
-    switch (adim_) {
+  void Step() {
+    switch (step_) {
       case 0:
         GirisYap();
         break;
@@ -66,152 +66,152 @@ class Kullanici : public QObject {
         Ara();
         break;
       case 2:
-        ParcaSec();
+        ChoosePart();
         break;
       case 3:
-        SepeteEkle();
+        AddToBasket();
         break;
       case 4:
-        SepetiAc();
+        OpenBasket();
         break;
       case 5:
-        SatiriIsaretle();
+        TickLine();
         break;
       case 6:
-        SiparisiOnayla();
+        ApproveOrder();
         break;
       case 7:
-        BilgiyiKapat();
+        CloseInformation();
         break;
       case 8:
-        AnaPencereyiKapat();
+        CloseMainWindow();
         break;
       default:
-        CikisSorusunuCevapla();
+        AnswerTheExitQuestion();
         break;
     }
   }
 
   // The window shown modally now, with the logic of the kind asked for.
   template <class Form>
-  static Form* AcikPencere() {
-    auto* pencere = dynamic_cast<FormPenceresi*>(QApplication::activeModalWidget());
-    if (pencere == nullptr || !pencere->isVisible()) return nullptr;
-    return dynamic_cast<Form*>(&pencere->Form());
+  static Form* OpenWindow() {
+    auto* window = dynamic_cast<FormWindow*>(QApplication::activeModalWidget());
+    if (window == nullptr || !window->isVisible()) return nullptr;
+    return dynamic_cast<Form*>(&window->Form());
   }
 
   // Runs a user's action once the hook's own step has returned: it may open a modal window.
-  void Sonra(std::function<void()> eylem) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(eylem)); }
+  void After(std::function<void()> action) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(action)); }
 
   void GirisYap() {
-    auto* giris = AcikPencere<Tgirisform>();
-    if (giris == nullptr) return;
-    Yaz("giriş penceresi: " + giris->Caption());
-    giris->adi.Type(ad_ + "\r");
-    giris->sifre.Type(sifre_ + "\r");
-    adim_ = 1;
+    auto* login = OpenWindow<Tgirisform>();
+    if (login == nullptr) return;
+    Write("giriş penceresi: " + login->Caption());
+    login->adi.Type(ad_ + "\r");
+    login->sifre.Type(password_ + "\r");
+    step_ = 1;
   }
 
   void Ara() {
-    if (AnaPencereBul() == nullptr || form_.kullanicilbl.Caption().empty()) return;
-    Yaz("ana pencere: " + form_.Caption());
-    Yaz("Kullanıcı: " + form_.kullanicilbl.Caption());
-    Yaz("Firma: " + form_.cariadilbl.Caption());
-    Yaz("Temsilci: " + form_.saticilbl.Caption());
+    if (FindMainWindow() == nullptr || form_.kullanicilbl.Caption().empty()) return;
+    Write("ana pencere: " + form_.Caption());
+    Write("Kullanıcı: " + form_.kullanicilbl.Caption());
+    Write("Firma: " + form_.cariadilbl.Caption());
+    Write("Temsilci: " + form_.saticilbl.Caption());
     form_.araedit.Type("FREN\r");
-    adim_ = 2;
+    step_ = 2;
   }
 
-  void ParcaSec() {
-    if (!form_.araedit.Enabled() || !form_.stokListesi.stok.Active()) return;
-    Yaz("arama: " + form_.sPageControl1.Page(0).caption);
-    form_.stokListesi.cxGrid1DBTableView1.SetFocusedRow(0);
-    adim_ = 3;
-    Sonra([this] { form_.stokListesi.cxGrid1DBTableView1.DblClick(); });
+  void ChoosePart() {
+    if (!form_.araedit.Enabled() || !form_.stockList.stok.Active()) return;
+    Write("arama: " + form_.sPageControl1.Page(0).caption);
+    form_.stockList.cxGrid1DBTableView1.SetFocusedRow(0);
+    step_ = 3;
+    After([this] { form_.stockList.cxGrid1DBTableView1.DblClick(); });
   }
 
-  void SepeteEkle() {
-    auto* dialog = AcikPencere<Tstokayarinti>();
+  void AddToBasket() {
+    auto* dialog = OpenWindow<Tstokayarinti>();
     if (dialog == nullptr) return;
-    stokno_ = form_.stokListesi.stok.FieldByName("STOK_STOKNO").AsInteger();
-    Yaz("sepete ekle: " + dialog->barkod.Caption());
+    stockNumber_ = form_.stockList.stok.FieldByName("STOK_STOKNO").AsInteger();
+    Write("sepete ekle: " + dialog->barkod.Caption());
     dialog->adet.EditedByUser(2);
-    adim_ = 4;
+    step_ = 4;
     dialog->ParcaliTus1.Click();
   }
 
-  void SepetiAc() {
+  void OpenBasket() {
     if (QApplication::activeModalWidget() != nullptr) return;
     form_.sPageControl1.SetActivePage("ssepet");
-    adim_ = 5;
+    step_ = 5;
   }
 
   // Only the new line goes into the order: every tick off, then the new line's on.
-  void SatiriIsaretle() {
-    Sepet& sepet = form_.sepetSayfasi;
-    if (sepet.Yukleniyor() || !sepet.sepet.Active() || !sepet.sepet.Locate("STOKNO", stokno_)) return;
+  void TickLine() {
+    BasketPage& sepet = form_.basketPage;
+    if (sepet.Loading() || !sepet.sepet.Active() || !sepet.sepet.Locate("STOKNO", stockNumber_)) return;
     const std::int32_t sirano = sepet.sepet.FieldByName("SIRANO").AsInteger();
     sepet.Button5.Click();
     GridView& view = sepet.cxGridDBTableView1;
-    for (std::size_t satir = 0; satir < view.RowCount(); ++satir) {
-      if (sepet.sepet.FieldByName("SIRANO").LargeIntAt(view.Row(satir).index) == sirano) view.SetFocusedRow(satir);
+    for (std::size_t line = 0; line < view.RowCount(); ++line) {
+      if (sepet.sepet.FieldByName("SIRANO").LargeIntAt(view.Row(line).index) == sirano) view.SetFocusedRow(line);
     }
     view.SetFocusedColumn("cxGridDBTableView1SEC");
     view.DblClick();
-    Yaz("işaretli satır: " + std::to_string(sirano));
-    Yaz("sepet: " + form_.sPageControl1.Page(1).caption + ", genel toplam " + sepet.geneltoplaml.Caption());
-    adim_ = 6;
-    Sonra([&sepet] { sepet.Button1.Click(); });
+    Write("işaretli satır: " + std::to_string(sirano));
+    Write("sepet: " + form_.sPageControl1.Page(1).caption + ", genel toplam " + sepet.geneltoplaml.Caption());
+    step_ = 6;
+    After([&sepet] { sepet.Button1.Click(); });
   }
 
-  void SiparisiOnayla() {
-    auto* onay = AcikPencere<TONAYSIP>();
-    if (onay == nullptr) return;
-    onay->boxkargo.ChosenByUser(0);
-    onay->kargocombo.ChosenByUser(1);
-    onay->aciklamagir.SetText("Uçtan uca deneme");
-    Yaz("onay: " + onay->Caption());
-    Yaz("kargo: " + onay->kargocombo.SelectedText());
-    adim_ = 7;
-    onay->Button1.Click();
+  void ApproveOrder() {
+    auto* approval = OpenWindow<TONAYSIP>();
+    if (approval == nullptr) return;
+    approval->boxkargo.ChosenByUser(0);
+    approval->kargocombo.ChosenByUser(1);
+    approval->aciklamagir.SetText("Uçtan uca deneme");
+    Write("onay: " + approval->Caption());
+    Write("kargo: " + approval->kargocombo.SelectedText());
+    step_ = 7;
+    approval->Button1.Click();
   }
 
-  void BilgiyiKapat() {
-    auto* bilgi = dynamic_cast<MesajDiyalogu*>(QApplication::activeModalWidget());
+  void CloseInformation() {
+    auto* bilgi = dynamic_cast<MessageDialog*>(QApplication::activeModalWidget());
     if (bilgi == nullptr || !bilgi->isVisible()) return;
-    for (QLabel* etiket : bilgi->findChildren<QLabel*>()) {
-      if (!etiket->text().isEmpty()) Yaz("bilgi: " + etiket->text().toStdString());
+    for (QLabel* label : bilgi->findChildren<QLabel*>()) {
+      if (!label->text().isEmpty()) Write("bilgi: " + label->text().toStdString());
     }
-    adim_ = 8;
-    DugmeyeBas(*bilgi, QStringLiteral("Tamam"));
+    step_ = 8;
+    PressButton(*bilgi, QStringLiteral("Tamam"));
   }
 
-  static AnaPencere* AnaPencereBul() {
-    for (QWidget* pencere : QApplication::topLevelWidgets()) {
-      if (auto* aday = dynamic_cast<AnaPencere*>(pencere); aday && aday->isVisible()) return aday;
+  static MainWindow* FindMainWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* candidate = dynamic_cast<MainWindow*>(window); candidate && candidate->isVisible()) return candidate;
     }
     return nullptr;
   }
 
-  void AnaPencereyiKapat() {
-    AnaPencere* ana = AnaPencereBul();
+  void CloseMainWindow() {
+    MainWindow* ana = FindMainWindow();
     if (ana == nullptr || QApplication::activeModalWidget() != nullptr) return;
-    adim_ = 9;
+    step_ = 9;
     // Closing asks modally; the question is answered in the next steps.
     QTimer::singleShot(0, ana, [ana] { ana->close(); });
   }
 
-  void CikisSorusunuCevapla() {
-    auto* soru = dynamic_cast<MesajDiyalogu*>(QApplication::activeModalWidget());
-    if (soru == nullptr || !soru->isVisible()) return;
-    Yaz("çıkış sorusu: " + soru->windowTitle().toStdString());
-    DugmeyeBas(*soru, QStringLiteral("Evet"));
+  void AnswerTheExitQuestion() {
+    auto* question = dynamic_cast<MessageDialog*>(QApplication::activeModalWidget());
+    if (question == nullptr || !question->isVisible()) return;
+    Write("çıkış sorusu: " + question->windowTitle().toStdString());
+    PressButton(*question, QStringLiteral("Evet"));
   }
 
-  static void DugmeyeBas(QWidget& pencere, const QString& baslik) {
-    for (QPushButton* dugme : pencere.findChildren<QPushButton*>()) {
-      if (dugme->text() == baslik) {
-        dugme->click();
+  static void PressButton(QWidget& window, const QString& baslik) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+      if (button->text() == baslik) {
+        button->click();
         return;
       }
     }
@@ -219,10 +219,10 @@ class Kullanici : public QObject {
 
   TForm1& form_;
   std::string ad_;
-  std::string sifre_;
-  QTimer zamanlayici_;
-  int adim_ = 0;
-  std::int32_t stokno_ = 0;
+  std::string password_;
+  QTimer timer_;
+  int step_ = 0;
+  std::int32_t stockNumber_ = 0;
 };
 
 }  // namespace
@@ -230,10 +230,10 @@ class Kullanici : public QObject {
 
 int main() {
   using namespace zorvat;
-  IstemciOrtami ortam = ProgramOrtami();
-  ortam.sunucuPortu = Degisken("ZORVAT_E2E_SERVER_PORT");
-  ortam.disIpServisi = "http://127.0.0.1:" + Degisken("ZORVAT_E2E_WEB_PORT") + "/ip";
-  const std::string ad = Degisken("ZORVAT_E2E_USER");
-  const std::string sifre = Degisken("ZORVAT_E2E_PASSWORD");
-  return ProgramiCalistir(std::move(ortam), [&](TForm1& form) { new Kullanici(form, ad, sifre); });
+  ClientEnvironment environment = ProgramEnvironment();
+  environment.serverPort = Variable("ZORVAT_E2E_SERVER_PORT");
+  environment.publicAddressService = "http://127.0.0.1:" + Variable("ZORVAT_E2E_WEB_PORT") + "/ip";
+  const std::string ad = Variable("ZORVAT_E2E_USER");
+  const std::string sifre = Variable("ZORVAT_E2E_PASSWORD");
+  return RunProgram(std::move(environment), [&](TForm1& form) { new User(form, ad, sifre); });
 }

@@ -13,16 +13,16 @@
 namespace zorvat {
 namespace {
 
-TEST_F(PencereTest, TheBasketGridFollowsItsLoad) {
-  TForm1 form(ortam);
-  AnaPencere pencere(form);
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+TEST_F(WindowTest, TheBasketGridFollowsItsLoad) {
+  TForm1 form(environment);
+  MainWindow window(form);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-  Izgara& sepet = test::Named<Izgara>(pencere, "cxGridDBTableView1");
-  form.sepetSayfasi.cxGrid2.SetEnabled(false);
+  Grid& sepet = test::Named<Grid>(window, "cxGridDBTableView1");
+  form.basketPage.cxGrid2.SetEnabled(false);
   EXPECT_FALSE(sepet.isEnabled());
-  form.sepetSayfasi.cxGrid2.SetEnabled(true);
+  form.basketPage.cxGrid2.SetEnabled(true);
   EXPECT_TRUE(sepet.isEnabled());
 }
 

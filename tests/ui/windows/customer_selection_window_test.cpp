@@ -15,26 +15,26 @@
 namespace zorvat {
 namespace {
 
-TEST_F(PencereTest, TheCustomerSelectionShowsItsCountsAndTheCardOnlyWithAFocusedRow) {
+TEST_F(WindowTest, TheCustomerSelectionShowsItsCountsAndTheCardOnlyWithAFocusedRow) {
   Connection bag;
   TSonucBilgisi bilgi;
   Tseccari seccari(bag, bilgi);
-  CariSecimPenceresi pencere(seccari, nullptr);
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-  QGroupBox& kart = test::Named<QGroupBox>(pencere, "GroupBox1");
-  EXPECT_FALSE(kart.isVisible());
-  EXPECT_EQ(kart.title(), "Cari Bilgileri");
+  CustomerSelectionWindow window(seccari, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QGroupBox& card = test::Named<QGroupBox>(window, "GroupBox1");
+  EXPECT_FALSE(card.isVisible());
+  EXPECT_EQ(card.title(), "Cari Bilgileri");
 
   seccari.alinditus.SetCaption("12");
-  QToolButton& alindi = test::Named<QToolButton>(pencere, "alinditus");
-  EXPECT_EQ(alindi.text(), "12");
-  EXPECT_EQ(alindi.toolTip(), "Yeni Alınan \nSiparişleri Listeler");
+  QToolButton& received = test::Named<QToolButton>(window, "alinditus");
+  EXPECT_EQ(received.text(), "12");
+  EXPECT_EQ(received.toolTip(), "Yeni Alınan \nSiparişleri Listeler");
 
-  seccari.kart[0].SetCaption("120.01.1001");
+  seccari.card[0].SetCaption("120.01.1001");
   seccari.GroupBox1.SetVisible(true);
-  EXPECT_TRUE(kart.isVisible());
-  EXPECT_NE(test::MetniOlan<QLabel>(pencere, "120.01.1001"), nullptr);
+  EXPECT_TRUE(card.isVisible());
+  EXPECT_NE(test::WithText<QLabel>(window, "120.01.1001"), nullptr);
 }
 
 }  // namespace

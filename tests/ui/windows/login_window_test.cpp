@@ -18,40 +18,40 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST_F(PencereTest, TheLoginWindowTakesTheKeysIntoItsLogic) {
+TEST_F(WindowTest, TheLoginWindowTakesTheKeysIntoItsLogic) {
   Connection bagc;
   TSonucBilgisi sbilgi;
-  Tgirisform giris(bagc, sbilgi, ortam);
-  GirisPenceresi pencere(giris, nullptr);
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+  Tgirisform login(bagc, sbilgi, environment);
+  LoginWindow window(login, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-  ASSERT_EQ(pencere.findChildren<QLineEdit*>().size(), 2);
-  QLineEdit* adi = &test::Named<QLineEdit>(pencere, "adi");
-  QLineEdit* sifre = &test::Named<QLineEdit>(pencere, "sifre");
+  ASSERT_EQ(window.findChildren<QLineEdit*>().size(), 2);
+  QLineEdit* adi = &test::Named<QLineEdit>(window, "adi");
+  QLineEdit* sifre = &test::Named<QLineEdit>(window, "sifre");
   EXPECT_EQ(sifre->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(pencere.windowTitle(), "Giriş");
-  EXPECT_EQ(pencere.size(), QSize(368, 550));
+  EXPECT_EQ(window.windowTitle(), "Giriş");
+  EXPECT_EQ(window.size(), QSize(368, 550));
 
   QTest::keyClick(adi, Qt::Key_Return);
   EXPECT_THAT(dialogs.warnings, ElementsAre("Lütfen kullanıcı adını giriniz !"));
-  test::Yaz(adi, "ahmet");
-  EXPECT_EQ(giris.adi.Text(), "AHMET");
+  test::Write(adi, "ahmet");
+  EXPECT_EQ(login.adi.Text(), "AHMET");
   EXPECT_EQ(adi->text(), "AHMET");
   QTest::keyClick(adi, Qt::Key_Return);
-  EXPECT_TRUE(giris.sifre.Focused());
+  EXPECT_TRUE(login.sifre.Focused());
 
   // The program's tab order: "Giriş", "Vazgeç", the box, the name, the password.
   std::vector<QString> sira;
-  QWidget* odak = &test::Named<QPushButton>(pencere, "Button1");
-  for (int i = 0; i < 5; ++i, odak = odak->nextInFocusChain()) {
-    while (!(odak->focusPolicy() & Qt::TabFocus)) odak = odak->nextInFocusChain();
-    sira.push_back(odak == adi ? "adi" : odak == sifre ? "sifre" : odak->property("text").toString());
+  QWidget* focus = &test::Named<QPushButton>(window, "Button1");
+  for (int i = 0; i < 5; ++i, focus = focus->nextInFocusChain()) {
+    while (!(focus->focusPolicy() & Qt::TabFocus)) focus = focus->nextInFocusChain();
+    sira.push_back(focus == adi ? "adi" : focus == sifre ? "sifre" : focus->property("text").toString());
   }
   EXPECT_THAT(sira, ElementsAre("Giriş", "Vazgeç", "Beni hatırla", "adi", "sifre"));
 
-  test::Named<QPushButton>(pencere, "Button2").click();
-  EXPECT_EQ(sonlandirma, 1);
+  test::Named<QPushButton>(window, "Button2").click();
+  EXPECT_EQ(termination, 1);
 }
 
 }  // namespace

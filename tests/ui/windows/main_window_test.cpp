@@ -19,42 +19,42 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST_F(PencereTest, TheMainWindowAsksBeforeClosingAndItsMenuFollowsTheKind) {
-  TForm1 form(ortam);
-  AnaPencere pencere(form);
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-  EXPECT_EQ(pencere.windowTitle(), "Zorvat Oto B2B Programı");
+TEST_F(WindowTest, TheMainWindowAsksBeforeClosingAndItsMenuFollowsTheKind) {
+  TForm1 form(environment);
+  MainWindow window(form);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.windowTitle(), "Zorvat Oto B2B Programı");
 
   dialogs.answers = {mrNo};
-  EXPECT_FALSE(pencere.close()) << "No keeps the window";
-  EXPECT_TRUE(pencere.isVisible());
+  EXPECT_FALSE(window.close()) << "No keeps the window";
+  EXPECT_TRUE(window.isVisible());
   ASSERT_EQ(dialogs.shownDialogs.size(), 1u);
-  EXPECT_EQ(dialogs.shownDialogs[0].metin, "Programdan Çıkmak İstiyor musunuz ?");
-  EXPECT_EQ(sonlandirma, 0);
+  EXPECT_EQ(dialogs.shownDialogs[0].text, "Programdan Çıkmak İstiyor musunuz ?");
+  EXPECT_EQ(termination, 0);
 
   form.kullanicilbl.SetCaption("MURAT");
-  EXPECT_EQ(test::Named<QLabel>(pencere, "kullanicilbl").text(), "MURAT");
-  QPushButton& baskaCari = test::Named<QPushButton>(pencere, "musteritus");
-  EXPECT_EQ(baskaCari.text(), "Başka Cari Seç");
-  EXPECT_FALSE(baskaCari.isVisible());
+  EXPECT_EQ(test::Named<QLabel>(window, "kullanicilbl").text(), "MURAT");
+  QPushButton& otherCustomer = test::Named<QPushButton>(window, "musteritus");
+  EXPECT_EQ(otherCustomer.text(), "Başka Cari Seç");
+  EXPECT_FALSE(otherCustomer.isVisible());
   form.sbilgi.SetMusteriTipi(1);
-  form.KullaniciTuruneGoreAyarla();
-  EXPECT_TRUE(baskaCari.isVisible());
+  form.SetUpByUserKind();
+  EXPECT_TRUE(otherCustomer.isVisible());
 
-  QMenu& menu = test::Named<QMenu>(pencere, "Genelmenu");
+  QMenu& menu = test::Named<QMenu>(window, "Genelmenu");
   emit menu.aboutToShow();
-  std::vector<QString> ogeler;
-  for (QAction* eylem : menu.actions()) {
-    if (!eylem->isSeparator()) ogeler.push_back(eylem->text());
+  std::vector<QString> items;
+  for (QAction* action : menu.actions()) {
+    if (!action->isSeparator()) items.push_back(action->text());
   }
-  EXPECT_THAT(ogeler, ElementsAre("Mail Gönder", "Şifre Değiştirme İsteği", "127.0.0.1:8080", "Çıkış", "Raporlar"));
+  EXPECT_THAT(items, ElementsAre("Mail Gönder", "Şifre Değiştirme İsteği", "127.0.0.1:8080", "Çıkış", "Raporlar"));
 
   // "Çıkış" runs once the menu has closed.
   dialogs.answers = {mrYes};
   test::Named<QAction>(menu, "G1").trigger();
-  EXPECT_EQ(sonlandirma, 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return sonlandirma == 1; }, 2000));
+  EXPECT_EQ(termination, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return termination == 1; }, 2000));
 }
 
 }  // namespace

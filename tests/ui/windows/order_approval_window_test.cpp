@@ -20,103 +20,103 @@
 namespace zorvat {
 namespace {
 
-std::string Tablo(const std::string& kolonlar, const std::string& satirlar) {
-  return R"({"result":[{"columns":[)" + kolonlar + R"(],"rows":[)" + satirlar + "]}]}";
+std::string TableOf(const std::string& columns, const std::string& lines) {
+  return R"({"result":[{"columns":[)" + columns + R"(],"rows":[)" + lines + "]}]}";
 }
 
 // A server with three delivery states, two cargo types, and two carriers for the second
 // type ("Ambar", key 7).
-test::StubAnswer Cevap(const std::string& metot, const std::string& govde) {
-  const std::string anahtarAd = R"({"name":"SIRANO","type":"int32"},{"name":"ADI","type":"string"})";
-  if (metot == "TeslimVer") return {200, Tablo(anahtarAd, R"([1,"Acil"],[2,"Normal"],[3,"Müşteri Alacak"])")};
-  if (metot == "KargoVer") return {200, Tablo(anahtarAd, R"([5,"Kargo"],[7,"Ambar"])")};
-  const std::string kargolar = anahtarAd + R"(,{"name":"UYARI","type":"string"})";
-  if (govde.find("[7]") != std::string::npos) {
-    return {200, Tablo(kargolar, R"([14,"Ostim Ambarı","İrsaliye ambardan alınır."],[15,"Konya Yolu Ambarı",""])")};
+test::StubAnswer Answer(const std::string& method, const std::string& body) {
+  const std::string keyName = R"({"name":"SIRANO","type":"int32"},{"name":"ADI","type":"string"})";
+  if (method == "TeslimVer") return {200, TableOf(keyName, R"([1,"Acil"],[2,"Normal"],[3,"Müşteri Alacak"])")};
+  if (method == "KargoVer") return {200, TableOf(keyName, R"([5,"Kargo"],[7,"Ambar"])")};
+  const std::string carriers = keyName + R"(,{"name":"UYARI","type":"string"})";
+  if (body.find("[7]") != std::string::npos) {
+    return {200, TableOf(carriers, R"([14,"Ostim Ambarı","İrsaliye ambardan alınır."],[15,"Konya Yolu Ambarı",""])")};
   }
-  return {200, Tablo(kargolar, "")};
+  return {200, TableOf(carriers, "")};
 }
 
-class SiparisOnayPenceresiTest : public testing::Test, protected test::QtTestHizmetleri {
+class OrderApprovalWindowTest : public testing::Test, protected test::QtTestServices {
  protected:
-  SiparisOnayPenceresiTest() : sunucu(Cevap) {
+  OrderApprovalWindowTest() : server(Answer) {
     bagc.Params().HostName = "127.0.0.1";
-    bagc.Params().Port = std::to_string(sunucu.Port());
+    bagc.Params().Port = std::to_string(server.Port());
     sbilgi.SetADI("AHMET");
     sbilgi.SetCariAdi("YILDIZ OTO");
   }
 
-  test::StubServer sunucu;
+  test::StubServer server;
   Connection bagc;
   TSonucBilgisi sbilgi;
 };
 
-TEST_F(SiparisOnayPenceresiTest, ACargoTypeClickedAndACarrierChosenReachTheLogic) {
-  TONAYSIP onay(bagc, "Vadesi geçmiş bakiyeniz var.", sbilgi, "1.234,50");
-  SiparisOnayPenceresi pencere(onay, nullptr);
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-  EXPECT_EQ(pencere.windowTitle(), "Sipariş Onay");
-  EXPECT_EQ(pencere.size(), QSize(894, 526));
-  EXPECT_TRUE(pencere.windowFlags().testFlag(Qt::Tool));
+TEST_F(OrderApprovalWindowTest, ACargoTypeClickedAndACarrierChosenReachTheLogic) {
+  TONAYSIP approval(bagc, "Vadesi geçmiş bakiyeniz var.", sbilgi, "1.234,50");
+  OrderApprovalWindow window(approval, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.windowTitle(), "Sipariş Onay");
+  EXPECT_EQ(window.size(), QSize(894, 526));
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::Tool));
 
-  QRadioButton* normal = test::MetniOlan<QRadioButton>(pencere, "Normal");
+  QRadioButton* normal = test::WithText<QRadioButton>(window, "Normal");
   ASSERT_NE(normal, nullptr);
   EXPECT_TRUE(normal->isChecked()) << "the second delivery state is preselected";
-  EXPECT_NE(test::MetniOlan<QLabel>(pencere, "Kullanıcı: AHMET\nCari     : YILDIZ OTO\nTutar    : 1.234,50"), nullptr);
-  EXPECT_NE(test::MetniOlan<QLabel>(pencere, "Vadesi geçmiş bakiyeniz var."), nullptr);
+  EXPECT_NE(test::WithText<QLabel>(window, "Kullanıcı: AHMET\nCari     : YILDIZ OTO\nTutar    : 1.234,50"), nullptr);
+  EXPECT_NE(test::WithText<QLabel>(window, "Vadesi geçmiş bakiyeniz var."), nullptr);
 
-  QRadioButton* ambar = test::MetniOlan<QRadioButton>(pencere, "Ambar");
-  ASSERT_NE(ambar, nullptr);
-  QTest::mouseClick(ambar, Qt::LeftButton);
-  EXPECT_EQ(onay.boxkargo.ItemIndex(), 1);
-  QComboBox* liste = &test::Named<QComboBox>(pencere, "kargocombo");
-  ASSERT_EQ(liste->count(), 3);
-  EXPECT_EQ(liste->itemText(1), "Ostim Ambarı");
+  QRadioButton* depot = test::WithText<QRadioButton>(window, "Ambar");
+  ASSERT_NE(depot, nullptr);
+  QTest::mouseClick(depot, Qt::LeftButton);
+  EXPECT_EQ(approval.boxkargo.ItemIndex(), 1);
+  QComboBox* list = &test::Named<QComboBox>(window, "kargocombo");
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->itemText(1), "Ostim Ambarı");
 
-  liste->setFocus();
-  QTest::keyClick(liste, Qt::Key_Down);  // the blank entry first
-  QTest::keyClick(liste, Qt::Key_Down);
-  EXPECT_EQ(onay.kargocombo.ItemIndex(), 1);
-  EXPECT_NE(test::MetniOlan<QLabel>(pencere, "İrsaliye ambardan alınır."), nullptr) << "the carrier's warning shows";
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);  // the blank entry first
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(approval.kargocombo.ItemIndex(), 1);
+  EXPECT_NE(test::WithText<QLabel>(window, "İrsaliye ambardan alınır."), nullptr) << "the carrier's warning shows";
 
-  QTest::keyClicks(&test::Named<QPlainTextEdit>(pencere, "aciklamagir"), "Sabah teslim");
-  EXPECT_EQ(onay.aciklamagir.Text(), "Sabah teslim");
+  QTest::keyClicks(&test::Named<QPlainTextEdit>(window, "aciklamagir"), "Sabah teslim");
+  EXPECT_EQ(approval.aciklamagir.Text(), "Sabah teslim");
 
-  QPushButton& evet = test::Named<QPushButton>(pencere, "Button1");
-  EXPECT_EQ(evet.text(), "Evet");
-  evet.click();
+  QPushButton& yes = test::Named<QPushButton>(window, "Button1");
+  EXPECT_EQ(yes.text(), "Evet");
+  yes.click();
   EXPECT_TRUE(dialogs.shownDialogs.empty());
-  EXPECT_EQ(onay.ModalResult(), mrOk);
-  EXPECT_EQ(onay.td, 2);
-  EXPECT_EQ(onay.kt, 7);
-  EXPECT_EQ(onay.KN, 14);
-  EXPECT_FALSE(pencere.isVisible()) << "OK closes the window";
+  EXPECT_EQ(approval.ModalResult(), mrOk);
+  EXPECT_EQ(approval.td, 2);
+  EXPECT_EQ(approval.kt, 7);
+  EXPECT_EQ(approval.KN, 14);
+  EXPECT_FALSE(window.isVisible()) << "OK closes the window";
 }
 
-TEST_F(SiparisOnayPenceresiTest, EvetWithoutACarrierWarnsAndPutsTheFocusOnTheList) {
-  TONAYSIP onay(bagc, "", sbilgi, "0,00");
-  SiparisOnayPenceresi pencere(onay, nullptr);
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-  pencere.activateWindow();
-  QTest::mouseClick(test::MetniOlan<QRadioButton>(pencere, "Kargo"), Qt::LeftButton);
-  QComboBox* liste = &test::Named<QComboBox>(pencere, "kargocombo");
-  EXPECT_EQ(liste->count(), 1) << "only the blank entry";
+TEST_F(OrderApprovalWindowTest, EvetWithoutACarrierWarnsAndPutsTheFocusOnTheList) {
+  TONAYSIP approval(bagc, "", sbilgi, "0,00");
+  OrderApprovalWindow window(approval, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QTest::mouseClick(test::WithText<QRadioButton>(window, "Kargo"), Qt::LeftButton);
+  QComboBox* list = &test::Named<QComboBox>(window, "kargocombo");
+  EXPECT_EQ(list->count(), 1) << "only the blank entry";
 
-  test::Named<QPushButton>(pencere, "Button1").click();
+  test::Named<QPushButton>(window, "Button1").click();
   ASSERT_EQ(dialogs.shownDialogs.size(), 1u);
-  EXPECT_EQ(dialogs.shownDialogs[0].metin, "Lütfen Kargo  Seçiniz !");
-  EXPECT_TRUE(onay.kargocombo.Focused());
-  EXPECT_TRUE(pencere.isVisible());
+  EXPECT_EQ(dialogs.shownDialogs[0].text, "Lütfen Kargo  Seçiniz !");
+  EXPECT_TRUE(approval.kargocombo.Focused());
+  EXPECT_TRUE(window.isVisible());
 
-  const std::size_t istekler = sunucu.Requests().size();
-  QPushButton& hayir = test::Named<QPushButton>(pencere, "Button2");
-  EXPECT_EQ(hayir.text(), "Hayır");
-  hayir.click();
-  EXPECT_EQ(onay.ModalResult(), mrCancel);
-  EXPECT_FALSE(pencere.isVisible());
-  EXPECT_EQ(sunucu.Requests().size(), istekler) << "\"Hayır\" asks the server nothing";
+  const std::size_t requests = server.Requests().size();
+  QPushButton& no = test::Named<QPushButton>(window, "Button2");
+  EXPECT_EQ(no.text(), "Hayır");
+  no.click();
+  EXPECT_EQ(approval.ModalResult(), mrCancel);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(server.Requests().size(), requests) << "\"Hayır\" asks the server nothing";
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ namespace zorvat {
 namespace {
 
 // A part at 100 with 10 % and 5 % off and 20 % VAT, as the opener fills it.
-class StokAyrintiPenceresiTest : public testing::Test {
+class StockDetailWindowTest : public testing::Test {
  protected:
-  StokAyrintiPenceresiTest() {
+  StockDetailWindowTest() {
     form->kdvoran = 20;
     form->barkod.SetCaption("FRN-100051");
     form->adi.SetCaption("ARKA FREN BALATASI");
@@ -33,106 +33,106 @@ class StokAyrintiPenceresiTest : public testing::Test {
     form->indirimoran.SetCaption("İndirim: %10+5");
   }
   // The window, shown and activated as a modal showing would.
-  std::unique_ptr<StokAyrintiPenceresi> Ac() {
-    auto pencere = std::make_unique<StokAyrintiPenceresi>(*form, nullptr);
-    pencere->show();
-    QApplication::setActiveWindow(pencere.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
-    return pencere;
+  std::unique_ptr<StockDetailWindow> Ac() {
+    auto window = std::make_unique<StockDetailWindow>(*form, nullptr);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return window;
   }
-  static SayiKutusu* Kutu(QWidget& pencere, const char* ad) { return &test::Named<SayiKutusu>(pencere, ad); }
+  static NumberBox* Box(QWidget& window, const char* ad) { return &test::Named<NumberBox>(window, ad); }
 
-  test::QtTestHizmetleri hizmetler;
+  test::QtTestServices services;
   std::unique_ptr<Tstokayarinti> form = Tstokayarinti::Ac(4711);
 };
 
-TEST_F(StokAyrintiPenceresiTest, OpensWithTheAmountsAndTheQuantityReadyToBeTypedOver) {
-  auto pencere = Ac();
-  EXPECT_EQ(pencere->windowTitle(), "Sepete Ekle");
-  EXPECT_EQ(pencere->size(), QSize(662, 631));
-  SayiKutusu* adet = Kutu(*pencere, "adet");
+TEST_F(StockDetailWindowTest, OpensWithTheAmountsAndTheQuantityReadyToBeTypedOver) {
+  auto window = Ac();
+  EXPECT_EQ(window->windowTitle(), "Sepete Ekle");
+  EXPECT_EQ(window->size(), QSize(662, 631));
+  NumberBox* adet = Box(*window, "adet");
   EXPECT_TRUE(adet->hasFocus());
   EXPECT_EQ(adet->findChild<QLineEdit*>()->selectedText(), "1");
-  EXPECT_EQ(Kutu(*pencere, "indtutar")->text(), "14.50");
-  EXPECT_EQ(Kutu(*pencere, "kdvdahiltutar")->text(), "102.60");
-  EXPECT_TRUE(Kutu(*pencere, "indtutar")->isVisible());
-  EXPECT_TRUE(Kutu(*pencere, "birimfiyat")->isReadOnly());
-  EXPECT_FALSE(test::Named(*pencere, "GridPanel2").isVisible());
-  QStringList yazilar;
-  for (QLabel* etiket : pencere->findChildren<QLabel*>()) yazilar << etiket->text();
-  EXPECT_THAT(yazilar,
+  EXPECT_EQ(Box(*window, "indtutar")->text(), "14.50");
+  EXPECT_EQ(Box(*window, "kdvdahiltutar")->text(), "102.60");
+  EXPECT_TRUE(Box(*window, "indtutar")->isVisible());
+  EXPECT_TRUE(Box(*window, "birimfiyat")->isReadOnly());
+  EXPECT_FALSE(test::Named(*window, "GridPanel2").isVisible());
+  QStringList texts;
+  for (QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
+  EXPECT_THAT(texts,
               testing::IsSupersetOf({"Barkod:", "Açıklama:", "Finish Kod:", "Marka:", "Model:", "Adet:", "Fiyat:",
                                      "İndirim: %10+5", "KDV Dahil:", "Tutar:", "FRN-100051", "ARKA FREN BALATASI"}));
 
-  test::Yaz(adet, "3");
+  test::Write(adet, "3");
   EXPECT_EQ(form->adet.Value(), 3);
-  EXPECT_EQ(Kutu(*pencere, "geneltutar")->text(), "307.80");
-  EXPECT_EQ(Kutu(*pencere, "indtutar")->text(), "43.50");
+  EXPECT_EQ(Box(*window, "geneltutar")->text(), "307.80");
+  EXPECT_EQ(Box(*window, "indtutar")->text(), "43.50");
 }
 
-TEST_F(StokAyrintiPenceresiTest, F4InAReadOnlyBoxTakesTheVatOutAndEnterInThePriceDoesNothing) {
+TEST_F(StockDetailWindowTest, F4InAReadOnlyBoxTakesTheVatOutAndEnterInThePriceDoesNothing) {
   form->birimfiyat.SetValue(120);
-  auto pencere = Ac();
-  SayiKutusu* kdvdahil = Kutu(*pencere, "kdvdahiltutar");
+  auto window = Ac();
+  NumberBox* kdvdahil = Box(*window, "kdvdahiltutar");
   kdvdahil->setFocus();
   QTest::keyClick(kdvdahil, Qt::Key_F4);
-  EXPECT_EQ(Kutu(*pencere, "birimfiyat")->text(), "100.00");
+  EXPECT_EQ(Box(*window, "birimfiyat")->text(), "100.00");
   QTest::keyClick(kdvdahil, Qt::Key_F4);
-  EXPECT_EQ(Kutu(*pencere, "birimfiyat")->text(), "83.33");
+  EXPECT_EQ(Box(*window, "birimfiyat")->text(), "83.33");
   EXPECT_EQ(kdvdahil->text(), "85.50");
 
-  SayiKutusu* fiyat = Kutu(*pencere, "birimfiyat");
+  NumberBox* fiyat = Box(*window, "birimfiyat");
   fiyat->setFocus();
   QTest::keyClick(fiyat, Qt::Key_Return);
-  EXPECT_TRUE(pencere->isVisible());
+  EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(form->ModalResult(), mrNone);
 }
 
-TEST_F(StokAyrintiPenceresiTest, EnterInTheQuantityConfirmsTheModalShowing) {
-  StokAyrintiPenceresi pencere(*form, nullptr);
-  SayiKutusu* adet = Kutu(pencere, "adet");
-  QTimer::singleShot(0, &pencere, [&] {
-    QApplication::setActiveWindow(&pencere);
+TEST_F(StockDetailWindowTest, EnterInTheQuantityConfirmsTheModalShowing) {
+  StockDetailWindow window(*form, nullptr);
+  NumberBox* adet = Box(window, "adet");
+  QTimer::singleShot(0, &window, [&] {
+    QApplication::setActiveWindow(&window);
     adet->selectAll();
-    test::Yaz(adet, "4");
+    test::Write(adet, "4");
     QTest::keyClick(adet, Qt::Key_Return);
   });
-  EXPECT_EQ(pencere.ModalGoster(), mrOk);
+  EXPECT_EQ(window.ShowModal(), mrOk);
   EXPECT_EQ(form->adet.Value(), 4);
   EXPECT_EQ(form->ModalResult(), mrOk);
 }
 
-TEST_F(StokAyrintiPenceresiTest, ARepresentativeTypesThePriceAndTheRates) {
-  form->FiyatlariAc(true);
-  auto pencere = Ac();
-  EXPECT_TRUE(test::Named(*pencere, "GridPanel2").isVisible());
-  SayiKutusu* fiyat = Kutu(*pencere, "birimfiyat");
+TEST_F(StockDetailWindowTest, ARepresentativeTypesThePriceAndTheRates) {
+  form->OpenPrices(true);
+  auto window = Ac();
+  EXPECT_TRUE(test::Named(*window, "GridPanel2").isVisible());
+  NumberBox* fiyat = Box(*window, "birimfiyat");
   EXPECT_FALSE(fiyat->isReadOnly());
   fiyat->setFocus();
   fiyat->selectAll();
-  test::Yaz(fiyat, "200");
+  test::Write(fiyat, "200");
   EXPECT_EQ(form->birimfiyat.Value(), 200);
-  EXPECT_EQ(Kutu(*pencere, "kdvdahiltutar")->text(), "205.20");
+  EXPECT_EQ(Box(*window, "kdvdahiltutar")->text(), "205.20");
 
-  SayiKutusu* oran3 = Kutu(*pencere, "edindirim3");
+  NumberBox* oran3 = Box(*window, "edindirim3");
   oran3->setFocus();
   oran3->selectAll();
-  test::Yaz(oran3, "50");
+  test::Write(oran3, "50");
   EXPECT_EQ(form->edindirim3.Value(), 50);
-  EXPECT_EQ(Kutu(*pencere, "kdvdahiltutar")->text(), "102.60");
+  EXPECT_EQ(Box(*window, "kdvdahiltutar")->text(), "102.60");
 
-  QPushButton& vazgec = test::Named<QPushButton>(*pencere, "ParcaliTus2");
-  EXPECT_EQ(vazgec.text(), "Vazgeç");
-  vazgec.click();
+  QPushButton& cancel = test::Named<QPushButton>(*window, "ParcaliTus2");
+  EXPECT_EQ(cancel.text(), "Vazgeç");
+  cancel.click();
   EXPECT_EQ(form->ModalResult(), mrCancel);
 }
 
-TEST_F(StokAyrintiPenceresiTest, ASmallDiscountKeepsTheDiscountLineHidden) {
+TEST_F(StockDetailWindowTest, ASmallDiscountKeepsTheDiscountLineHidden) {
   form->edindirim1.SetValue(1);
   form->edindirim2.SetValue(0);
-  auto pencere = Ac();
-  EXPECT_FALSE(Kutu(*pencere, "indtutar")->isVisible());
-  EXPECT_EQ(Kutu(*pencere, "kdvdahiltutar")->text(), "118.80");
+  auto window = Ac();
+  EXPECT_FALSE(Box(*window, "indtutar")->isVisible());
+  EXPECT_EQ(Box(*window, "kdvdahiltutar")->text(), "118.80");
 }
 
 }  // namespace

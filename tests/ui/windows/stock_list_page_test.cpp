@@ -12,19 +12,19 @@
 namespace zorvat {
 namespace {
 
-TEST_F(PencereTest, TheStockListFollowsTheMainWindowsWidth) {
-  TForm1 form(ortam);
-  AnaPencere pencere(form);
-  pencere.resize(1100, 652);
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-  const GridView& stok = form.stokListesi.cxGrid1DBTableView1;
-  const auto gorunur = [&](const char* alan) {
+TEST_F(WindowTest, TheStockListFollowsTheMainWindowsWidth) {
+  TForm1 form(environment);
+  MainWindow window(form);
+  window.resize(1100, 652);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const GridView& stok = form.stockList.cxGrid1DBTableView1;
+  const auto visible = [&](const char* alan) {
     return stok.FindColumn(std::string("cxGrid1DBTableView1") + alan)->visible;
   };
-  EXPECT_TRUE(QTest::qWaitFor([&] { return gorunur("FiyatBilgisi") && !gorunur("NETFIYAT"); }, 2000));
-  pencere.resize(1300, 652);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !gorunur("FiyatBilgisi") && gorunur("NETFIYAT"); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return visible("FiyatBilgisi") && !visible("NETFIYAT"); }, 2000));
+  window.resize(1300, 652);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !visible("FiyatBilgisi") && visible("NETFIYAT"); }, 2000));
 }
 
 }  // namespace

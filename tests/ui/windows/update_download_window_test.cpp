@@ -13,24 +13,24 @@
 namespace zorvat {
 namespace {
 
-TEST_F(PencereTest, TheUpdateWindowDownloadsWhenShownAndCannotBeClosed) {
-  IndirmeAyari ayar;
-  ayar.adres = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/exe/ZorvatOtoSetup.exe";
-  ayar.dosya = std::filesystem::temp_directory_path() / "zorvat-pencere-testi-kurulum.exe";
-  Tdosyaindir indir(4, ayar);
-  DosyaIndirPenceresi pencere(indir, nullptr);
-  pencere.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
-  QTest::keyClick(&pencere, Qt::Key_Escape);
-  pencere.reject();
-  EXPECT_TRUE(pencere.isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return sonlandirma == 1; }, 10000)) << "the failed download ends the program";
-  EXPECT_TRUE(indir.basladi);
+TEST_F(WindowTest, TheUpdateWindowDownloadsWhenShownAndCannotBeClosed) {
+  DownloadSettings setting;
+  setting.address = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/exe/ZorvatOtoSetup.exe";
+  setting.file = std::filesystem::temp_directory_path() / "zorvat-pencere-testi-kurulum.exe";
+  Tdosyaindir download(4, setting);
+  UpdateDownloadWindow window(download, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::keyClick(&window, Qt::Key_Escape);
+  window.reject();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return termination == 1; }, 10000)) << "the failed download ends the program";
+  EXPECT_TRUE(download.basladi);
   ASSERT_EQ(dialogs.plainMessages.size(), 1u);
   EXPECT_THAT(dialogs.plainMessages[0], testing::StartsWith("Hata Oluştu !\r\nHata: "));
-  EXPECT_NE(test::MetniOlan<QLabel>(pencere,
-                                    "Zorvat Oto B2B Programının\nYeni versiyonu indirilecektir\nLütfen "
-                                    "Bekleyiniz...!\nVersion: 4-3"),
+  EXPECT_NE(test::WithText<QLabel>(window,
+                                   "Zorvat Oto B2B Programının\nYeni versiyonu indirilecektir\nLütfen "
+                                   "Bekleyiniz...!\nVersion: 4-3"),
             nullptr)
       << "CR LF breaks the label's lines";
 }

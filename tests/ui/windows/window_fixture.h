@@ -13,14 +13,14 @@
 
 namespace zorvat {
 
-class PencereTest : public testing::Test, protected test::QtTestHizmetleri {
+class WindowTest : public testing::Test, protected test::QtTestServices {
  protected:
-  PencereTest() {
-    ortam.ayarDosyasi = std::filesystem::temp_directory_path() / "zorvat-pencere-testi-yok" / "ayar.ini";
-    ortam.sunucuPortu = std::to_string(test::FreePort());
+  WindowTest() {
+    environment.settingsFile = std::filesystem::temp_directory_path() / "zorvat-pencere-testi-yok" / "ayar.ini";
+    environment.serverPort = std::to_string(test::FreePort());
   }
 
-  IstemciOrtami ortam;
+  ClientEnvironment environment;
 };
 
 }  // namespace zorvat
