@@ -68,7 +68,7 @@ Tdosyaindir::Tdosyaindir(int _y, DownloadSettings setting) : setting_(std::move(
   SetCaption("Dosya İndir");
   sLabel1.SetCaption(
       "Zorvat Oto B2B Programının\r\nYeni versiyonu indirilecektir\r\nLütfen Bekleyiniz...!\r\nVersion: " +
-      std::to_string(_y) + "-" + std::to_string(yapi::kIstemciSurumu));
+      std::to_string(_y) + "-" + std::to_string(config::kClientVersion));
 }
 
 void Tdosyaindir::FormActivate() {

@@ -120,7 +120,7 @@ void TForm1::BuildMenu() {
   Genelmenu.AddSeparator();
   Genelmenu.Add("N4", "Şifre Değiştirme İsteği", [this] { N4Click(); });
   Genelmenu.AddSeparator();
-  Genelmenu.Add("WebSitesi1", yapi::kUrunSitesi);
+  Genelmenu.Add("WebSitesi1", config::kProductSite);
   Genelmenu.AddSeparator();
   Genelmenu.Add("G1", "Çıkış", [this] { G1Click(); });
   Genelmenu.AddSeparator();

@@ -20,8 +20,8 @@ Addresses& Current() {
 }
 
 void WriteOfficeProfile() {
-  Current() = {yapi::kOfisLanAdresi, std::string("http://") + yapi::kOfisWebHost + "/",
-               std::string("http://") + yapi::kOfisWebHost + "/resimgoster.ashx?id="};
+  Current() = {config::kOfficeLanAddress, std::string("http://") + config::kOfficeWebHost + "/",
+               std::string("http://") + config::kOfficeWebHost + "/resimgoster.ashx?id="};
 }
 
 }  // namespace
@@ -31,12 +31,12 @@ const std::string& WebAdresi() { return Current().web; }
 const std::string& ResimAdresi() { return Current().picture; }
 
 void WriteInternetProfile() {
-  Current() = {yapi::kSunucuHost, std::string("http://") + yapi::kWebHost + "/",
-               std::string("http://") + yapi::kResimHost + "/resimgoster.ashx?id="};
+  Current() = {config::kServerHost, std::string("http://") + config::kWebHost + "/",
+               std::string("http://") + config::kPictureHost + "/resimgoster.ashx?id="};
 }
 
 bool ChooseAddressProfile(const std::string& disIp) {
-  if (Trim(disIp) != yapi::kOfisDisIp) return false;
+  if (Trim(disIp) != config::kOfficePublicAddress) return false;
   WriteOfficeProfile();
   return true;
 }

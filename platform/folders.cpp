@@ -4,9 +4,12 @@
 #include "platform/machine_identity.h"
 
 #ifdef _WIN32
+// Windows wants its headers in this order.
+// clang-format off
+#include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
+// clang-format on
 #else
 #include <cstdlib>
 #include <fstream>

@@ -23,8 +23,8 @@ std::string FormatAddress(const AdapterAddress& address) {
 // An empty entry of the table never matches, so a machine without any identity is not taken
 // for one of them.
 std::string ApplyAlias(std::string identity) {
-  for (std::string_view alias : {yapi::kTakmaDiskSeri1, yapi::kTakmaDiskSeri2}) {
-    if (!alias.empty() && identity == alias) return yapi::kTakmaBilgisayarId;
+  for (std::string_view alias : {config::kAliasDiskSerial1, config::kAliasDiskSerial2}) {
+    if (!alias.empty() && identity == alias) return config::kAliasComputerId;
   }
   return identity;
 }

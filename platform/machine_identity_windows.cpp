@@ -1,13 +1,17 @@
 // The machine as Windows reports it: computer and user name, Windows Sockets 1.1 name
 // resolution, the first physical disk through WMI and the adapters through NetBIOS.
-#include <algorithm>
-#include <memory>
+// Windows wants its headers in this order.
+// clang-format off
+#include <winsock2.h>
+#include <windows.h>
 #include <nb30.h>
 #include <objbase.h>
 #include <oleauto.h>
+// clang-format on
+
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
-#include <windows.h>
-#include <winsock2.h>
 
 #include "platform/machine_identity.h"
 #include "platform/system_text.h"

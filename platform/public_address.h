@@ -25,6 +25,6 @@ struct PublicAddressOptions {
 // Asks the echo service at `url` ("http://host[:port]/path" or https) with a GET and returns its
 // answer trimmed. A try fails when nothing answers or the answer is not 200; after the last
 // failed try the result is empty.
-std::string DisIpAl(const std::string& url = yapi::kDisIpServisi, const PublicAddressOptions& option = {});
+std::string DisIpAl(const std::string& url = config::kPublicAddressService, const PublicAddressOptions& option = {});
 
 }  // namespace zorvat

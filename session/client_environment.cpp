@@ -8,8 +8,8 @@ namespace zorvat {
 
 ClientEnvironment ProgramEnvironment() {
   ClientEnvironment environment;
-  environment.serverPort = std::to_string(yapi::kUygulamaPortu);
-  environment.publicAddressService = yapi::kDisIpServisi;
+  environment.serverPort = std::to_string(config::kApplicationPort);
+  environment.publicAddressService = config::kPublicAddressService;
   environment.settingsFile = SettingsFilePath();
   environment.update.file = LocalDataFolder() / "ZorvatOtoSetup.exe";
   return environment;

@@ -181,7 +181,7 @@ void Tgirisform::RecordArrived(bool dogrusonuc) {
 }
 
 void Tgirisform::CheckRecord() {
-  if (record_.Version() != yapi::kIstemciSurumu) GuncellemeGoster();
+  if (record_.Version() != config::kClientVersion) GuncellemeGoster();
   if (!record_.Varmi()) {
     IstekFormuGoster();
     Terminate();

@@ -38,8 +38,8 @@ cat > "$work/probe.cpp" <<'CPP'
 int main() {
   std::printf("%s %s %s %s\n", zorvat::BilgisayarAdiAl().c_str(), zorvat::WindowsKullaniciAl().c_str(),
               zorvat::IcIpAl().c_str(), zorvat::BilgisayarIdAl().c_str());
-  const auto ayar = zorvat::AyarDosyasiOku();
-  if (ayar) zorvat::AyarDosyasiYaz(*ayar);
+  const auto ayar = zorvat::ReadSettingsFile();
+  if (ayar) zorvat::WriteSettingsFile(*ayar);
   std::printf("%s %s\n", zorvat::BelgelerKlasoru().string().c_str(),
               zorvat::ChromeYoluBul().string().c_str());
 }

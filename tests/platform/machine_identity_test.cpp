@@ -86,7 +86,7 @@ TEST_P(BilgisayarIdAlTest, DiskThenAdapterThenEmpty) {
   EXPECT_EQ(BilgisayarIdAl(machine), GetParam().expected);
 }
 
-const std::string kAliasSerial = yapi::kTakmaDiskSeri1;
+const std::string kAliasSerial = config::kAliasDiskSerial1;
 
 INSTANTIATE_TEST_SUITE_P(
     States, BilgisayarIdAlTest,
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentityCase{"HerSeyBasarisiz", std::nullopt, std::nullopt, ""},
                     IdentityCase{"YalnizSifirAdaptor", std::nullopt, Answers{kZero}, ""},
                     IdentityCase{"TakmaAdTablosu", " " + kAliasSerial.substr(0, 4) + " " + kAliasSerial.substr(4),
-                                 std::nullopt, yapi::kTakmaBilgisayarId}),
+                                 std::nullopt, config::kAliasComputerId}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(IdentityFunctions, GivesWhatTheMachineReports) {
