@@ -31,8 +31,8 @@ TEST(AddressesTest, OfficeAddressChoosesTheOfficeProfileAndKeepsIt) {
 
 TEST(AddressesTest, OtherDifferencesKeepTheInternetProfile) {
   WriteInternetProfile();
-  for (const std::string& ip :
-       {std::string(config::kOfficePublicAddress) + "0", std::string(), std::string("x") + config::kOfficePublicAddress}) {
+  for (const std::string& ip : {std::string(config::kOfficePublicAddress) + "0", std::string(),
+                                std::string("x") + config::kOfficePublicAddress}) {
     EXPECT_FALSE(ChooseAddressProfile(ip)) << ip;
   }
   EXPECT_EQ(SunucuAdresi(), config::kServerHost);
