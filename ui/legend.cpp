@@ -27,9 +27,9 @@ constexpr LegendItem kItems[] = {
 QLabel* Label(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(look::Tahoma(11, true));
-  QPalette tabPalette = label->palette();
-  tabPalette.setColor(QPalette::WindowText, look::kLegendText);
-  label->setPalette(tabPalette);
+  QPalette shades = label->palette();
+  shades.setColor(QPalette::WindowText, look::kLegendText);
+  label->setPalette(shades);
   return label;
 }
 

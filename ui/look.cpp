@@ -17,22 +17,22 @@ void PlaceTexts() {
 }
 
 QPalette LightPalette() {
-  QPalette tabPalette;
-  tabPalette.setColor(QPalette::Window, QColor(245, 246, 248));
-  tabPalette.setColor(QPalette::WindowText, QColor(33, 37, 41));
-  tabPalette.setColor(QPalette::Base, Qt::white);
-  tabPalette.setColor(QPalette::AlternateBase, kLightGrey);
-  tabPalette.setColor(QPalette::Text, QColor(33, 37, 41));
-  tabPalette.setColor(QPalette::Button, QColor(236, 238, 241));
-  tabPalette.setColor(QPalette::ButtonText, QColor(33, 37, 41));
-  tabPalette.setColor(QPalette::Highlight, kRedHeader);
-  tabPalette.setColor(QPalette::HighlightedText, Qt::white);
-  tabPalette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
-  tabPalette.setColor(QPalette::ToolTipText, Qt::black);
-  tabPalette.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
-  tabPalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 140, 140));
-  tabPalette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
-  return tabPalette;
+  QPalette shades;
+  shades.setColor(QPalette::Window, QColor(245, 246, 248));
+  shades.setColor(QPalette::WindowText, QColor(33, 37, 41));
+  shades.setColor(QPalette::Base, Qt::white);
+  shades.setColor(QPalette::AlternateBase, kLightGrey);
+  shades.setColor(QPalette::Text, QColor(33, 37, 41));
+  shades.setColor(QPalette::Button, QColor(236, 238, 241));
+  shades.setColor(QPalette::ButtonText, QColor(33, 37, 41));
+  shades.setColor(QPalette::Highlight, kRedHeader);
+  shades.setColor(QPalette::HighlightedText, Qt::white);
+  shades.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+  shades.setColor(QPalette::ToolTipText, Qt::black);
+  shades.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
+  shades.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 140, 140));
+  shades.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
+  return shades;
 }
 
 }  // namespace
@@ -56,6 +56,16 @@ void Apply(QApplication& application) {
   application.setStyle(QStyleFactory::create("Fusion"));
   application.setPalette(LightPalette());
   application.setFont(Tahoma(13));
+}
+
+QWidget* ColouredPanel(int height, QColor colour, QWidget* owner) {
+  auto* panel = new QWidget(owner);
+  panel->setFixedHeight(height);
+  panel->setAutoFillBackground(true);
+  QPalette shades = panel->palette();
+  shades.setColor(QPalette::Window, colour);
+  panel->setPalette(shades);
+  return panel;
 }
 
 }  // namespace zorvat::look

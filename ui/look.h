@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QWidget>
 
 class QApplication;
 
@@ -23,5 +24,8 @@ void Apply(QApplication& application);
 // Fonts by pixel size: every window sizes its texts in pixels.
 QFont Tahoma(int pixelSize, bool bold = false);
 QFont Arial(int pixelSize, bool bold = false);
+
+// A strip of the given height filled with one colour, the ground of the window's bands.
+QWidget* ColouredPanel(int height, QColor colour, QWidget* owner = nullptr);
 
 }  // namespace zorvat::look

@@ -80,9 +80,9 @@ TabBar::TabBar(PageControlState& state, QWidget* parent) : QWidget(parent), stat
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setAutoFillBackground(true);
-  QPalette tabPalette = palette();
-  tabPalette.setColor(QPalette::Window, look::kTabBackground);
-  setPalette(tabPalette);
+  QPalette shades = palette();
+  shades.setColor(QPalette::Window, look::kTabBackground);
+  setPalette(shades);
   setFont(look::Tahoma(13));
 }
 

@@ -145,28 +145,18 @@ void StockColumns(GridView& view, const MemTable& table, bool narrow) {
   view.Options().rowHeight = narrow ? 100 : 40;
 }
 
-QWidget* Panel(int heightPx, QColor colour) {
-  auto* panel = new QWidget;
-  panel->setFixedHeight(heightPx);
-  panel->setAutoFillBackground(true);
-  QPalette tabPalette = panel->palette();
-  tabPalette.setColor(QPalette::Window, colour);
-  panel->setPalette(tabPalette);
-  return panel;
-}
-
 QLabel* MakeLabel(const QString& text, const QFont& textFont, QColor colour = QColor(33, 37, 41)) {
   auto* label = new QLabel(text);
   label->setFont(textFont);
-  QPalette tabPalette = label->palette();
-  tabPalette.setColor(QPalette::WindowText, colour);
-  label->setPalette(tabPalette);
+  QPalette shades = label->palette();
+  shades.setColor(QPalette::WindowText, colour);
+  label->setPalette(shades);
   return label;
 }
 
 // The header: the logo, the user information and the general menu's button.
 QWidget* Baslik() {
-  QWidget* panel = Panel(100, Qt::white);
+  QWidget* panel = look::ColouredPanel(100, Qt::white);
   auto* layout = new QHBoxLayout(panel);
   layout->addWidget(MakeLabel("ZORVAT OTO", look::Arial(34, true), look::kRedHeader));
   layout->addSpacing(40);
@@ -194,7 +184,7 @@ QWidget* Baslik() {
 
 // The search bar: the box, its two buttons and a running busy animation.
 QWidget* SearchBar(SceneWindow& window) {
-  QWidget* panel = Panel(35, QColor(236, 238, 241));
+  QWidget* panel = look::ColouredPanel(35, QColor(236, 238, 241));
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(6, 2, 6, 2);
   auto* icon = new QLabel;
@@ -261,7 +251,7 @@ std::unique_ptr<QWidget> SampleWindow(int widthPx, bool narrow) {
   for (std::size_t i = 1; i < pages.PageCount(); ++i) control->AddPage(new QWidget);
   layout->addWidget(control, 1);
   layout->addWidget(new StateDescription);
-  QWidget* alt = Panel(40, Qt::white);
+  QWidget* alt = look::ColouredPanel(40, Qt::white);
   auto* bottomLayout = new QHBoxLayout(alt);
   bottomLayout->setContentsMargins(0, 0, 0, 0);
   auto* kayanyazi = new ScrollingText;

@@ -31,10 +31,10 @@ QLabel* RedLabel(LabelState& state, QWidget* owner) {
   auto* label = new QLabel(owner);
   label->setFont(look::Tahoma(13, true));
   label->setAutoFillBackground(true);
-  QPalette tabPalette = label->palette();
-  tabPalette.setColor(QPalette::Window, kLabelRed);
-  tabPalette.setColor(QPalette::WindowText, Qt::white);
-  label->setPalette(tabPalette);
+  QPalette shades = label->palette();
+  shades.setColor(QPalette::Window, kLabelRed);
+  shades.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(shades);
   label->setFixedHeight(24);
   Bind(label, state);
   return label;

@@ -28,16 +28,6 @@ namespace {
 constexpr int kRestoredWidth = 1350;
 constexpr int kRestoredHeight = 652;
 
-QWidget* Panel(int heightPx, QColor colour, QWidget* owner) {
-  auto* panel = new QWidget(owner);
-  panel->setFixedHeight(heightPx);
-  panel->setAutoFillBackground(true);
-  QPalette tabPalette = panel->palette();
-  tabPalette.setColor(QPalette::Window, colour);
-  panel->setPalette(tabPalette);
-  return panel;
-}
-
 QLabel* Label(const QString& text, const QFont& textFont, QWidget* owner) {
   auto* label = new QLabel(text, owner);
   label->setFont(textFont);
@@ -81,7 +71,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
 
 // Logo, the user information grid, the header banner and the general menu's split button.
 QWidget* MainWindow::Baslik() {
-  QWidget* panel = Panel(100, Qt::white, this);
+  QWidget* panel = look::ColouredPanel(100, Qt::white, this);
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(10, 6, 10, 6);
   layout->addWidget(new ZorvatLogo(false, panel));
@@ -121,7 +111,7 @@ QWidget* MainWindow::Baslik() {
 
 // The search box with its buttons, "Başka Cari Seç" and the seven busy animations.
 QWidget* MainWindow::SearchBar() {
-  QWidget* panel = Panel(35, QColor(236, 238, 241), this);
+  QWidget* panel = look::ColouredPanel(35, QColor(236, 238, 241), this);
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(6, 2, 6, 2);
   layout->setSpacing(4);
@@ -152,7 +142,7 @@ QWidget* MainWindow::SearchBar() {
 
 // The scrolling text along the bottom.
 QWidget* MainWindow::BottomStrip() {
-  QWidget* panel = Panel(40, Qt::white, this);
+  QWidget* panel = look::ColouredPanel(40, Qt::white, this);
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* kayanyazi = new ScrollingText(panel);

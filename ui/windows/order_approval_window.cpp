@@ -37,9 +37,9 @@ QFont FixedInterval(int pixelSize) {
 }
 
 void TextColour(QWidget* widget, const QColor& colour) {
-  QPalette tabPalette = widget->palette();
-  tabPalette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(tabPalette);
+  QPalette shades = widget->palette();
+  shades.setColor(QPalette::WindowText, colour);
+  widget->setPalette(shades);
 }
 
 // The choices in one row: the window is wide and low.
@@ -137,11 +137,11 @@ QWidget* OrderApprovalWindow::Summary(TONAYSIP& form) {
   auto* panel = new QFrame(this);
   panel->setFrameShape(QFrame::StyledPanel);
   panel->setAutoFillBackground(true);
-  QPalette tabPalette = panel->palette();
-  tabPalette.setColor(QPalette::Window, kSummaryBackground);
-  tabPalette.setColor(QPalette::Light, kSummaryLine);
-  tabPalette.setColor(QPalette::Dark, kSummaryLine);
-  panel->setPalette(tabPalette);
+  QPalette shades = panel->palette();
+  shades.setColor(QPalette::Window, kSummaryBackground);
+  shades.setColor(QPalette::Light, kSummaryLine);
+  shades.setColor(QPalette::Dark, kSummaryLine);
+  panel->setPalette(shades);
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(14, 8, 14, 8);
   layout->setSpacing(6);

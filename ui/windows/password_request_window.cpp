@@ -45,9 +45,9 @@ QLabel* Section(const char* baslik, QWidget* owner) {
   auto* label = new QLabel(QString::fromUtf8(baslik), owner);
   label->setFont(look::Tahoma(15, true));
   label->setAlignment(Qt::AlignCenter);
-  QPalette tabPalette = label->palette();
-  tabPalette.setColor(QPalette::WindowText, look::kRedHeader);
-  label->setPalette(tabPalette);
+  QPalette shades = label->palette();
+  shades.setColor(QPalette::WindowText, look::kRedHeader);
+  label->setPalette(shades);
   return label;
 }
 

@@ -32,9 +32,9 @@ const QColor kFrame(214, 219, 225);  // frames of the panels
 const QColor kPictureBackground(250, 251, 252);
 
 void Colour(QWidget* widget, const QColor& colour) {
-  QPalette tabPalette = widget->palette();
-  tabPalette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(tabPalette);
+  QPalette shades = widget->palette();
+  shades.setColor(QPalette::WindowText, colour);
+  widget->setPalette(shades);
 }
 
 // A caption in the dark slate colour, right-aligned before its box.
