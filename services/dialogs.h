@@ -37,7 +37,7 @@ inline constexpr int mrNoToAll = 9;
 inline constexpr int mrYesToAll = 10;
 
 // The system sound that goes with a message kind.
-enum class MessageSound : std::uint8_t { Exclamation, Error, Inform, Question };
+enum class MessageSound : std::uint8_t { Exclamation, Error, Information, Question };
 
 struct MessageButton {
   MsgDlgBtn button;

@@ -37,7 +37,7 @@ struct KindDefinition {
 constexpr std::array<KindDefinition, 4> kKinds{{
     {"Uyarı", MessageSound::Exclamation},
     {"Hata", MessageSound::Error},
-    {"Bilgi", MessageSound::Inform},
+    {"Bilgi", MessageSound::Information},
     {"Soru", MessageSound::Question},
 }};
 

@@ -33,9 +33,9 @@ namespace {
 
 // The common part of every binding: enabled, visible, hint and focus, both ways. The
 // widget-kind part shows the state's own properties in `goster`.
-class ConnectionParameters : public QObject {
+class StateLink : public QObject {
  public:
-  ConnectionParameters(QWidget* widget, ControlState& state, std::function<void()> show)
+  StateLink(QWidget* widget, ControlState& state, std::function<void()> show)
       : QObject(widget), widget_(widget), state_(&state), show_(std::move(show)) {
     NameAfter(widget, state.Name());
     changed_ = state.Changed.Connect([this] { Mirror(); });
@@ -84,7 +84,7 @@ class ConnectionParameters : public QObject {
 
 // Runs a user's action on the state unless the state is gone or is being shown.
 template <class Action>
-auto User(ConnectionParameters* connection, Action action) {
+auto User(StateLink* connection, Action action) {
   return [connection, action](auto&&... args) {
     if (connection->Alive() && !connection->Mirroring()) action(args...);
   };
@@ -108,7 +108,7 @@ int CharacterPosition(const QString& text, int unit) {
 // Keys an edit box hands to the logic's key handler: characters, Enter and Backspace.
 class KeyForwarder : public QObject {
  public:
-  KeyForwarder(QLineEdit* widget, EditState& state, ConnectionParameters* connection)
+  KeyForwarder(QLineEdit* widget, EditState& state, StateLink* connection)
       : QObject(widget), state_(state), connection_(connection) {
     widget->installEventFilter(this);
   }
@@ -127,7 +127,7 @@ class KeyForwarder : public QObject {
 
  private:
   EditState& state_;
-  ConnectionParameters* connection_;
+  StateLink* connection_;
 };
 
 QString LineEndsQt(const std::string& text) { return Q(text).replace("\r\n", "\n"); }
@@ -196,7 +196,7 @@ int VirtualKeyCode(const QKeyEvent& key) {
 // Keys of a number box reported to its state, as the windows' key handlers expect them.
 class NumberKeys : public QObject {
  public:
-  NumberKeys(NumberBox* widget, NumberEditState& state, ConnectionParameters* connection)
+  NumberKeys(NumberBox* widget, NumberEditState& state, StateLink* connection)
       : QObject(widget), widget_(widget), state_(state), connection_(connection) {
     widget->installEventFilter(this);
   }
@@ -217,7 +217,7 @@ class NumberKeys : public QObject {
  private:
   NumberBox* widget_;
   NumberEditState& state_;
-  ConnectionParameters* connection_;
+  StateLink* connection_;
 };
 
 }  // namespace
@@ -226,16 +226,16 @@ class NumberKeys : public QObject {
 
 // The program's captions break lines with CR LF.
 void Bind(QLabel* widget, LabelState& state) {
-  new ConnectionParameters(widget, state, [widget, &state] { widget->setText(LineEndsQt(state.Caption())); });
+  new StateLink(widget, state, [widget, &state] { widget->setText(LineEndsQt(state.Caption())); });
 }
 
 void Bind(QAbstractButton* widget, ButtonState& state) {
-  auto* connection = new ConnectionParameters(widget, state, [widget, &state] { widget->setText(Q(state.Caption())); });
+  auto* connection = new StateLink(widget, state, [widget, &state] { widget->setText(Q(state.Caption())); });
   QObject::connect(widget, &QAbstractButton::clicked, connection, User(connection, [&state](bool) { state.Click(); }));
 }
 
 void Bind(QCheckBox* widget, CheckBoxState& state) {
-  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+  auto* connection = new StateLink(widget, state, [widget, &state] {
     widget->setText(Q(state.Caption()));
     widget->setChecked(state.Checked());
   });
@@ -245,7 +245,7 @@ void Bind(QCheckBox* widget, CheckBoxState& state) {
 }
 
 void Bind(QComboBox* widget, ChoiceState& state) {
-  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+  auto* connection = new StateLink(widget, state, [widget, &state] {
     QStringList items;
     for (const std::string& entry : state.Items()) items << Q(entry);
     QStringList existing;
@@ -261,7 +261,7 @@ void Bind(QComboBox* widget, ChoiceState& state) {
 }
 
 void Bind(RadioGroup* widget, ChoiceState& state) {
-  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+  auto* connection = new StateLink(widget, state, [widget, &state] {
     widget->setTitle(Q(state.Caption()));
     widget->Items(state.Items());
     widget->Selected(state.ItemIndex());
@@ -271,11 +271,11 @@ void Bind(RadioGroup* widget, ChoiceState& state) {
 }
 
 void Bind(BusyAnimation* widget, BusyAnimationState& state) {
-  new ConnectionParameters(widget, state, [] {});
+  new StateLink(widget, state, [] {});
 }
 
 void Bind(QProgressBar* widget, ProgressBarState& state) {
-  new ConnectionParameters(widget, state, [widget, &state] {
+  new StateLink(widget, state, [widget, &state] {
     // QProgressBar counts in int: large files are shown in kilobytes.
     const int divisor = state.Max() > std::numeric_limits<int>::max() ? 1024 : 1;
     widget->setRange(0, static_cast<int>(state.Max() / divisor));
@@ -284,11 +284,11 @@ void Bind(QProgressBar* widget, ProgressBarState& state) {
 }
 
 void Bind(QGroupBox* widget, LabelState& state) {
-  new ConnectionParameters(widget, state, [widget, &state] { widget->setTitle(Q(state.Caption())); });
+  new StateLink(widget, state, [widget, &state] { widget->setTitle(Q(state.Caption())); });
 }
 
 void Bind(QWidget* widget, ControlState& state) {
-  new ConnectionParameters(widget, state, [] {});
+  new StateLink(widget, state, [] {});
 }
 
 // ---- Pictures
@@ -296,7 +296,7 @@ void Bind(QWidget* widget, ControlState& state) {
 void Bind(QLabel* widget, PictureState& state) {
   const QPixmap design = widget->pixmap();
   auto displayed = std::make_shared<std::string>();
-  new ConnectionParameters(widget, state, [widget, &state, design, displayed] {
+  new StateLink(widget, state, [widget, &state, design, displayed] {
     if (state.Bytes() == *displayed) return;
     *displayed = state.Bytes();
     if (state.Bytes().empty()) {
@@ -312,13 +312,13 @@ void Bind(QLabel* widget, PictureState& state) {
 }
 
 void Bind(TAsyncResim* widget, UrlPictureState& state) {
-  new ConnectionParameters(widget, state, [widget, &state] { widget->SetUrl(state.Url()); });
+  new StateLink(widget, state, [widget, &state] { widget->SetUrl(state.Url()); });
 }
 
 // ---- Edits
 
 void Bind(QLineEdit* widget, EditState& state) {
-  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+  auto* connection = new StateLink(widget, state, [widget, &state] {
     const QString text = Q(state.Text());
     if (widget->text() != text) widget->setText(text);
     widget->setReadOnly(state.ReadOnly());
@@ -345,7 +345,7 @@ void Bind(QLineEdit* widget, EditState& state) {
 }
 
 void Bind(QPlainTextEdit* widget, MemoState& state) {
-  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+  auto* connection = new StateLink(widget, state, [widget, &state] {
     const QString text = LineEndsQt(state.Text());
     if (widget->toPlainText() != text) widget->setPlainText(text);
     widget->setReadOnly(state.ReadOnly());
@@ -393,7 +393,7 @@ QValidator::State NumberBox::validate(QString& input, int&) const {
 }
 
 void Bind(NumberBox* widget, NumberEditState& state) {
-  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
+  auto* connection = new StateLink(widget, state, [widget, &state] {
     // Setting even the same limits or value rewrites the text under the user's caret.
     widget->Format(state.DisplayFormat());
     const bool limited = state.Minimum() < state.Maximum();
@@ -415,18 +415,19 @@ QDateTime SerialFromDate(double serial) {
   return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(gun)), QTime(0, 0)).addSecs(seconds);
 }
 
-double SerialToDate(const QDateTime& elapsed) {
-  const double gun = static_cast<double>(QDate(1899, 12, 30).daysTo(elapsed.date()));
-  return gun + elapsed.time().msecsSinceStartOfDay() / 86400000.0;
+double SerialToDate(const QDateTime& dateTime) {
+  const double gun = static_cast<double>(QDate(1899, 12, 30).daysTo(dateTime.date()));
+  return gun + dateTime.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 void Bind(QDateTimeEdit* widget, DateEditState& state) {
-  auto* connection = new ConnectionParameters(widget, state, [widget, &state] {
-    const QDateTime elapsed = SerialFromDate(state.Date());
-    if (widget->dateTime() != elapsed) widget->setDateTime(elapsed);
+  auto* connection = new StateLink(widget, state, [widget, &state] {
+    const QDateTime dateTime = SerialFromDate(state.Date());
+    if (widget->dateTime() != dateTime) widget->setDateTime(dateTime);
   });
-  QObject::connect(widget, &QDateTimeEdit::dateTimeChanged, connection,
-                   User(connection, [&state](const QDateTime& elapsed) { state.EditedByUser(SerialToDate(elapsed)); }));
+  QObject::connect(
+      widget, &QDateTimeEdit::dateTimeChanged, connection,
+      User(connection, [&state](const QDateTime& dateTime) { state.EditedByUser(SerialToDate(dateTime)); }));
 }
 
 // ---- Radio group

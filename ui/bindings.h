@@ -96,6 +96,6 @@ void ShowPopupMenu(PopupMenuState& menu, const QPoint& where, QWidget* owner = n
 
 // Day serials (days since 30 December 1899, the fraction the time) and Qt's date-times.
 QDateTime SerialFromDate(double serial);
-double SerialToDate(const QDateTime& elapsed);
+double SerialToDate(const QDateTime& dateTime);
 
 }  // namespace zorvat

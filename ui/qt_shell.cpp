@@ -35,7 +35,7 @@ void QtShell::PlaySound(MessageSound sound) {
     case MessageSound::Error:
       MessageBeep(MB_ICONHAND);
       return;
-    case MessageSound::Inform:
+    case MessageSound::Information:
       MessageBeep(MB_ICONASTERISK);
       return;
     case MessageSound::Question:

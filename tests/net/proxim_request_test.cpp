@@ -20,7 +20,7 @@ const std::string kInformation =
     R"("FSaticiAdi":"","FBilgiSayarAdi":"","FDisip":"","FIcip":"","FBilgisayarKullanici":"",)"
     R"("FMusteriTipi":2,"FVersion":3}})";
 
-std::unique_ptr<TSonucBilgisi> Inform() {
+std::unique_ptr<TSonucBilgisi> SampleRecord() {
   auto bilgi = std::make_unique<TSonucBilgisi>();
   bilgi->SetBILGISAYARID("ZV-1");
   bilgi->SetSirano(12);
@@ -97,12 +97,14 @@ std::vector<RequestCase> AllRequests() {
                                 "satır 1,\"satır 2\"");
        },
        Body(R"("ZV-1","Konu","F","A1","A2","I","S","T","X","V","N","Y","K","P","M","","satır 1,\"satır 2\"")")},
-      {"StokAraGetir", [](auto& p) { p.StokAraGetir("FREN BALATA", Inform()); },
+      {"StokAraGetir", [](auto& p) { p.StokAraGetir("FREN BALATA", SampleRecord()); },
        Body(R"("FREN BALATA",)" + kInformation)},
       {"YenilerVer2", [](auto& p) { p.YenilerVer2(1042); }, Body("1042")},
       {"KampanyaliVer2", [](auto& p) { p.KampanyaliVer2(1042, 4); }, Body("1042,4")},
       {"SepetEkle2",
-       [](auto& p) { p.SepetEkle2(Inform(), 1042, 101, "BRK-1", "ÖN BALATA", 3, 20, 412.5, 10, 12, 1, 5, 0, 2.5); },
+       [](auto& p) {
+         p.SepetEkle2(SampleRecord(), 1042, 101, "BRK-1", "ÖN BALATA", 3, 20, 412.5, 10, 12, 1, 5, 0, 2.5);
+       },
        Body(kInformation + R"(,1042,101,"BRK-1","ÖN BALATA",3,20,412.5,10,12,1,5,0,2.5)")},
       {"ResimVer5", [length](auto& p) mutable { p.ResimVer5(101, length); }, Body("101")},
       {"StokHareketVer", [](auto& p) { p.StokHareketVer(1042, 101); }, Body("1042,101")},
@@ -110,15 +112,17 @@ std::vector<RequestCase> AllRequests() {
       {"CariVadeGunGecmismiBul", [](auto& p) { p.CariVadeGunGecmismiBul(1042); }, Body("1042")},
       {"SepetSecimGuncelle", [](auto& p) { p.SepetSecimGuncelle(77, 1); }, Body("77,1")},
       {"SepetGuncelle2",
-       [](auto& p) { p.SepetGuncelle2(Inform(), 1042, 0, "BRK-1", "ÖN BALATA", 1.5, 20, 99.99, 0, 12, 77, 0, 0, 0); },
+       [](auto& p) {
+         p.SepetGuncelle2(SampleRecord(), 1042, 0, "BRK-1", "ÖN BALATA", 1.5, 20, 99.99, 0, 12, 77, 0, 0, 0);
+       },
        Body(kInformation + R"(,1042,0,"BRK-1","ÖN BALATA",1.5,20,99.99,0,12,77,0,0,0)")},
-      {"SepetSatirSil", [](auto& p) { p.SepetSatirSil(Inform(), 77, "BRK-1-ÖN BALATA"); },
+      {"SepetSatirSil", [](auto& p) { p.SepetSatirSil(SampleRecord(), 77, "BRK-1-ÖN BALATA"); },
        Body(kInformation + R"(,77,"BRK-1-ÖN BALATA")")},
-      {"SepetHepsiniSil", [](auto& p) { p.SepetHepsiniSil(Inform()); }, Body(kInformation)},
+      {"SepetHepsiniSil", [](auto& p) { p.SepetHepsiniSil(SampleRecord()); }, Body(kInformation)},
       {"TeslimVer", [](auto& p) { p.TeslimVer(); }, Body("")},
       {"KargoVer", [](auto& p) { p.KargoVer(); }, Body("")},
       {"KargolarVer", [](auto& p) { p.KargolarVer(2); }, Body("2")},
-      {"SiparisKaydet", [](auto& p) { p.SiparisKaydet(Inform(), 1042, 1, 2, "Öğleden önce", 12, 5); },
+      {"SiparisKaydet", [](auto& p) { p.SiparisKaydet(SampleRecord(), 1042, 1, 2, "Öğleden önce", 12, 5); },
        Body(kInformation + R"(,1042,1,2,"Öğleden önce",12,5)")},
       {"OncekiSiparisler", [](auto& p) { p.OncekiSiparisler(1042); }, Body("1042")},
       {"SiparisAyrintisi2", [](auto& p) { p.SiparisAyrintisi2(1042, 5001); }, Body("1042,5001")},
@@ -129,28 +133,28 @@ std::vector<RequestCase> AllRequests() {
       {"SanalposSiranoVer", [](auto& p) { p.SanalposSiranoVer(7001); }, Body("7001")},
       {"SAnalPosPdfVer", [length](auto& p) mutable { p.SAnalPosPdfVer(3, length); }, Body("3")},
       {"BakiyelerVer2", [](auto& p) { p.BakiyelerVer2(1042); }, Body("1042")},
-      {"BakiyeDuzenle", [](auto& p) { p.BakiyeDuzenle(Inform(), 101, 0, 5001, 4, 2, "BRK-1"); },
+      {"BakiyeDuzenle", [](auto& p) { p.BakiyeDuzenle(SampleRecord(), 101, 0, 5001, 4, 2, "BRK-1"); },
        Body(kInformation + R"(,101,0,5001,4,2,"BRK-1")")},
-      {"BakiyeDegistir", [](auto& p) { p.BakiyeDegistir(Inform(), 101, 0, 5001, 4, 2, "BRK-1"); },
+      {"BakiyeDegistir", [](auto& p) { p.BakiyeDegistir(SampleRecord(), 101, 0, 5001, 4, 2, "BRK-1"); },
        Body(kInformation + R"(,101,0,5001,4,2,"BRK-1")")},
       {"BakiyeFiyatDegistir",
-       [](auto& p) { p.BakiyeFiyatDegistir(Inform(), 101, 0, 5001, 4, 2, "BRK-1", 120.75, 7.5); },
+       [](auto& p) { p.BakiyeFiyatDegistir(SampleRecord(), 101, 0, 5001, 4, 2, "BRK-1", 120.75, 7.5); },
        Body(kInformation + R"(,101,0,5001,4,2,"BRK-1",120.75,7.5)")},
       {"TumSiparislerVer", [](auto& p) { p.TumSiparislerVer(1042, 101); }, Body("1042,101")},
       {"CariEkstreVer", [](auto& p) { p.CariEkstreVer(1042); }, Body("1042")},
-      {"CariAra", [](auto& p) { p.CariAra(Inform(), "GÜNEŞ"); }, Body(kInformation + R"(,"GÜNEŞ")")},
-      {"CariSepetVer", [](auto& p) { p.CariSepetVer(Inform(), 3); }, Body(kInformation + ",3")},
-      {"SepetSayisi", [](auto& p) { p.SepetSayisi(Inform()); }, Body(kInformation)},
-      {"TusSonuclariVer", [](auto& p) { p.TusSonuclariVer(Inform()); }, Body(kInformation)},
+      {"CariAra", [](auto& p) { p.CariAra(SampleRecord(), "GÜNEŞ"); }, Body(kInformation + R"(,"GÜNEŞ")")},
+      {"CariSepetVer", [](auto& p) { p.CariSepetVer(SampleRecord(), 3); }, Body(kInformation + ",3")},
+      {"SepetSayisi", [](auto& p) { p.SepetSayisi(SampleRecord()); }, Body(kInformation)},
+      {"TusSonuclariVer", [](auto& p) { p.TusSonuclariVer(SampleRecord()); }, Body(kInformation)},
       {"RaporGetir", [length](auto& p) mutable { p.RaporGetir(2, 2, 12, 1042, "Gökhan", 46000, 46030.5, length); },
        Body(R"(2,2,12,1042,"Gökhan",46000,46030.5)")},
-      {"RaporAlinanSiparisler", [](auto& p) { p.RaporAlinanSiparisler(Inform(), 46000, 46030.999); },
+      {"RaporAlinanSiparisler", [](auto& p) { p.RaporAlinanSiparisler(SampleRecord(), 46000, 46030.999); },
        Body(kInformation + ",46000,46030.999")},
-      {"RaporEnCokSatilanStoklar", [](auto& p) { p.RaporEnCokSatilanStoklar(Inform(), 45000.25, 46000); },
+      {"RaporEnCokSatilanStoklar", [](auto& p) { p.RaporEnCokSatilanStoklar(SampleRecord(), 45000.25, 46000); },
        Body(kInformation + ",45000.25,46000")},
       {"CariDurumVer", [](auto& p) { p.CariDurumVer(1042); }, Body("1042")},
       {"KayanYaziGetir", [](auto& p) { p.KayanYaziGetir(); }, Body("")},
-      {"BalonGetir", [](auto& p) { p.BalonGetir(Inform()); }, Body(kInformation)},
+      {"BalonGetir", [](auto& p) { p.BalonGetir(SampleRecord()); }, Body(kInformation)},
       {"AcilisEkranlarVer2", [](auto& p) { p.AcilisEkranlarVer2(); }, Body("")},
       {"BannerResimVer", [length](auto& p) mutable { p.BannerResimVer(length); }, Body("")},
       {"BannerResimVer2", [length](auto& p) mutable { p.BannerResimVer2(length); }, Body("")},
@@ -224,7 +228,7 @@ TEST_F(ProxyRequestTest, EchoStringAnswers) {
 
 TEST_F(ProxyRequestTest, NonFiniteNumbersAreNeverSent) {
   TServerMethods1Client proxy(&connection);
-  EXPECT_THROW(proxy.RaporAlinanSiparisler(Inform(), std::nan(""), 1), std::invalid_argument);
+  EXPECT_THROW(proxy.RaporAlinanSiparisler(SampleRecord(), std::nan(""), 1), std::invalid_argument);
   EXPECT_TRUE(server.Requests().empty());
 }
 

@@ -37,7 +37,7 @@ TEST(MessageWindowTest, CaptionsAndSoundsByKind) {
   };
   for (const Case& c :
        {Case{kWarning, "Uyarı", MessageSound::Exclamation}, Case{kError, "Hata", MessageSound::Error},
-        Case{kInformation, "Bilgi", MessageSound::Inform}, Case{kQuestion, "Soru", MessageSound::Question}}) {
+        Case{kInformation, "Bilgi", MessageSound::Information}, Case{kQuestion, "Soru", MessageSound::Question}}) {
     const MessageWindow p = PrepareMessageWindow("x", c.kind, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     EXPECT_EQ(p.baslik, c.baslik);
     EXPECT_EQ(p.sound, c.sound);

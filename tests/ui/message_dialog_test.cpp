@@ -111,7 +111,7 @@ TEST_F(MessageDialogTest, EachKindHasItsCaptionAndSoundAndTheTextIn15PointType) 
   const Case cases[] = {
       {0, "Uyarı", MessageSound::Exclamation},
       {1, "Hata", MessageSound::Error},
-      {2, "Bilgi", MessageSound::Inform},
+      {2, "Bilgi", MessageSound::Information},
       {3, "Soru", MessageSound::Question},
   };
   for (const Case& c : cases) {

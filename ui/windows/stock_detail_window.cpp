@@ -123,13 +123,13 @@ class PictureFrame : public QFrame {
   QLabel* top_ = nullptr;
 };
 
-struct Inform {
+struct InfoLine {
   const char* baslik;
   LabelState Tstokayarinti::*value;
 };
 
 // sLabel1 ... sLabel5 and the values the opener sets.
-const Inform kInfos[] = {
+const InfoLine kInfoLines[] = {
     {"Barkod:", &Tstokayarinti::barkod}, {"Açıklama:", &Tstokayarinti::adi}, {"Finish Kod:", &Tstokayarinti::finishkod},
     {"Marka:", &Tstokayarinti::marka},   {"Model:", &Tstokayarinti::model},
 };
@@ -207,7 +207,7 @@ QWidget* StockDetailWindow::TopPanel() {
   infos->setColumnStretch(1, 1);
   infos->setRowStretch(0, 1);
   int line = 1;
-  for (const Inform& bilgi : kInfos) {
+  for (const InfoLine& bilgi : kInfoLines) {
     auto* baslik = Baslik(QString::fromUtf8(bilgi.baslik), panel, 13);
     infos->addWidget(baslik, line, 0);
     auto* value = new QLabel(panel);
