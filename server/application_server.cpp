@@ -10,6 +10,9 @@ namespace zorvat::server {
 namespace {
 
 constexpr std::size_t kMaxRequestBytes = 16 * 1024 * 1024;
+// Each keep-alive connection holds a worker while it is open: enough workers that clients
+// idling between calls do not keep a fresh caller waiting.
+constexpr std::size_t kWorkers = 64;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
   http_->set_tcp_nodelay(true);
   RefusePortSharing(*http_);
   http_->set_keep_alive_max_count(100000);
+  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http_->set_payload_max_length(kMaxRequestBytes);
   http_->Post(R"(/datasnap/rest/TServerMethods1/([^/]*))",
               [this](const httplib::Request& request, httplib::Response& response) {
