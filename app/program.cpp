@@ -44,6 +44,8 @@ void PrepareWebBrowser() {
 #ifndef _WIN32
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
+  // The browser's own texts (form hints, messages) in Turkish too.
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--lang=tr");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #
 #   tools/run.sh           this computer logs in as the customer AHMET
 #   tools/run.sh MURAT     ... as the sales representative MURAT (OZAN: with price rights)
+#   KEEP_LOCALE=1 tools/run.sh   with this machine's locale instead of the Turkish one
 #
 # On a machine without a display, start it under Xvfb: xvfb-run -a tools/run.sh
 set -euo pipefail
@@ -32,4 +33,8 @@ if ! demo_server_start "$server" "$database" 9090 8080 "$build/demo-server.log";
   exit 1
 fi
 echo "run: this computer ($computer_id) logs in as $user, password 1234"
+# A Turkish user's separators (1.751,19) unless KEEP_LOCALE=1 keeps the machine's own.
+if [ "${KEEP_LOCALE:-0}" != 1 ] && locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
+  export LC_ALL=tr_TR.UTF-8
+fi
 "$build/app/zorvatoto"

@@ -10,7 +10,7 @@ packages=(
   poppler-utils sqlite3 python3
   g++-mingw-w64-x86-64-posix
   qt6-base-dev libfreexl-dev fonts-liberation2
-  qt6-webengine-dev xvfb xauth
+  qt6-webengine-dev qt6-translations-l10n xvfb xauth locales
 )
 
 missing=()
@@ -19,7 +19,10 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-if [ ${#missing[@]} -eq 0 ]; then
+# The demonstration runs with the Turkish locale, so it shows the separators a Turkish user sees.
+has_turkish_locale() { locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; }
+
+if [ ${#missing[@]} -eq 0 ] && has_turkish_locale; then
   exit 0
 fi
 
@@ -28,10 +31,16 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null; then
   as_root=(sudo)
 else
-  echo "setup: these packages are missing and there is neither root nor sudo: ${missing[*]}" >&2
+  echo "setup: missing and there is neither root nor sudo: ${missing[*]:-} tr_TR.UTF-8" >&2
   exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if ! has_turkish_locale; then
+  echo "setup: generating the tr_TR.UTF-8 locale"
+  "${as_root[@]}" localedef -i tr_TR -c -f UTF-8 tr_TR.UTF-8
+fi

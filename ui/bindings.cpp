@@ -22,6 +22,7 @@
 #include "ui/animations.h"
 #include "ui/async_picture.h"
 #include "ui/qt_text.h"
+#include "ui/turkish_texts.h"
 
 namespace zorvat {
 
@@ -421,6 +422,7 @@ double SerialToDate(const QDateTime& dateTime) {
 }
 
 void Bind(QDateTimeEdit* widget, DateEditState& state) {
+  widget->setLocale(TurkishLocale());
   auto* connection = new StateLink(widget, state, [widget, &state] {
     const QDateTime dateTime = SerialFromDate(state.Date());
     if (widget->dateTime() != dateTime) widget->setDateTime(dateTime);

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "ui/turkish_texts.h"
+
 namespace zorvat::look {
 
 namespace {
@@ -56,6 +58,7 @@ void Apply(QApplication& application) {
   application.setStyle(QStyleFactory::create("Fusion"));
   application.setPalette(LightPalette());
   application.setFont(Tahoma(13));
+  InstallTurkishTexts(application);
 }
 
 QWidget* ColouredPanel(int height, QColor colour, QWidget* owner) {

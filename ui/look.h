@@ -18,7 +18,8 @@ inline const QColor kLegendText(67, 76, 88);      // the status legend
 inline const QColor kCounterRed(255, 59, 48);     // tab counters, bright enough on dark tabs
 inline const QColor kTabBackground(44, 62, 80);   // tab bar behind the tabs
 
-// Fusion style, a light palette, fonts, and the tab painter for every tab bar.
+// Fusion style, a light palette, fonts, the tab painter for every tab bar, and the
+// toolkit's own texts in Turkish.
 void Apply(QApplication& application);
 
 // Fonts by pixel size: every window sizes its texts in pixels.

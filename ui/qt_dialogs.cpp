@@ -39,8 +39,10 @@ void QtDialogs::ShowWarning(const std::string& text) {
 
 std::optional<std::string> QtDialogs::AskSaveFile(const SaveFileRequest& request) {
   const QString filter = QString::fromStdString(request.filterDescription + " (" + request.filterPattern + ")");
+  // The toolkit's own dialog: the system's would speak the system's language.
   const QString chosen =
-      QFileDialog::getSaveFileName(Owner(), QString(), QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
+      QFileDialog::getSaveFileName(Owner(), QString(), QString(), filter, nullptr,
+                                   QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();
 }
