@@ -24,11 +24,6 @@ ServerCall ServerCall::OnCopyOf(const Connection& main, int show) {
   return ServerCall(std::shared_ptr<Connection>(main.Clone()), show);
 }
 
-ServerCall::ServerCall(ServerCall&& other) noexcept
-    : copy_(std::move(other.copy_)),
-      connection_(std::exchange(other.connection_, nullptr)),
-      open_(std::exchange(other.open_, false)) {}
-
 ServerCall::~ServerCall() {
   proxy_.reset();
   if (connection_ != nullptr) connection_->Close();

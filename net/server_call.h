@@ -28,10 +28,8 @@ class ServerCall {
   static ServerCall OpenedWithoutTest(Connection& connection);
   // The proxy dies first, then the connection closes.
   ~ServerCall();
-  ServerCall(ServerCall&&) noexcept;
   ServerCall(const ServerCall&) = delete;
   ServerCall& operator=(const ServerCall&) = delete;
-  ServerCall& operator=(ServerCall&&) = delete;
 
   // Whether the connection test succeeded; without it there is no proxy.
   bool Open() const { return open_; }
