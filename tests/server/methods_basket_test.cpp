@@ -22,7 +22,7 @@ struct BasketLine {
   double oran1, oran2;
 };
 
-class BasketPage : public testing::Test {
+class BasketMethods : public testing::Test {
  protected:
   // SepetEkle2 with the fourteen parameters in their order.
   Result Add(const TSonucBilgisi& session, std::int32_t carino, std::int64_t stokno, double miktar, double fiyat,
@@ -67,7 +67,7 @@ struct AmountSample {
 };
 
 // A representative's line takes his price and rates; its amounts are the add dialog's.
-TEST_F(BasketPage, LineAmountsAreTheAddDialogs) {
+TEST_F(BasketMethods, LineAmountsAreTheAddDialogs) {
   const AmountSample samples[] = {
       {3, 100, 10, 5, 43.5, 85.5, 307.8},
       {3, 9.99, 0, 0, 0, 9.99, 35.97},
@@ -89,7 +89,7 @@ TEST_F(BasketPage, LineAmountsAreTheAddDialogs) {
 }
 
 // A customer cannot set his own price: his line has the catalogue's price for his account.
-TEST_F(BasketPage, CustomersLineHasTheCataloguePrice) {
+TEST_F(BasketMethods, CustomersLineHasTheCataloguePrice) {
   server_.Call("SepetHepsiniSil", Parameters(kAhmet));
   const std::int64_t stokno = StockWithoutCampaign();
   ASSERT_EQ(Add(kAhmet, 1, stokno, 2, 0.01, 90).IntegerOf(0), 1);
@@ -111,7 +111,7 @@ TEST_F(BasketPage, CustomersLineHasTheCataloguePrice) {
   EXPECT_EQ(changing.oran1, 10);
 }
 
-TEST_F(BasketPage, RepresentativeChangesPriceAndQuantity) {
+TEST_F(BasketMethods, RepresentativeChangesPriceAndQuantity) {
   server_.Call("SepetHepsiniSil", Parameters(kMurat));
   ASSERT_EQ(Add(kMurat, 1, StockWithoutCampaign(), 1, 50, 0).IntegerOf(0), 1);
   const std::int64_t sirano = Lines(1)[0].sirano;
@@ -124,7 +124,7 @@ TEST_F(BasketPage, RepresentativeChangesPriceAndQuantity) {
 }
 
 // Unknown keys and quantities that are not positive answer 0 and change nothing.
-TEST_F(BasketPage, RefusedLinesAnswerZero) {
+TEST_F(BasketMethods, RefusedLinesAnswerZero) {
   const std::int64_t stokno = StockWithoutCampaign();
   const std::size_t once = Lines(1).size();
   const std::int64_t otherAccountsLine =
@@ -155,7 +155,7 @@ TEST_F(BasketPage, RefusedLinesAnswerZero) {
 }
 
 // Acting on an account that is not one's own is an error with a message for the user.
-TEST_F(BasketPage, OthersAccountsAreRefusedWithAMessage) {
+TEST_F(BasketMethods, OthersAccountsAreRefusedWithAMessage) {
   const std::int64_t stokno = StockWithoutCampaign();
   const TSonucBilgisi mehmet = Session(4, 2, 3);  // account 2
   const TSonucBilgisi tolga = Session(6, 4, 0);   // inactive
@@ -180,7 +180,7 @@ TEST_F(BasketPage, OthersAccountsAreRefusedWithAMessage) {
   EXPECT_EQ(Lines(1).size(), 3u);
 }
 
-TEST_F(BasketPage, TicksDeletionsAndEmptying) {
+TEST_F(BasketMethods, TicksDeletionsAndEmptying) {
   std::vector<BasketLine> lines = Lines(1);
   ASSERT_EQ(lines.size(), 3u);
   for (const BasketLine& s : lines) {
@@ -201,7 +201,7 @@ TEST_F(BasketPage, TicksDeletionsAndEmptying) {
 }
 
 // The ticked lines become one order, in one piece, and leave the basket; the unticked stay.
-TEST_F(BasketPage, OrderTakesExactlyTheTickedLines) {
+TEST_F(BasketMethods, OrderTakesExactlyTheTickedLines) {
   const std::int64_t stokno = StockWithoutCampaign();
   ASSERT_EQ(Add(kAhmet, 1, stokno, 2, 0, 0).IntegerOf(0), 1);
   std::vector<BasketLine> lines = Lines(1);
@@ -237,7 +237,7 @@ TEST_F(BasketPage, OrderTakesExactlyTheTickedLines) {
   EXPECT_FALSE(server_.Call("SiparisKaydet", Parameters(kAhmet, 1, 2, 1, "", 3, 2)).Logical(0));
 }
 
-TEST_F(BasketPage, OrderWithAnUnknownKeyIsRefusedAndChangesNothing) {
+TEST_F(BasketMethods, OrderWithAnUnknownKeyIsRefusedAndChangesNothing) {
   struct State {
     const char* reason;
     std::string body;
@@ -260,7 +260,7 @@ TEST_F(BasketPage, OrderWithAnUnknownKeyIsRefusedAndChangesNothing) {
   EXPECT_EQ(Lines(1).size(), 3u);
 }
 
-TEST_F(BasketPage, OverdueWarning) {
+TEST_F(BasketMethods, OverdueWarning) {
   const Result overdue = server_.Call("CariVadeGunGecmismiBul", Parameters(1));
   EXPECT_NE(overdue.TextOf(0).find("Vadesi geçmiş bakiyeniz"), std::string::npos) << overdue.TextOf(0);
   EXPECT_NE(overdue.TextOf(0).find(" TL "), std::string::npos);

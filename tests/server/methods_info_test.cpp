@@ -19,7 +19,7 @@ bool JpegMi(const std::string& hexText) {
   return bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
 }
 
-class Infos : public testing::Test {
+class InfoMethods : public testing::Test {
  protected:
   std::int64_t Number(const std::string& sql) const { return server_.NumberFromTheDatabase(sql); }
   void Run(const std::string& sql) const {
@@ -30,7 +30,7 @@ class Infos : public testing::Test {
   ServerFixture server_;
 };
 
-TEST_F(Infos, ScrollingTextIsTheDealersHtml) {
+TEST_F(InfoMethods, ScrollingTextIsTheDealersHtml) {
   const Result result = server_.Call("KayanYaziGetir", Parameters());
   ASSERT_EQ(result.State(), 200);
   EXPECT_NE(result.TextOf(0).find("<b>Zorvat Oto B2B</b>"), std::string::npos) << result.TextOf(0);
@@ -41,7 +41,7 @@ TEST_F(Infos, ScrollingTextIsTheDealersHtml) {
 
 // Each counter is the number of rows its page lists when it loads, so the badge and the
 // page agree; users of kind 4 get no campaign items.
-TEST_F(Infos, PageCountersMatchWhatThePagesList) {
+TEST_F(InfoMethods, PageCountersMatchWhatThePagesList) {
   struct Sample {
     const char* ad;
     TSonucBilgisi session;
@@ -74,7 +74,7 @@ TEST_F(Infos, PageCountersMatchWhatThePagesList) {
   EXPECT_GT(SuccessfulTable(server_, "BalonGetir", Parameters(Session(3, 1, 0)))->Fields(2).FloatAt(0), 0);
 }
 
-TEST_F(Infos, PageCountersOnlyForTheUsersOwnAccounts) {
+TEST_F(InfoMethods, PageCountersOnlyForTheUsersOwnAccounts) {
   const Result someoneElse = server_.Call("BalonGetir", Parameters(Session(3, 2, 0)));
   EXPECT_EQ(someoneElse.State(), 500);
   EXPECT_EQ(someoneElse.Error(), "Bu cari hesapta işlem yetkiniz yok !");
@@ -87,7 +87,7 @@ TEST_F(Infos, PageCountersOnlyForTheUsersOwnAccounts) {
 
 // The announcements in the dealer's order, pictures as JPEG files in hexadecimal text; one
 // without a picture comes with an empty text.
-TEST_F(Infos, AnnouncementsWithHexPictures) {
+TEST_F(InfoMethods, AnnouncementsWithHexPictures) {
   const Result result = server_.Call("AcilisEkranlarVer2", Parameters());
   ASSERT_EQ(result.State(), 200) << result.Body();
   EXPECT_EQ(result.Value(0)["type"].get_string().value(), "mobilstokunit.TAcilisEkranlariki");
@@ -105,7 +105,7 @@ TEST_F(Infos, AnnouncementsWithHexPictures) {
 }
 
 // Each banner's bytes with their length; a place without a banner announces length 0.
-TEST_F(Infos, BannersOfTheirPlaces) {
+TEST_F(InfoMethods, BannersOfTheirPlaces) {
   struct Sample {
     const char* method;
     int place;
@@ -129,7 +129,7 @@ TEST_F(Infos, BannersOfTheirPlaces) {
 
 // Positions count from 0 in the dealer's order; a position out of range is an error, so
 // the window keeps the advertisement it shows.
-TEST_F(Infos, OpeningAdvertisementsByPosition) {
+TEST_F(InfoMethods, OpeningAdvertisementsByPosition) {
   const Result adet = server_.Call("AcilisReklamAdet", Parameters());
   ASSERT_EQ(adet.State(), 200);
   ASSERT_EQ(adet.IntegerOf(0), Number("SELECT count(*) FROM acilis_reklam"));

@@ -16,7 +16,7 @@ const TSonucBilgisi kMurat = Session(1, 0, 1);  // representative of the odd acc
 const TSonucBilgisi kOzan = Session(2, 0, 2);   // representative of the even accounts
 const TSonucBilgisi kAhmet = Session(3, 1, 0);
 
-class Sessions : public testing::Test {
+class LoginMethods : public testing::Test {
  protected:
   TSonucBilgisi Login(const std::string& identity) {
     const Result result = server_.Call("BuyukGetir", Parameters(identity));
@@ -45,7 +45,7 @@ struct LoginSample {
   std::int32_t kind, active, carino, sellerNo;
 };
 
-TEST_F(Sessions, EachComputerGetsItsUsersRecord) {
+TEST_F(LoginMethods, EachComputerGetsItsUsersRecord) {
   const LoginSample samples[] = {
       {"DEMO-AHMET", "AHMET", 0, 1, 1, 1}, {"DEMO-MEHMET", "MEHMET", 3, 1, 2, 2}, {"DEMO-HASAN", "HASAN", 4, 1, 3, 1},
       {"DEMO-TOLGA", "TOLGA", 0, 0, 4, 2}, {"DEMO-MURAT", "MURAT", 1, 1, 0, 1},   {"DEMO-OZAN", "OZAN", 2, 1, 0, 2},
@@ -69,7 +69,7 @@ TEST_F(Sessions, EachComputerGetsItsUsersRecord) {
 
 // An unknown computer gets a record, not null, so the client shows the request form; the
 // offered version comes with it, so an outdated client updates first.
-TEST_F(Sessions, UnknownComputerGetsARecordWithoutAccount) {
+TEST_F(LoginMethods, UnknownComputerGetsARecordWithoutAccount) {
   {
     server::Database db(server_.DatabasePath());
     server::SetClientVersion(db, 4);
@@ -84,7 +84,7 @@ TEST_F(Sessions, UnknownComputerGetsARecordWithoutAccount) {
   EXPECT_EQ(Login("DEMO-AHMET").Version(), 4);
 }
 
-TEST_F(Sessions, RegisteringAComputerLogsItInAsThatUser) {
+TEST_F(LoginMethods, RegisteringAComputerLogsItInAsThatUser) {
   {
     server::Database db(server_.DatabasePath());
     server::RegisterComputer(db, "YENI-PC", "HASAN");
@@ -93,7 +93,7 @@ TEST_F(Sessions, RegisteringAComputerLogsItInAsThatUser) {
   EXPECT_FALSE(Login("DEMO-HASAN").Varmi());
 }
 
-TEST_F(Sessions, AccountCardOfTheRegisteredCustomer) {
+TEST_F(LoginMethods, AccountCardOfTheRegisteredCustomer) {
   const Result result = server_.Call("MobilCariBilgisiGetir", Parameters(0, "DEMO-AHMET"));
   ASSERT_EQ(result.State(), 200);
   const TMobilCariBilgisi card = result.TakeRecord<TMobilCariBilgisi>(0);
@@ -112,7 +112,7 @@ TEST_F(Sessions, AccountCardOfTheRegisteredCustomer) {
 }
 
 // Both mail methods keep the mail with every field in its place.
-TEST_F(Sessions, MailIsKept) {
+TEST_F(LoginMethods, MailIsKept) {
   const Result sifre =
       server_.Call("MailGonserCari", Parameters("DEMO-AHMET", "Şifre Değiştirme İsteği", "YILDIZ OTO", "Adres 1",
                                                 "Adres 2", "Yenimahalle", "Ankara", "0312", "0313", "VD", "VN",
@@ -131,7 +131,7 @@ TEST_F(Sessions, MailIsKept) {
 }
 
 // A representative sees his own customers only; a customer user his own account.
-TEST_F(Sessions, CustomerSearchShowsOnlyOnesOwnCustomers) {
+TEST_F(LoginMethods, CustomerSearchShowsOnlyOnesOwnCustomers) {
   const auto murat = Customers("CariAra", Parameters(kMurat, ""));
   const auto ozan = Customers("CariAra", Parameters(kOzan, ""));
   EXPECT_EQ(static_cast<std::int64_t>(murat->RecordCount()),
@@ -143,7 +143,7 @@ TEST_F(Sessions, CustomerSearchShowsOnlyOnesOwnCustomers) {
   EXPECT_EQ(Customers("CariAra", Parameters(Session(6, 4, 0), ""))->RecordCount(), 0u) << "inactive user";
 }
 
-TEST_F(Sessions, CustomerSearchMatchesEveryWord) {
+TEST_F(LoginMethods, CustomerSearchMatchesEveryWord) {
   for (const char* text : {"yildiz", "YILDIZ OTO", "yıldız oto", "ankara 120.01.1001"}) {
     EXPECT_EQ(Numbers(*Customers("CariAra", Parameters(kMurat, text))).count(1), 1u) << text;
   }
@@ -153,7 +153,7 @@ TEST_F(Sessions, CustomerSearchMatchesEveryWord) {
 
 // The state buttons: 1 lists customers with basket lines, 2 to 7 those with orders in that
 // state; the counters count the orders of one's own customers.
-TEST_F(Sessions, StateButtonsListAndCount) {
+TEST_F(LoginMethods, StateButtonsListAndCount) {
   const auto withBasket = Customers("CariSepetVer", Parameters(kOzan, 1));
   ASSERT_GT(withBasket->RecordCount(), 0u);
   for (std::size_t i = 0; i < withBasket->RecordCount(); ++i)
@@ -189,7 +189,7 @@ TEST_F(Sessions, StateButtonsListAndCount) {
 }
 
 // The balance travels as its amount and the side it stands on.
-TEST_F(Sessions, BalanceAndItsSide) {
+TEST_F(LoginMethods, BalanceAndItsSide) {
   const auto table = Customers("CariAra", Parameters(kMurat, "120.01.1001"));
   const MemTable& list = *table;
   ASSERT_EQ(list.RecordCount(), 1u);
