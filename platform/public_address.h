@@ -17,8 +17,8 @@ struct PublicAddressOptions {
   std::chrono::milliseconds connectTimeout{15000};
   std::chrono::milliseconds readTimeout{1500};
   // Waits between two tries; tests pass one that only records the wait.
-  std::function<void(std::chrono::milliseconds)> wait = [](std::chrono::milliseconds sure) {
-    std::this_thread::sleep_for(sure);
+  std::function<void(std::chrono::milliseconds)> wait = [](std::chrono::milliseconds duration) {
+    std::this_thread::sleep_for(duration);
   };
 };
 

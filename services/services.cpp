@@ -14,11 +14,9 @@ Services& Current() {
 
 }  // namespace
 
-Services& InstalledServices() { return Current(); }
-
 void InstallServices(Services services) {
   if (!services.wait) {
-    services.wait = [](std::chrono::milliseconds sure) { std::this_thread::sleep_for(sure); };
+    services.wait = [](std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); };
   }
   Current() = std::move(services);
 }
@@ -38,11 +36,11 @@ Shell& TheShell() {
   return *Current().shell;
 }
 
-void Wait(std::chrono::milliseconds sure) {
+void Wait(std::chrono::milliseconds duration) {
   if (Current().wait) {
-    Current().wait(sure);
+    Current().wait(duration);
   } else {
-    std::this_thread::sleep_for(sure);
+    std::this_thread::sleep_for(duration);
   }
 }
 

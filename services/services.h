@@ -21,14 +21,13 @@ struct Services {
   std::function<void()> terminate;
 };
 
-// The process-wide services; throws when a service is used before it was set.
-Services& InstalledServices();
+// Sets the process-wide services; each accessor below throws when its service was not set.
 void InstallServices(Services services);
 
 Dispatcher& TheDispatcher();
 Dialogs& TheDialogs();
 Shell& TheShell();
-void Wait(std::chrono::milliseconds sure);
+void Wait(std::chrono::milliseconds duration);
 
 // The application's default error handling: the message text in a plain message box.
 void ShowDefaultError(std::exception_ptr error);

@@ -46,7 +46,7 @@ struct Waiter {
   PublicAddressOptions Options() {
     PublicAddressOptions option;
     option.connectTimeout = milliseconds(2000);
-    option.wait = [this](milliseconds sure) { waits.push_back(sure); };
+    option.wait = [this](milliseconds duration) { waits.push_back(duration); };
     return option;
   }
 };

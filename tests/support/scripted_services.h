@@ -94,9 +94,9 @@ class ScriptedServices {
     services.dispatcher = &dispatcher;
     services.dialogs = &dialogs;
     services.shell = &shell;
-    services.wait = [this](std::chrono::milliseconds sure) {
+    services.wait = [this](std::chrono::milliseconds duration) {
       std::lock_guard lock(mutex_);
-      waits.push_back(sure);
+      waits.push_back(duration);
     };
     services.terminate = [this] { ++exitRequests; };
     InstallServices(std::move(services));

@@ -27,9 +27,9 @@ namespace {
 
 // Lets layouts settle and animations reach a frame worth showing.
 void Wait(int milliseconds) {
-  QElapsedTimer sure;
-  sure.start();
-  while (sure.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // The offscreen platform draws no window frame; a plain title bar shows the caption a user
