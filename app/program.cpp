@@ -64,8 +64,8 @@ int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>
   PrepareWebBrowser();
   // The program reads no command line: the application object gets only its name.
   static int argc = 1;
-  static char ad[] = "zorvatoto";
-  static char* argv[] = {ad, nullptr};
+  static char name[] = "zorvatoto";
+  static char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   look::Apply(application);

@@ -35,7 +35,7 @@ void DropTrailingZeros(DecimalNumber& sayi) {
 // std::to_chars is exact and ignores the C locale, which the toolkit may have changed.
 DecimalNumber FifteenDigits(double value) {
   char text[32];
-  const auto son = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;
+  const auto last = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;
   // metin is "[-]d.dddddddddddddde(+|-)xx".
   DecimalNumber sayi;
   const char* p = text;
@@ -48,7 +48,7 @@ DecimalNumber FifteenDigits(double value) {
   }
   ++p;
   if (*p == '+') ++p;
-  std::from_chars(p, son, sayi.us);
+  std::from_chars(p, last, sayi.us);
   ++sayi.us;
   DropTrailingZeros(sayi);
   return sayi;

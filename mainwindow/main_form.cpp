@@ -19,7 +19,7 @@ namespace {
 // quantities are hidden and not offered, the campaign columns shown.
 struct InitialColumn {
   GridView TForm1::*view;
-  const char* ad;
+  const char* name;
   const char* alan;
   const char* baslik;
   bool visible;
@@ -43,7 +43,7 @@ GridView& CampaignGrid(TForm1& f) { return f.cxGridDBTableViewkampanyali; }
 
 struct ColumnNameOf {
   GridView& (*view)(TForm1&);
-  const char* ad;
+  const char* name;
 };
 
 // What sales representatives see beyond customers: remaining and ordered quantities.
@@ -69,7 +69,7 @@ const ColumnNameOf kCampaignColumns[] = {
 };
 
 struct PageDefinition {
-  const char* ad;
+  const char* name;
   const char* baslik;
   Icon picture;
 };
@@ -90,7 +90,7 @@ const PageDefinition kPages[] = {
 // "Visible" for a column means shown and offered in the column chooser.
 void ShowColumn(TForm1& form, const ColumnNameOf& column, bool visible) {
   GridView& view = column.view(form);
-  GridColumn& gridColumn = view.Column(column.ad);
+  GridColumn& gridColumn = view.Column(column.name);
   gridColumn.visible = visible;
   gridColumn.offered = visible;
   view.ColumnsChanged();
@@ -128,7 +128,7 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::BuildPages() {
-  for (const PageDefinition& page : kPages) sPageControl1.AddPage(page.ad, page.baslik, page.picture);
+  for (const PageDefinition& page : kPages) sPageControl1.AddPage(page.name, page.baslik, page.picture);
   sPageControl1.SetActivePage("sstoklistesi");
   sPageControl1.OnShow("ssepet", [this] { RunHandler([this] { basketPage.ssepetShow(); }); });
 }
@@ -145,7 +145,7 @@ void TForm1::BuildSearchBar() {
 
 void TForm1::SetInitialColumns() {
   for (const InitialColumn& definition : kInitialColumns) {
-    GridColumn& gridColumn = (this->*definition.view).AddColumn(definition.ad, definition.alan, definition.baslik);
+    GridColumn& gridColumn = (this->*definition.view).AddColumn(definition.name, definition.alan, definition.baslik);
     gridColumn.visible = definition.visible;
     gridColumn.offered = definition.visible;
   }

@@ -45,8 +45,8 @@ fs::path KnownFolder(REFKNOWNFOLDERID identity) {
 
 #else
 
-fs::path EnvironmentPath(const char* ad) {
-  const char* value = std::getenv(ad);
+fs::path EnvironmentPath(const char* name) {
+  const char* value = std::getenv(name);
   return value ? fs::path(value) : fs::path();
 }
 

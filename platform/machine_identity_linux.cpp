@@ -108,9 +108,9 @@ class LinuxMachine final : public Machine {
 
   // The first label of the host name, as Samba forms the NetBIOS name: upper case, 15 at most.
   std::string ComputerName() const override {
-    char ad[256] = {};
-    if (gethostname(ad, sizeof ad - 1) != 0) return {};
-    const std::string_view tam(ad);
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return {};
+    const std::string_view tam(name);
     std::string result(tam.substr(0, std::min(tam.find('.'), kNetBiosNameLength)));
     for (char& c : result) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -127,16 +127,16 @@ class LinuxMachine final : public Machine {
     if (getpwuid_r(geteuid(), &record, tampon.data(), tampon.size(), &found) == 0 && found) {
       return found->pw_name;
     }
-    char ad[256] = {};
-    return getlogin_r(ad, sizeof ad) == 0 ? std::string(ad) : std::string();
+    char name[256] = {};
+    return getlogin_r(name, sizeof name) == 0 ? std::string(name) : std::string();
   }
 
   std::string InternalAddress() const override {
-    char ad[256] = {};
+    char name[256] = {};
     addrinfo request{};
     request.ai_family = AF_INET;
     addrinfo* addresses = nullptr;
-    if (gethostname(ad, sizeof ad - 1) != 0 || getaddrinfo(ad, nullptr, &request, &addresses) != 0) {
+    if (gethostname(name, sizeof name - 1) != 0 || getaddrinfo(name, nullptr, &request, &addresses) != 0) {
       return "127.0.0.1";
     }
     char text[INET_ADDRSTRLEN] = "127.0.0.1";

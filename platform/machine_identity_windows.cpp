@@ -72,9 +72,9 @@ void Call(IDispatch* object, DISPID member, WORD kind, VARIANT* argument, VARIAN
   Control(object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters, result, nullptr, nullptr), "çağrı");
 }
 
-void Call(IDispatch* object, const wchar_t* ad, WORD kind, VARIANT* argument, VARIANT* result) {
+void Call(IDispatch* object, const wchar_t* name, WORD kind, VARIANT* argument, VARIANT* result) {
   DISPID member = 0;
-  LPOLESTR adi = const_cast<LPOLESTR>(ad);
+  LPOLESTR adi = const_cast<LPOLESTR>(name);
   Control(object->GetIDsOfNames(IID_NULL, &adi, 1, LOCALE_USER_DEFAULT, &member), "üye adı");
   Call(object, member, kind, argument, result);
 }
@@ -152,32 +152,32 @@ AdapterAnswer AdapterCase(UCHAR lana) {
 class WindowsMachine final : public Machine {
  public:
   std::string ComputerName() const override {
-    wchar_t ad[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
     DWORD boy = MAX_COMPUTERNAME_LENGTH + 1;
-    return GetComputerNameW(ad, &boy) ? platform::Utf8({ad, boy}) : std::string();
+    return GetComputerNameW(name, &boy) ? platform::Utf8({name, boy}) : std::string();
   }
 
   // Read into room for 15 characters first; a longer name, which the system refuses to put
   // there, is read again into the room the system asks for and comes back whole.
   std::string UserName() const override {
-    std::wstring ad(15 + 1, L'\0');
-    DWORD boy = static_cast<DWORD>(ad.size());
-    if (!GetUserNameW(ad.data(), &boy)) {
+    std::wstring name(15 + 1, L'\0');
+    DWORD boy = static_cast<DWORD>(name.size());
+    if (!GetUserNameW(name.data(), &boy)) {
       if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return {};
-      ad.resize(boy);
-      if (!GetUserNameW(ad.data(), &boy)) return {};
+      name.resize(boy);
+      if (!GetUserNameW(name.data(), &boy)) return {};
     }
-    ad.resize(boy > 0 ? boy - 1 : 0);  // the count includes the terminating zero
-    return platform::Utf8(ad);
+    name.resize(boy > 0 ? boy - 1 : 0);  // the count includes the terminating zero
+    return platform::Utf8(name);
   }
 
   std::string InternalAddress() const override {
     WSADATA bilgi;
     if (WSAStartup(MAKEWORD(1, 1), &bilgi) != 0) return "127.0.0.1";
     std::string result = "127.0.0.1";
-    char ad[256] = {};
-    if (gethostname(ad, sizeof ad - 1) == 0) {
-      const hostent* machine = gethostbyname(ad);
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) == 0) {
+      const hostent* machine = gethostbyname(name);
       if (machine && machine->h_addrtype == AF_INET && machine->h_addr_list[0]) {
         result = inet_ntoa(*reinterpret_cast<const in_addr*>(machine->h_addr_list[0]));
       }

@@ -164,9 +164,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = Trim(line);
-  const auto son = line.find(']');
-  if (!line.starts_with('[') || son == std::string_view::npos) return std::nullopt;
-  return Trim(line.substr(1, son - 1));
+  const auto last = line.find(']');
+  if (!line.starts_with('[') || last == std::string_view::npos) return std::nullopt;
+  return Trim(line.substr(1, last - 1));
 }
 
 struct KeyValue {
@@ -182,15 +182,15 @@ std::optional<KeyValue> KeyLine(std::string_view line) {
 
 // The lines [ilk, son) of the first "kullanici" section, header excluded; none when absent.
 struct SectionRange {
-  std::size_t ilk;
-  std::size_t son;
+  std::size_t first;
+  std::size_t last;
 };
 
 std::optional<SectionRange> UserSection(const std::vector<std::string>& lines) {
   auto isSection = [](const std::string& line) { return SectionName(line).has_value(); };
   const auto baslik = std::ranges::find_if(lines, [](const std::string& line) {
-    const auto ad = SectionName(line);
-    return ad && SameName(*ad, kSection);
+    const auto name = SectionName(line);
+    return name && SameName(*name, kSection);
   });
   if (baslik == lines.end()) return std::nullopt;
   const auto next = std::find_if(baslik + 1, lines.end(), isSection);
@@ -218,7 +218,7 @@ std::string WriteValue(std::string value) {
 }
 
 std::optional<std::string> FindValue(const std::vector<std::string>& lines, SectionRange bolum, std::string_view key) {
-  for (std::size_t i = bolum.ilk; i < bolum.son; ++i) {
+  for (std::size_t i = bolum.first; i < bolum.last; ++i) {
     const auto line = KeyLine(lines[i]);
     if (line && SameName(line->key, key)) return ReadValue(line->value);
   }
@@ -237,8 +237,8 @@ bool Logical(const std::optional<std::string>& value, bool fallback) {
 // Replaces the key's line in the section, or adds it after the section's last key.
 void PutValue(std::vector<std::string>& lines, SectionRange& bolum, std::string_view key, const std::string& value) {
   std::string fresh = std::string(key) + "=" + WriteValue(value);
-  std::size_t lastKey = bolum.ilk;
-  for (std::size_t i = bolum.ilk; i < bolum.son; ++i) {
+  std::size_t lastKey = bolum.first;
+  for (std::size_t i = bolum.first; i < bolum.last; ++i) {
     const auto line = KeyLine(lines[i]);
     if (!line) continue;
     if (SameName(line->key, key)) {
@@ -248,7 +248,7 @@ void PutValue(std::vector<std::string>& lines, SectionRange& bolum, std::string_
     lastKey = i + 1;
   }
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastKey), std::move(fresh));
-  ++bolum.son;
+  ++bolum.last;
 }
 
 SectionRange PrepareSection(std::vector<std::string>& lines) {

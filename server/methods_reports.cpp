@@ -26,7 +26,7 @@ Visibility SessionVisibility(MethodContext& call) {
 // start of the first day to the end of the last. A first day after the last gives an empty
 // range.
 struct DayRange {
-  double ilk;
+  double first;
   double afterwards;
 };
 
@@ -62,7 +62,7 @@ void RaporAlinanSiparisler(MethodContext& call) {
   const Visibility visibility = SessionVisibility(call);
   const DayRange interval = Between(call.Double("tarih1"), call.Double("tarih2"));
   Statement& query = call.Db().Prepare(sql);
-  query.BindAll(visibility.sellerNo, visibility.carino, interval.ilk, interval.afterwards);
+  query.BindAll(visibility.sellerNo, visibility.carino, interval.first, interval.afterwards);
   call.ReturnTable(query, kReceivedOrders.Columns());
 }
 
@@ -89,7 +89,7 @@ void RaporEnCokSatilanStoklar(MethodContext& call) {
   const Visibility visibility = SessionVisibility(call);
   const DayRange interval = Between(call.Double("tarih1"), call.Double("tarih2"));
   Statement& query = call.Db().Prepare(sql);
-  query.BindAll(visibility.sellerNo, visibility.carino, interval.ilk, interval.afterwards);
+  query.BindAll(visibility.sellerNo, visibility.carino, interval.first, interval.afterwards);
   call.ReturnTable(query, kSoldStocks.Columns());
 }
 

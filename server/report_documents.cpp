@@ -209,8 +209,8 @@ std::string OverdueListDocument(Database& db, const User& user, double gun) {
 }
 
 std::string SalesByRepresentativeDocument(Database& db, std::int64_t carino, double ilkGun, double sonGun) {
-  const std::string ilk = CheckedDayText(ilkGun);
-  const std::string son = CheckedDayText(sonGun);
+  const std::string first = CheckedDayText(ilkGun);
+  const std::string last = CheckedDayText(sonGun);
   Statement& query = db.Prepare(
       "SELECT f.tarih, f.evrak_seri || printf('%06d', f.evrak_sira), f.tur, coalesce(sa.adi, ''), f.matrah, "
       "f.kdvtutar, f.kdvdahil FROM fatura f LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
@@ -238,7 +238,7 @@ std::string SalesByRepresentativeDocument(Database& db, std::int64_t carino, dou
 
   PdfDocument document("Cari Alış Satış Tablosu (Satıcılı)");
   WriteCard(document, FindCustomerCard(db, carino));
-  document.Line("Tarih Aralığı: " + ilk + " - " + son);
+  document.Line("Tarih Aralığı: " + first + " - " + last);
   document.Blank();
   if (invoices.empty()) {
     document.Line("Bu tarih aralığında fatura yok.");

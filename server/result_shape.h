@@ -13,7 +13,7 @@
 namespace zorvat::server {
 
 struct ResultColumn {
-  std::string_view ad;
+  std::string_view name;
   FieldType kind;
   std::string_view expression;  // the SQL expression of the value
 };

@@ -10,7 +10,7 @@ namespace {
 
 // The two-byte UTF-8 letters of Turkish and their plain forms.
 struct TurkishLetter {
-  unsigned char ilk, second;
+  unsigned char first, second;
   char plain;
 };
 
@@ -27,9 +27,9 @@ constexpr TurkishLetter kTurkishLetters[] = {
 };
 
 // The plain letter of a two-byte letter of Turkish, or 0.
-char PlainLetter(unsigned char ilk, unsigned char second) {
+char PlainLetter(unsigned char first, unsigned char second) {
   for (const TurkishLetter& letter : kTurkishLetters) {
-    if (letter.ilk == ilk && letter.second == second) return letter.plain;
+    if (letter.first == first && letter.second == second) return letter.plain;
   }
   return 0;
 }

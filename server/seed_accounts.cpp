@@ -116,9 +116,9 @@ std::string Phone(Random& random, std::string_view areaCode) {
 }
 
 // The part of a name that can stand in an e-mail address: folded, letters and digits only.
-std::string MailName(std::string_view ad) {
+std::string MailName(std::string_view name) {
   std::string bare;
-  for (char c : SearchText(ad)) {
+  for (char c : SearchText(name)) {
     if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) bare.push_back(c);
   }
   return bare;

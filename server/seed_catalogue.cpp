@@ -195,7 +195,7 @@ std::string BuildSearchText(const StockCard& card) {
     add(*kod);
     if (const std::string bare = Bare(*kod); bare != *kod) add(bare);
   }
-  for (const std::string* ad : {&card.adi, &card.otherName, &card.marka, &card.model, &card.ozelkod}) add(*ad);
+  for (const std::string* name : {&card.adi, &card.otherName, &card.marka, &card.model, &card.ozelkod}) add(*name);
   return SearchText(text);
 }
 

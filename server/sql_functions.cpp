@@ -63,11 +63,11 @@ void WordsPresentFunction(sqlite3_context* context, int argc, sqlite3_value** ar
   const std::string_view text = TextOf(argv[0]);
   std::string_view words = TextOf(argv[1]);
   while (!words.empty()) {
-    const std::size_t son = words.find('\n');
-    const std::string_view word = words.substr(0, son);
+    const std::size_t last = words.find('\n');
+    const std::string_view word = words.substr(0, last);
     if (!word.empty() && text.find(word) == std::string_view::npos) return sqlite3_result_int(context, 0);
-    if (son == std::string_view::npos) break;
-    words.remove_prefix(son + 1);
+    if (last == std::string_view::npos) break;
+    words.remove_prefix(last + 1);
   }
   sqlite3_result_int(context, 1);
 }

@@ -70,8 +70,8 @@ MessageWindow PrepareMessageWindow(const std::string& text, int kind, MsgDlgButt
       window.tabOrder.push_back(definition.button);
     }
   }
-  auto ilk = std::find(window.tabOrder.begin(), window.tabOrder.end(), tabFirst);
-  if (ilk != window.tabOrder.end()) std::rotate(window.tabOrder.begin(), ilk, ilk + 1);
+  auto first = std::find(window.tabOrder.begin(), window.tabOrder.end(), tabFirst);
+  if (first != window.tabOrder.end()) std::rotate(window.tabOrder.begin(), first, first + 1);
   window.focus = FocusButton(buttons, window.buttons);
   window.escapeResult = EscapeResult(buttons);
   window.closeResult = mrCancel;

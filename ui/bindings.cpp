@@ -324,9 +324,9 @@ void Bind(QLineEdit* widget, EditState& state) {
     if (widget->text() != text) widget->setText(text);
     widget->setReadOnly(state.ReadOnly());
     const int press = Utf16Position(text, state.SelStart());
-    const int son = Utf16Position(text, state.SelStart() + state.SelLength());
-    if (son > press) {
-      widget->setSelection(press, son - press);
+    const int last = Utf16Position(text, state.SelStart() + state.SelLength());
+    if (last > press) {
+      widget->setSelection(press, last - press);
     } else {
       widget->setCursorPosition(press);
     }

@@ -589,8 +589,8 @@ void Grid::ApplyFocus() {
 
 void Grid::SortRequested(int visibleColumn) {
   if (!view_.Options().sorting || visibleColumn >= model_->columnCount()) return;
-  const std::string& ad = model_->ColumnValues(visibleColumn).name;
-  view_.SortBy(ad, view_.SortColumn() == ad ? !view_.SortAscending() : true);
+  const std::string& name = model_->ColumnValues(visibleColumn).name;
+  view_.SortBy(name, view_.SortColumn() == name ? !view_.SortAscending() : true);
 }
 
 void Grid::ColumnMoved(int oldPlace, int newPlace) {

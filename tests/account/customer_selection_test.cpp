@@ -79,14 +79,14 @@ TEST_F(CustomerSelectionTest, AllCustomersAreListedWithTheCardOfTheFirst) {
 
   ASSERT_TRUE(seccari.GroupBox1.Visible());
   const MemTable& t = seccari.CARILER;
-  const std::size_t ilk = *seccari.cxGrid1DBTableView1.FocusedRecord();
-  const auto text = [&](const char* alan) { return t.FieldByName(alan).StringAt(ilk); };
+  const std::size_t first = *seccari.cxGrid1DBTableView1.FocusedRecord();
+  const auto text = [&](const char* alan) { return t.FieldByName(alan).StringAt(first); };
   EXPECT_EQ(seccari.card[0].Caption(), text("CARIKOD"));
   EXPECT_EQ(seccari.card[6].Caption(),
             text("ADRES1") + "\r\n" + text("ADRES2") + "\r\n" + text("ILCE") + "/" + text("IL"));
   EXPECT_EQ(seccari.card[7].Caption(), text("VERGIDAIRESI") + "/" + text("VERGINO"));
   EXPECT_EQ(seccari.card[14].Caption(),
-            FormatFloat("#,###,##0.00", t.FieldByName("TLBAKIYE").FloatAt(ilk)) + " " + text("DURUM"));
+            FormatFloat("#,###,##0.00", t.FieldByName("TLBAKIYE").FloatAt(first)) + " " + text("DURUM"));
   EXPECT_EQ(Tseccari::kCardCaptions[14], std::string("Bakiye:"));
 
   seccari.cxGrid1DBTableView1.SetFocusedRow(3);

@@ -51,7 +51,7 @@ void Fill(MemTable& sepet, const std::vector<Line>& lines) {
 
 TEST(BasketTotals, SumsTheTickedLinesRoundingAfterEveryAddition) {
   struct State {
-    const char* ad;
+    const char* name;
     std::vector<Line> lines;
     BasketTotals expected;
   };
@@ -64,7 +64,7 @@ TEST(BasketTotals, SumsTheTickedLinesRoundingAfterEveryAddition) {
       {"nothing ticked", {{0, 500, 50, 90}}, {}},
   };
   for (const State& d : states) {
-    SCOPED_TRACE(d.ad);
+    SCOPED_TRACE(d.name);
     MemTable sepet;
     Fill(sepet, d.lines);
     const BasketTotals t = ComputeBasketTotals(sepet);
@@ -265,7 +265,7 @@ TEST_F(BasketPageTest, AChangedLineSendsTheDialogsQuantityAndPriceWithTheLinesRa
   ShowPage();
   const std::size_t line = 1;
   const std::int32_t sirano = LineNumbers()[line];
-  const auto alan = [&](const char* ad) { return page.sepet.FieldByName(ad).StringAt(line); };
+  const auto alan = [&](const char* name) { return page.sepet.FieldByName(name).StringAt(line); };
   const std::string oran1 = FormatFloat("0.####", page.sepet.FieldByName("INDIRIMORANI1").FloatAt(line));
   const std::string barkod = alan("BARKOD");
   const std::string stokadi = alan("STOKADI");

@@ -8,7 +8,7 @@ namespace zorvat {
 namespace {
 
 struct LineSample {
-  const char* ad;
+  const char* name;
   double fiyat;
   double miktar;
   DiscountRates rates;
@@ -28,7 +28,7 @@ const LineSample kLines[] = {
 
 TEST(LineAmounts, DiscountsVatAndTotalAsTheDealerComputesThem) {
   for (const LineSample& sample : kLines) {
-    SCOPED_TRACE(sample.ad);
+    SCOPED_TRACE(sample.name);
     const LineAmounts amount = ComputeLineAmounts(sample.fiyat, sample.miktar, sample.rates, sample.kdv);
     EXPECT_NEAR(amount.discount, sample.expected.discount, 1e-9);
     EXPECT_DOUBLE_EQ(amount.netUnit, sample.expected.netUnit);

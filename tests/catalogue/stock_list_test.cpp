@@ -217,8 +217,8 @@ TEST_F(StockListPageTest, TheColumnsAsTheListShowsThem) {
 
 TEST(KolonGenislikAyarla, SharesTheWidthByWeightsWithOneUnitForAll) {
   GridView view;
-  for (const auto& [ad, weight] : {std::pair{"a", 1}, std::pair{"b", 2}, std::pair{"c", 2}, std::pair{"d", 3}}) {
-    view.AddColumn(ad, ad).tag = weight;
+  for (const auto& [name, weight] : {std::pair{"a", 1}, std::pair{"b", 2}, std::pair{"c", 2}, std::pair{"d", 3}}) {
+    view.AddColumn(name, name).tag = weight;
   }
   view.AddColumn("gizli", "gizli").visible = false;
   KolonGenislikAyarla(view, 830);

@@ -47,8 +47,8 @@ TEST_F(AddToBasketTest, APartNotInTheBasketIsAddedThroughTheDialog) {
   const std::int32_t stokno = PartNotInTheBasket();
   const MemTable& stok = form.stockList.stok;
   const std::size_t line = *form.stockList.cxGrid1DBTableView1.FocusedRecord();
-  const auto alan = [&](const char* ad) { return stok.FieldByName(ad).StringAt(line); };
-  const auto sayi = [&](const char* ad) { return FormatFloat("0.####", stok.FieldByName(ad).FloatAt(line)); };
+  const auto alan = [&](const char* name) { return stok.FieldByName(name).StringAt(line); };
+  const auto sayi = [&](const char* name) { return FormatFloat("0.####", stok.FieldByName(name).FloatAt(line)); };
   f.services.dialogs.onWindow = [&](FormState& window) {
     auto& dialog = dynamic_cast<Tstokayarinti&>(window);
     EXPECT_EQ(dialog.stokno, stokno);

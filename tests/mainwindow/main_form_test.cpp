@@ -21,8 +21,8 @@ using testing::IsEmpty;
 // customer selection takes the customer on the given row.
 class User {
  public:
-  User(test::SessionFixture& f, std::string ad, std::size_t customerIndex = 0)
-      : f_(f), ad_(std::move(ad)), customerIndex_(customerIndex) {
+  User(test::SessionFixture& f, std::string name, std::size_t customerIndex = 0)
+      : f_(f), name_(std::move(name)), customerIndex_(customerIndex) {
     f_.services.dialogs.onWindow = [this](FormState& form) { return Greet(form); };
   }
 
@@ -32,7 +32,7 @@ class User {
   int Greet(FormState& form) {
     openedWindows.push_back(form.Caption());
     if (auto* login = dynamic_cast<Tgirisform*>(&form)) {
-      login->adi.Type(ad_);
+      login->adi.Type(name_);
       login->sifre.Type("1234\r");
       f_.Wait([&] { return login->ModalResult() != 0 || login->Button1.Enabled(); });
     } else if (auto* seccari = dynamic_cast<Tseccari*>(&form)) {
@@ -44,7 +44,7 @@ class User {
   }
 
   test::SessionFixture& f_;
-  std::string ad_;
+  std::string name_;
   std::size_t customerIndex_;
 };
 
@@ -86,7 +86,7 @@ TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
                                 "Raporlar"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
   // Items whose windows come later do nothing yet.
-  for (const char* ad : {"M1", "WebSitesi1", "R1"}) form.Genelmenu.Choose(ad);
+  for (const char* name : {"M1", "WebSitesi1", "R1"}) form.Genelmenu.Choose(name);
   EXPECT_EQ(f.services.dialogs.windowsShown, 0);
   EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
 }
@@ -241,7 +241,7 @@ TEST_F(RepresentativeMainFormTest, ARepresentativeStartsWithTheCustomerHeChose) 
 }
 
 TEST_F(RepresentativeMainFormTest, AnotherCustomerRefreshesTheHeaderAndEmptiesTheStockList) {
-  User ilk(f, "MURAT", 0);
+  User first(f, "MURAT", 0);
   Start();
   const std::string firstCustomer = form.cariadilbl.Caption();
   form.stockList.stok.DefineFields({{"ADI", FieldType::String, 50}});

@@ -84,14 +84,14 @@ TEST_F(UserFoldersTest, TheSettingsFolderIsCreatedWithMissingParents) {
 // Changes the process environment for one test and puts it back.
 class EnvironmentVariable {
  public:
-  EnvironmentVariable(const char* ad, const char* value) : ad_(ad) {
-    if (const char* old = std::getenv(ad)) old_ = old;
-    value ? setenv(ad, value, 1) : unsetenv(ad);
+  EnvironmentVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
   }
-  ~EnvironmentVariable() { old_ ? setenv(ad_, old_->c_str(), 1) : unsetenv(ad_); }
+  ~EnvironmentVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
 
  private:
-  const char* ad_;
+  const char* name_;
   std::optional<std::string> old_;
 };
 

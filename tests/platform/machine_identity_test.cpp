@@ -20,7 +20,7 @@ using Answers = std::vector<AdapterAnswer>;
 // ---- The adapter scan on its own ---------------------------------------------------------
 
 struct ScanCase {
-  const char* ad;
+  const char* name;
   std::vector<AdapterAnswer> answers;
   std::string expected;
   int asked;  // adapters asked before the scan stopped
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScanCase{"SifirdanSonraHataTaramayiSurdurur", {kZero, kError, kReal}, "00-1A-2B-3C-4D-5E", 3},
                     ScanCase{"IlkHataTaramayiBitirir", {kError, kReal}, "", 1},
                     ScanCase{"HepsiSifir", {kZero, kZero}, "", 2}),
-    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+    [](const auto& bilgi) { return std::string(bilgi.param.name); });
 
 // ---- The computer ID on a scripted machine ------------------------------------------------
 
@@ -71,7 +71,7 @@ class FakeMachine : public Machine {
 };
 
 struct IdentityCase {
-  const char* ad;
+  const char* name;
   std::optional<std::string> disk;
   std::optional<std::vector<AdapterAnswer>> adapters;
   std::string expected;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentityCase{"YalnizSifirAdaptor", std::nullopt, Answers{kZero}, ""},
                     IdentityCase{"TakmaAdTablosu", " " + kAliasSerial.substr(0, 4) + " " + kAliasSerial.substr(4),
                                  std::nullopt, config::kAliasComputerId}),
-    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+    [](const auto& bilgi) { return std::string(bilgi.param.name); });
 
 TEST(IdentityFunctions, GivesWhatTheMachineReports) {
   FakeMachine machine;
@@ -114,13 +114,13 @@ TEST(IdentityFunctions, GivesWhatTheMachineReports) {
 
 class LinuxMachineTest : public testing::Test {
  protected:
-  void Disk(const std::string& ad, const std::string& relativeFile = "", const std::string& content = "") {
-    root.Folder("sys/block/" + ad + "/device");
-    if (!relativeFile.empty()) root.Write("sys/block/" + ad + "/" + relativeFile, content);
+  void Disk(const std::string& name, const std::string& relativeFile = "", const std::string& content = "") {
+    root.Folder("sys/block/" + name + "/device");
+    if (!relativeFile.empty()) root.Write("sys/block/" + name + "/" + relativeFile, content);
   }
-  void Adaptor(const std::string& ad, const std::string& address, bool withDevice) {
-    root.Write("sys/class/net/" + ad + "/address", address + "\n");
-    if (withDevice) root.Folder("sys/class/net/" + ad + "/device");
+  void Adaptor(const std::string& name, const std::string& address, bool withDevice) {
+    root.Write("sys/class/net/" + name + "/address", address + "\n");
+    if (withDevice) root.Folder("sys/class/net/" + name + "/device");
   }
   std::string Serial() { return DiskSeriAl(*LinuxMachineOf(root.path())); }
   std::string Mac() { return MacAdresiAl(*LinuxMachineOf(root.path())); }

@@ -52,7 +52,7 @@ struct Waiter {
 };
 
 struct PublicAddressCase {
-  const char* ad;
+  const char* name;
   std::vector<int> states;
   std::string expected;
   int requestCount;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(States, DisIpTest,
                          testing::Values(PublicAddressCase{"IlkDenemedeYanit", {200}, "203.0.113.7", 1},
                                          PublicAddressCase{"IkiHatadanSonraYanit", {500, 503, 200}, "203.0.113.7", 3},
                                          PublicAddressCase{"HepHata", {500}, "", 3}),
-                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+                         [](const auto& bilgi) { return std::string(bilgi.param.name); });
 
 TEST(DisIp, NobodyListeningGivesEmpty) {
   std::string address;

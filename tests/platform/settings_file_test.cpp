@@ -28,7 +28,7 @@ TEST_F(SettingsFileTest, NoFileReadsNothing) {
 }
 
 struct RoundTrip {
-  const char* ad;
+  const char* name;
   UserSetting setting;
   UserSetting expected;
 };
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"SatirSonuYeniAnahtarAcamaz",
                               {"AHMET\n[kullanici]\nisim=X", "S", true},
                               {"AHMET[kullanici]isim=X", "S", true}}),
-    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+    [](const auto& bilgi) { return std::string(bilgi.param.name); });
 
 TEST_F(SettingsFileTest, ReadsAWindows1254File) {
   File("[kullanici]\r\nisim=\xDE\xDCKR\xDC \xC7\x41\xD0LAR\r\nsifre=\xDD\xD0\xFD\xFE\r\nhat\xFDrla=0\r\n");
@@ -73,7 +73,7 @@ TEST_F(SettingsFileTest, AUtf8FileWithBomAndCapitalNames) {
 }
 
 struct RememberCase {
-  const char* ad;
+  const char* name;
   const char* file;
   bool expected;
 };
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(States, RememberTest,
                                          RememberCase{"AnahtarYok", "[kullanici]\nisim=AHMET\n", true},
                                          RememberCase{"BolumYok", "[baska]\nhatırla=0\n", true},
                                          RememberCase{"BosDosya", "", true}),
-                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+                         [](const auto& bilgi) { return std::string(bilgi.param.name); });
 
 TEST_F(SettingsFileTest, MissingKeysStayEmpty) {
   File("[kullanici]\nisim=AHMET\n");

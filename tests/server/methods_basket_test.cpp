@@ -44,8 +44,8 @@ class BasketMethods : public testing::Test {
     result.TableOf(0, table);
     std::vector<BasketLine> lines;
     for (std::size_t i = 0; i < table.RecordCount(); ++i) {
-      const auto f = [&](const char* ad) { return table.FieldByName(ad).FloatAt(i); };
-      const auto n = [&](const char* ad) { return table.FieldByName(ad).LargeIntAt(i); };
+      const auto f = [&](const char* name) { return table.FieldByName(name).FloatAt(i); };
+      const auto n = [&](const char* name) { return table.FieldByName(name).LargeIntAt(i); };
       lines.push_back({n("SIRANO"), n("STOKNO"), n("SEC"), f("MIKTAR"), f("BIRIMFIYAT"), f("TUTAR"), f("INDIRIMTUTAR"),
                        f("NETTUTAR"), f("NETBIRIMFIYAT"), f("VERGITUTARI"), f("KDVLITUTAR"), f("INDIRIMORANI1"),
                        f("INDIRIMORANI2")});
@@ -191,9 +191,9 @@ TEST_F(BasketMethods, TicksDeletionsAndEmptying) {
   EXPECT_EQ(Lines(1)[1].sec, 1) << "any other value than 0 ticks";
 
   // A line is deleted only from the session's own account.
-  const std::int32_t ilk = static_cast<std::int32_t>(lines[0].sirano);
-  EXPECT_EQ(server_.Call("SepetSatirSil", Parameters(Session(2, 2, 2), ilk, "X")).IntegerOf(0), 0);
-  EXPECT_EQ(server_.Call("SepetSatirSil", Parameters(kAhmet, ilk, "BARKOD-ADI")).IntegerOf(0), 1);
+  const std::int32_t first = static_cast<std::int32_t>(lines[0].sirano);
+  EXPECT_EQ(server_.Call("SepetSatirSil", Parameters(Session(2, 2, 2), first, "X")).IntegerOf(0), 0);
+  EXPECT_EQ(server_.Call("SepetSatirSil", Parameters(kAhmet, first, "BARKOD-ADI")).IntegerOf(0), 1);
   EXPECT_EQ(Lines(1).size(), 2u);
   EXPECT_EQ(server_.Call("SepetHepsiniSil", Parameters(kAhmet)).IntegerOf(0), 2);
   EXPECT_TRUE(Lines(1).empty());

@@ -33,9 +33,9 @@ class Catalogue : public testing::Test {
   // separators, as a user may type them.
   static std::string TextsOf(const MemTable& table, std::size_t line) {
     std::string text;
-    for (const char* ad : {"BARKOD", "OEM1", "OEM2", "OEM3", "OEM4", "FINISHKOD", "URETICIKODU", "ADI", "DIGERADI",
-                           "MARKA", "MODEL", "OZELKOD"}) {
-      std::string value = table.FieldByName(ad).StringAt(line);
+    for (const char* name : {"BARKOD", "OEM1", "OEM2", "OEM3", "OEM4", "FINISHKOD", "URETICIKODU", "ADI", "DIGERADI",
+                             "MARKA", "MODEL", "OZELKOD"}) {
+      std::string value = table.FieldByName(name).StringAt(line);
       text += value + "\n";
       std::erase_if(value, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '/'; });
       text += value + "\n";
@@ -114,7 +114,7 @@ TEST_F(Catalogue, PricesAreTheCallingAccounts) {
   ASSERT_EQ(list.RecordCount(), undiscounted.RecordCount());
   bool campaignSeen = false;
   for (std::size_t i = 0; i < list.RecordCount(); ++i) {
-    const auto value = [&](const MemTable& t, const char* ad) { return t.FieldByName(ad).FloatAt(i); };
+    const auto value = [&](const MemTable& t, const char* name) { return t.FieldByName(name).FloatAt(i); };
     const bool campaign = list.FieldByName("K").LargeIntAt(i) == 1;
     if (campaign) {
       campaignSeen = true;

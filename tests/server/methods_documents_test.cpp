@@ -124,18 +124,18 @@ TEST_F(Documents, InvoiceTotalsAreThoseOfItsLines) {
   ASSERT_EQ(totals->RecordCount(), 1u);
   double amount = 0, discount = 0, net = 0, tax = 0;
   for (std::size_t i = 0; i < lines->RecordCount(); ++i) {
-    const auto f = [&](const char* ad) { return lines->FieldByName(ad).FloatAt(i); };
+    const auto f = [&](const char* name) { return lines->FieldByName(name).FloatAt(i); };
     amount = Yuvarla2(amount + f("STOKHAR_TLTUTAR"));
     discount = Yuvarla2(discount + f("STOKHAR_TOPLAMINDIRIM"));
     net = Yuvarla2(net + f("STOKHAR_NETTLTUTAR"));
     tax = Yuvarla2(tax + f("STOKHAR_TLVERGI"));
     EXPECT_NEAR(f("STOKHAR_TLTUTAR") - f("STOKHAR_TOPLAMINDIRIM"), f("STOKHAR_NETTLTUTAR"), 0.005);
-    for (const char* ad : {"EVRAKNO", "STOKHAR_HAREKETTIPI2", "SATICIADI", "STOKHAR_VADE"}) {
-      EXPECT_EQ(lines->FieldByName(ad).StringAt(i), lines->FieldByName(ad).StringAt(0)) << ad;
+    for (const char* name : {"EVRAKNO", "STOKHAR_HAREKETTIPI2", "SATICIADI", "STOKHAR_VADE"}) {
+      EXPECT_EQ(lines->FieldByName(name).StringAt(i), lines->FieldByName(name).StringAt(0)) << name;
     }
     EXPECT_EQ(lines->FieldByName("IDNO").LargeIntAt(i), idno);
   }
-  const auto t = [&](const char* ad) { return totals->FieldByName(ad).FloatAt(0); };
+  const auto t = [&](const char* name) { return totals->FieldByName(name).FloatAt(0); };
   EXPECT_NEAR(t("TOPLAM"), amount, 0.005);
   EXPECT_NEAR(t("TOPLAMINDIRIM"), discount, 0.005);
   EXPECT_NEAR(t("MATRAH"), net, 0.005);

@@ -43,12 +43,12 @@ TEST_F(InfoMethods, ScrollingTextIsTheDealersHtml) {
 // page agree; users of kind 4 get no campaign items.
 TEST_F(InfoMethods, PageCountersMatchWhatThePagesList) {
   struct Sample {
-    const char* ad;
+    const char* name;
     TSonucBilgisi session;
   };
   const Sample samples[] = {{"müşteri", Session(3, 1, 0)}, {"kampanyasız müşteri", Session(5, 3, 4)}};
   for (const Sample& o : samples) {
-    SCOPED_TRACE(o.ad);
+    SCOPED_TRACE(o.name);
     const std::int32_t carino = o.session.CARINO();
     const auto balloon = SuccessfulTable(server_, "BalonGetir", Parameters(o.session));
     CheckColumns(

@@ -34,8 +34,8 @@ class BalanceChanges : public testing::Test {
     const auto table = SuccessfulTable(server_, "BakiyelerVer2", Parameters(carino));
     std::vector<Line> lines;
     for (std::size_t i = 0; i < table->RecordCount(); ++i) {
-      const auto n = [&](const char* ad) { return table->FieldByName(ad).LargeIntAt(i); };
-      const auto f = [&](const char* ad) { return table->FieldByName(ad).FloatAt(i); };
+      const auto n = [&](const char* name) { return table->FieldByName(name).LargeIntAt(i); };
+      const auto f = [&](const char* name) { return table->FieldByName(name).FloatAt(i); };
       lines.push_back({n("STOK_STOKNO"), n("SIRANO"), n("STOKHAR_NO"), f("MIKTAR"), f("TESLIMEDILEN"), f("KALAN"),
                        f("BIRIMFIYAT"), f("ILKFIYAT"), f("INDIRIMORANI1"), f("INDIRIMORANI2"), f("TUTAR"),
                        f("NETTUTAR"), f("NETBIRIMFIYAT"), table->FieldByName("BARKOD").StringAt(i)});
@@ -171,7 +171,7 @@ TEST_F(BalanceChanges, RefusalsAreErrorsAndChangeNothing) {
   const char* const kNoLine = "Sipariş satırı bulunamadı !";
   const char* const kNoPriceRights = "Fiyat değiştirme yetkiniz yok !";
   struct Sample {
-    const char* ad;
+    const char* name;
     const Line& line;
     std::function<Result()> send;
     std::string hata;
@@ -203,7 +203,7 @@ TEST_F(BalanceChanges, RefusalsAreErrorsAndChangeNothing) {
       {"eksi fiyat", secondsOne, fiyat(kOzan, secondsOne, -1, 0), "Fiyat 0 ile 1.000.000.000 arasında olmalıdır !"},
   };
   for (const Sample& o : samples) {
-    SCOPED_TRACE(o.ad);
+    SCOPED_TRACE(o.name);
     const std::vector<std::string> once = LineState(o.line.orderLineNo);
     const Result result = o.send();
     ASSERT_EQ(result.State(), 500) << result.Body();

@@ -109,7 +109,7 @@ TEST_F(OrderHistory, PreviousOrdersAreTheAccountsWithTheirLinesTotals) {
                                         "Sevk Edildi"};
   std::set<std::string> seen;
   for (std::size_t i = 0; i < orders->RecordCount(); ++i) {
-    const auto f = [&](const char* ad) { return orders->FieldByName(ad).FloatAt(i); };
+    const auto f = [&](const char* name) { return orders->FieldByName(name).FloatAt(i); };
     EXPECT_EQ(orders->FieldByName("CARINO").LargeIntAt(i), 1);
     if (i > 0) {
       EXPECT_LE(f("TARIH"), orders->FieldByName("TARIH").FloatAt(i - 1));
@@ -179,7 +179,7 @@ TEST_F(OrderHistory, BalancesAreTheOpenLines) {
             Number("SELECT count(*) FROM siparis_satir ss JOIN siparis o USING (idno) "
                    "WHERE o.carino = 1 AND ss.kalan > 0"));
   for (std::size_t i = 0; i < balances->RecordCount(); ++i) {
-    const auto f = [&](const char* ad) { return balances->FieldByName(ad).FloatAt(i); };
+    const auto f = [&](const char* name) { return balances->FieldByName(name).FloatAt(i); };
     EXPECT_GT(f("KALAN"), 0);
     EXPECT_LE(f("TESLIMEDILEN") + f("KALAN"), f("MIKTAR"));
     const std::int64_t stokno = balances->FieldByName("STOK_STOKNO").LargeIntAt(i);

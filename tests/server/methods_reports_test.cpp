@@ -68,7 +68,7 @@ TEST_F(Reports, TablesHaveExactlyTheWindowsColumns) {
 // times of day the pickers send do not cut off the first or the last day.
 TEST_F(Reports, OrdersTakenAreTheVisibleAccountsOnTheDaysOfTheRange) {
   struct Sample {
-    const char* ad;
+    const char* name;
     const TSonucBilgisi& session;
     double tarih1, tarih2;
     std::string condition;  // the orders expected, as a condition on o and c
@@ -82,7 +82,7 @@ TEST_F(Reports, OrdersTakenAreTheVisibleAccountsOnTheDaysOfTheRange) {
       {"pasif kullanıcı", kTolga, kAyOnce, kSonGun, "0"},
   };
   for (const Sample& o : samples) {
-    SCOPED_TRACE(o.ad);
+    SCOPED_TRACE(o.name);
     const auto table = SuccessfulTable(server_, "RaporAlinanSiparisler", Parameters(o.session, o.tarih1, o.tarih2));
     EXPECT_EQ(static_cast<std::int64_t>(table->RecordCount()),
               Number("SELECT count(*) FROM siparis o JOIN cari c USING (carino) WHERE " + o.condition));
@@ -145,7 +145,7 @@ TEST_F(Reports, DocumentsHoldTheRequestedDataAndDays) {
       TextOf("SELECT evrak_seri || printf('%06d', evrak_sira) FROM fatura WHERE carino = 2 ORDER BY tarih LIMIT 1");
 
   struct Sample {
-    const char* ad;
+    const char* name;
     int reportNo;
     const TSonucBilgisi& session;
     std::int64_t carino;
@@ -180,7 +180,7 @@ TEST_F(Reports, DocumentsHoldTheRequestedDataAndDays) {
        {otherInvoice}},
   };
   for (const Sample& o : samples) {
-    SCOPED_TRACE(o.ad);
+    SCOPED_TRACE(o.name);
     const std::string pdf = StreamBytes(Report(o.reportNo, o.session, o.carino, o.tarih1, o.tarih2));
     ASSERT_TRUE(pdf.starts_with("%PDF-"));
     const std::string text = PdfText(pdf);
@@ -192,7 +192,7 @@ TEST_F(Reports, DocumentsHoldTheRequestedDataAndDays) {
 
 TEST_F(Reports, DocumentRefusals) {
   struct Sample {
-    const char* ad;
+    const char* name;
     int reportNo;
     const TSonucBilgisi& session;
     std::int64_t carino;
@@ -209,7 +209,7 @@ TEST_F(Reports, DocumentRefusals) {
       {"takvim dışı tarih", 6, kMurat, 1, 1e8, "Geçersiz tarih"},
   };
   for (const Sample& o : samples) {
-    SCOPED_TRACE(o.ad);
+    SCOPED_TRACE(o.name);
     const Result result = Report(o.reportNo, o.session, o.carino, o.date, o.date);
     EXPECT_EQ(result.State(), 500) << result.Body();
     EXPECT_EQ(result.Error(), o.hata);

@@ -15,7 +15,7 @@ namespace {
 using enum FieldType;
 
 struct ExpectedColumn {
-  const char* ad;
+  const char* name;
   FieldType kind;
 };
 
@@ -214,8 +214,8 @@ TEST(MethodShapes, TablesCarryTheNamedColumnsInOrderAndKind) {
     result.TableOf(0, table);
     ASSERT_GE(table.FieldCount(), callRecord.columns.size());
     for (std::size_t i = 0; i < callRecord.columns.size(); ++i) {
-      EXPECT_EQ(table.Fields(i).FieldName(), callRecord.columns[i].ad) << "sütun " << i;
-      EXPECT_EQ(table.Fields(i).DataType(), callRecord.columns[i].kind) << callRecord.columns[i].ad;
+      EXPECT_EQ(table.Fields(i).FieldName(), callRecord.columns[i].name) << "sütun " << i;
+      EXPECT_EQ(table.Fields(i).DataType(), callRecord.columns[i].kind) << callRecord.columns[i].name;
     }
     EXPECT_GT(table.RecordCount(), 0u);
   }
@@ -228,9 +228,9 @@ TEST(MethodShapes, NewAndCampaignListsCarryTheRates) {
        {std::pair{"YenilerVer2", Parameters(1)}, std::pair{"KampanyaliVer2", Parameters(1, 1)}}) {
     MemTable table;
     server.Call(method, body).TableOf(0, table);
-    for (const char* ad : {"IND1", "IND2", "IND3", "IND4"}) {
-      const Field* alan = table.FindField(ad);
-      ASSERT_NE(alan, nullptr) << method << " " << ad;
+    for (const char* name : {"IND1", "IND2", "IND3", "IND4"}) {
+      const Field* alan = table.FindField(name);
+      ASSERT_NE(alan, nullptr) << method << " " << name;
       EXPECT_EQ(alan->DataType(), Float);
     }
   }

@@ -32,7 +32,7 @@ TEST_F(AccountStatement, RowsInDateOrderWithTheBalanceAfterEach) {
   std::set<std::string> kinds;
   double bakiye = 0;
   for (std::size_t i = 0; i < statement->RecordCount(); ++i) {
-    const auto f = [&](const char* ad) { return statement->FieldByName(ad).FloatAt(i); };
+    const auto f = [&](const char* name) { return statement->FieldByName(name).FloatAt(i); };
     if (i > 0) {
       EXPECT_GE(f("TARIH"), statement->FieldByName("TARIH").FloatAt(i - 1));
     }
@@ -85,7 +85,7 @@ TEST_F(AccountStatement, IdnoLeadsToTheDocumentOfTheRow) {
 // open without a text, so an unknown account is an error.
 TEST_F(AccountStatement, AccountStatusForThePaymentPage) {
   struct Sample {
-    const char* ad;
+    const char* name;
     std::string condition;  // picks the account from the balances
     std::string side;
   };
@@ -95,7 +95,7 @@ TEST_F(AccountStatement, AccountStatusForThePaymentPage) {
       {"alacaklı", bakiye + " < -1", " Alacak"},
   };
   for (const Sample& o : samples) {
-    SCOPED_TRACE(o.ad);
+    SCOPED_TRACE(o.name);
     const std::int64_t carino =
         server_.NumberFromTheDatabase("SELECT carino FROM cari c WHERE " + o.condition + " LIMIT 1");
     const double amount = std::stod(TextsFromTheDatabase(

@@ -19,7 +19,7 @@
 namespace zorvat::test {
 
 struct ExpectedColumn {
-  const char* ad;
+  const char* name;
   FieldType kind;
 };
 
@@ -36,8 +36,8 @@ inline std::unique_ptr<MemTable> SuccessfulTable(ServerFixture& server, std::str
 inline void CheckColumns(const MemTable& table, const std::vector<ExpectedColumn>& columns) {
   ASSERT_GE(table.FieldCount(), columns.size());
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    EXPECT_EQ(table.Fields(i).FieldName(), columns[i].ad) << "sütun " << i;
-    EXPECT_EQ(table.Fields(i).DataType(), columns[i].kind) << columns[i].ad;
+    EXPECT_EQ(table.Fields(i).FieldName(), columns[i].name) << "sütun " << i;
+    EXPECT_EQ(table.Fields(i).DataType(), columns[i].kind) << columns[i].name;
   }
 }
 

@@ -47,8 +47,8 @@ std::int64_t Number(Database& db, const std::string& sql) {
 
 TEST(SeedDemo, IsTheSameEveryTimeAndOverAnOldDatabase) {
   TemporaryFolder folder;
-  Database ilk((folder.path() / "ilk.db").string(), true);
-  SeedDemo(ilk, 200);
+  Database first((folder.path() / "ilk.db").string(), true);
+  SeedDemo(first, 200);
   Database second((folder.path() / "ikinci.db").string(), true);
   SeedDemo(second, 50);
   second.Execute(
@@ -56,7 +56,7 @@ TEST(SeedDemo, IsTheSameEveryTimeAndOverAnOldDatabase) {
       "fax, vd, vn, yetkili, kullaniciadi, sifre, mail, kargoambar) "
       "VALUES(1, 'X', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '')");
   SeedDemo(second, 200);
-  EXPECT_EQ(Listing(ilk), Listing(second));
+  EXPECT_EQ(Listing(first), Listing(second));
 }
 
 class DemoData : public testing::Test {

@@ -163,8 +163,8 @@ inline void PrintTo(const RecordedCall& c, std::ostream* os) {
 inline server::MethodRegistry RegisteredMethods(std::mutex& guard, std::vector<RecordedCall>& calls) {
   const server::MethodRegistry actual = server::AllMethods();
   server::MethodRegistry registered;
-  for (std::string_view ad : actual.Names()) {
-    registered.Add(ad, [handler = *actual.Find(ad), &guard, &calls](server::MethodContext& context) {
+  for (std::string_view name : actual.Names()) {
+    registered.Add(name, [handler = *actual.Find(name), &guard, &calls](server::MethodContext& context) {
       RecordedCall callRecord{std::string(context.Method().name), {}};
       for (const ParamDecl& p : context.Method().params) {
         if (p.output) continue;

@@ -37,10 +37,10 @@ class LoginTest : public testing::Test {
 
   // Clicks "Giriş" and runs the user-interface thread until the attempt has ended: the
   // window closed with OK, the button is enabled again, or the process was ended.
-  void TryLogin(const std::string& ad, const std::string& sifre) {
+  void TryLogin(const std::string& name, const std::string& sifre) {
     Tgirisform& p = Window();
     p.adi.SetText("");
-    p.adi.Type(ad);
+    p.adi.Type(name);
     p.sifre.SetText("");
     p.sifre.Type(sifre);
     p.Button1.Click();
@@ -74,13 +74,13 @@ TEST_F(LoginTest, TheRememberKeyDecidesWhetherNameAndPasswordAreFilledIn) {
   struct State {
     const char* remember;
     bool ticked;
-    const char* ad;
+    const char* name;
   };
   for (const State& d : {State{"0", false, ""}, State{"1", true, "AHMET"}}) {
     f.folder.Write("ayar.ini", std::string("[kullanici]\nisim=AHMET\nsifre=1234\nhatırla=") + d.remember + "\n");
     Tgirisform p(bagc, sbilgi, f.Environment());
     EXPECT_EQ(p.benihatirla.Checked(), d.ticked) << d.remember;
-    EXPECT_EQ(p.adi.Text(), d.ad) << d.remember;
+    EXPECT_EQ(p.adi.Text(), d.name) << d.remember;
     EXPECT_EQ(p.sifre.Text(), d.ticked ? "1234" : "") << d.remember;
   }
 }

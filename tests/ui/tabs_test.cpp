@@ -87,9 +87,10 @@ class PageControlTest : public testing::Test {
  protected:
   PageControlTest() {
     for (int i = 0; i < 10; ++i) {
-      const std::string ad = "sayfa" + std::to_string(i);
-      pages.AddPage({ad, "Sayfa " + std::to_string(i), Icon::Basket, true,
-                     [this, ad] { events.push_back("show " + ad); }, [this, ad] { events.push_back("hide " + ad); }});
+      const std::string name = "sayfa" + std::to_string(i);
+      pages.AddPage({name, "Sayfa " + std::to_string(i), Icon::Basket, true,
+                     [this, name] { events.push_back("show " + name); },
+                     [this, name] { events.push_back("hide " + name); }});
     }
   }
 

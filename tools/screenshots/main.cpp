@@ -57,11 +57,11 @@ int Run(const QString& folder, const std::string& nameFilter) {
   }
   int written = 0;
   for (const Scene& scene : Scenes()) {
-    if (!nameFilter.empty() && scene.ad.find(nameFilter) == std::string::npos) continue;
+    if (!nameFilter.empty() && scene.name.find(nameFilter) == std::string::npos) continue;
     std::unique_ptr<QWidget> window = scene.build();
     window->show();
     Wait(400);
-    const QString path = QDir(folder).filePath(QString::fromStdString(scene.ad) + ".png");
+    const QString path = QDir(folder).filePath(QString::fromStdString(scene.name) + ".png");
     if (!TitledView(*window).save(path, "PNG")) {
       std::fprintf(stderr, "Yazılamadı: %s\n", path.toUtf8().constData());
       return 1;

@@ -12,15 +12,15 @@
 namespace zorvat::display {
 
 struct Scene {
-  std::string ad;  // the PNG file's name
+  std::string name;  // the PNG file's name
   std::function<std::unique_ptr<QWidget>()> build;
 };
 
 std::vector<Scene>& Scenes();
 
 struct SceneRecord {
-  SceneRecord(std::string ad, std::function<std::unique_ptr<QWidget>()> build) {
-    Scenes().push_back({std::move(ad), std::move(build)});
+  SceneRecord(std::string name, std::function<std::unique_ptr<QWidget>()> build) {
+    Scenes().push_back({std::move(name), std::move(build)});
   }
 };
 

@@ -88,9 +88,9 @@ void StockTable(MemTable& table, int lines) {
   table.First();
 }
 
-GridColumn& WithIcons(GridView& view, std::string ad, std::string alan, std::string baslik,
+GridColumn& WithIcons(GridView& view, std::string name, std::string alan, std::string baslik,
                       std::vector<IconValue> icons) {
-  GridColumn& column = view.AddColumn(std::move(ad), std::move(alan), std::move(baslik));
+  GridColumn& column = view.AddColumn(std::move(name), std::move(alan), std::move(baslik));
   column.kind = CellKind::Icon;
   column.icons = std::move(icons);
   column.width = 74;
@@ -265,8 +265,8 @@ std::unique_ptr<QWidget> SampleWindow(int widthPx, bool narrow) {
   return window;
 }
 
-std::unique_ptr<QWidget> Message(const std::string& text, int kind, MsgDlgButtons buttons, MsgDlgBtn ilk) {
-  auto dialog = std::make_unique<MessageDialog>(PrepareMessageWindow(text, kind, buttons, ilk), nullptr);
+std::unique_ptr<QWidget> Message(const std::string& text, int kind, MsgDlgButtons buttons, MsgDlgBtn first) {
+  auto dialog = std::make_unique<MessageDialog>(PrepareMessageWindow(text, kind, buttons, first), nullptr);
   return dialog;
 }
 

@@ -26,7 +26,7 @@ constexpr int kMargin = 50;
 struct StateButton {
   ButtonState Tseccari::*button;
   Icon picture;
-  const char* ad;  // under the count, so that a user knows what is counted
+  const char* name;  // under the count, so that a user knows what is counted
 };
 
 const StateButton kStateButtons[] = {
@@ -41,7 +41,7 @@ const StateButton kStateButtons[] = {
 
 // A large status button: its picture, the count in red bold 27-pixel letters, and what it
 // counts beneath.
-QWidget* BuildStateButton(ButtonState& state, Icon picture, const char* ad, QWidget* owner) {
+QWidget* BuildStateButton(ButtonState& state, Icon picture, const char* name, QWidget* owner) {
   auto* box = new QWidget(owner);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -55,7 +55,7 @@ QWidget* BuildStateButton(ButtonState& state, Icon picture, const char* ad, QWid
   button->setFixedSize(128, 52);
   Bind(button, state);
   layout->addWidget(button);
-  auto* label = new QLabel(QString::fromUtf8(ad), box);
+  auto* label = new QLabel(QString::fromUtf8(name), box);
   label->setFont(look::Tahoma(11, true));
   label->setAlignment(Qt::AlignCenter);
   layout->addWidget(label);
@@ -108,7 +108,7 @@ QWidget* CustomerSelectionWindow::TopStrip(Tseccari& form) {
   layout->addWidget(all, 0, Qt::AlignTop);
   layout->addSpacing(12);
   for (const StateButton& definition : kStateButtons) {
-    layout->addWidget(BuildStateButton(form.*definition.button, definition.picture, definition.ad, strip));
+    layout->addWidget(BuildStateButton(form.*definition.button, definition.picture, definition.name, strip));
   }
   layout->addStretch();
   arama->setFocus();

@@ -20,7 +20,7 @@ namespace {
 // One line of the form: its caption and one or two edits side by side.
 struct FormRow {
   const char* baslik;
-  EditState Tkullanicikayit::*ilk;
+  EditState Tkullanicikayit::*first;
   EditState Tkullanicikayit::*second;
 };
 
@@ -66,9 +66,9 @@ int AddLines(Tkullanicikayit& form, std::span<const FormRow> lines, QGridLayout*
       return edit;
     };
     if (definition.second == nullptr) {
-      grid->addWidget(box(definition.ilk), line, 1, 1, 2);
+      grid->addWidget(box(definition.first), line, 1, 1, 2);
     } else {
-      grid->addWidget(box(definition.ilk), line, 1);
+      grid->addWidget(box(definition.first), line, 1);
       grid->addWidget(box(definition.second), line, 2);
     }
     ++line;

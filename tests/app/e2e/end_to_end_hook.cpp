@@ -29,10 +29,10 @@ namespace {
 constexpr int kStepInterval = 100;    // ms between two looks at the windows
 constexpr int kLongestWait = 120000;  // ms before the hook gives up
 
-std::string Variable(const char* ad) {
-  const char* value = std::getenv(ad);
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
   if (value == nullptr) {
-    std::fprintf(stderr, "%s tanımlı değil\n", ad);
+    std::fprintf(stderr, "%s tanımlı değil\n", name);
     std::exit(2);
   }
   return value;
@@ -46,8 +46,8 @@ void Write(const std::string& line) {
 // Plays the user: one step each time the windows are ready for it.
 class User : public QObject {
  public:
-  User(TForm1& form, std::string ad, std::string sifre)
-      : QObject(QCoreApplication::instance()), form_(form), ad_(std::move(ad)), password_(std::move(sifre)) {
+  User(TForm1& form, std::string name, std::string sifre)
+      : QObject(QCoreApplication::instance()), form_(form), name_(std::move(name)), password_(std::move(sifre)) {
     connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
     timer_.start(kStepInterval);
     QTimer::singleShot(kLongestWait, this, [this] {
@@ -107,7 +107,7 @@ class User : public QObject {
     auto* login = OpenWindow<Tgirisform>();
     if (login == nullptr) return;
     Write("giriş penceresi: " + login->Caption());
-    login->adi.Type(ad_ + "\r");
+    login->adi.Type(name_ + "\r");
     login->sifre.Type(password_ + "\r");
     step_ = 1;
   }
@@ -218,7 +218,7 @@ class User : public QObject {
   }
 
   TForm1& form_;
-  std::string ad_;
+  std::string name_;
   std::string password_;
   QTimer timer_;
   int step_ = 0;
@@ -233,7 +233,7 @@ int main() {
   ClientEnvironment environment = ProgramEnvironment();
   environment.serverPort = Variable("ZORVAT_E2E_SERVER_PORT");
   environment.publicAddressService = "http://127.0.0.1:" + Variable("ZORVAT_E2E_WEB_PORT") + "/ip";
-  const std::string ad = Variable("ZORVAT_E2E_USER");
+  const std::string name = Variable("ZORVAT_E2E_USER");
   const std::string sifre = Variable("ZORVAT_E2E_PASSWORD");
-  return RunProgram(std::move(environment), [&](TForm1& form) { new User(form, ad, sifre); });
+  return RunProgram(std::move(environment), [&](TForm1& form) { new User(form, name, sifre); });
 }

@@ -40,7 +40,7 @@ class StockDetailWindowTest : public testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     return window;
   }
-  static NumberBox* Box(QWidget& window, const char* ad) { return &test::Named<NumberBox>(window, ad); }
+  static NumberBox* Box(QWidget& window, const char* name) { return &test::Named<NumberBox>(window, name); }
 
   test::QtTestServices services;
   std::unique_ptr<Tstokayarinti> form = Tstokayarinti::Ac(4711);
