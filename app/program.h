@@ -14,7 +14,7 @@ class TForm1;
 // Tells the dialogs service how each window of the program is built.
 void RegisterWindowKinds(QtDialogs& dialogs);
 
-// Runs the program until its process ends. `baslarken` runs once the application and its
+// Runs the program until its process ends. `atStart` runs once the application and its
 // services exist, just before the main window's start-up; the program passes none.
 int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart = {});
 

@@ -25,7 +25,7 @@ struct DownloadSettings {
   std::chrono::milliseconds readTimeout{10000};
 };
 
-// The window's HTTP settings for one GET; `ilerleme` hears the total length (0 when unknown)
+// The window's HTTP settings for one GET; `progress` hears the total length (0 when unknown)
 // and the bytes read so far. The body, or an exception with the error text when the request
 // fails or the server answers anything but 200.
 std::string HttpDownload(const std::string& address,

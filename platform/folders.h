@@ -38,7 +38,7 @@ std::vector<std::filesystem::path> ChromeCandidates(System system, std::string_v
 
 bool FileExists(const std::filesystem::path& path);
 
-// The first of `ChromeCandidates` for this system and user that `varmi` finds; empty when none.
+// The first of `ChromeCandidates` for this system and user that `exists` finds; empty when none.
 std::filesystem::path ChromeYoluBul(const std::function<bool(const std::filesystem::path&)>& exists = FileExists);
 
 #ifndef _WIN32

@@ -34,7 +34,7 @@ class Machine {
   // Serial number of the first physical disk as the system reports it; throws when there is none.
   virtual std::string DiskSerial() const = 0;
   // Asks the network adapters one after another, in the system's order, and hands each answer
-  // to `yanit`; stops as soon as `yanit` returns false. Throws when the adapters cannot be listed.
+  // to `answer`; stops as soon as `answer` returns false. Throws when the adapters cannot be listed.
   virtual void AskAdapters(const std::function<bool(const AdapterAnswer&)>& answer) const = 0;
 };
 
@@ -42,7 +42,7 @@ class Machine {
 const Machine& ThisMachine();
 
 #ifndef _WIN32
-// The Linux machine with /sys and /run read under `kok` instead of "/", so that tests can lay
+// The Linux machine with /sys and /run read under `root` instead of "/", so that tests can lay
 // out disks and adapters of their own.
 std::unique_ptr<Machine> LinuxMachineOf(const std::filesystem::path& root);
 #endif
@@ -62,7 +62,7 @@ class AdapterScan {
   std::string result_;
 };
 
-// The identity functions. Each reads `makine` (this computer unless a test passes another).
+// The identity functions. Each reads `machine` (this computer unless a test passes another).
 std::string BilgisayarAdiAl(const Machine& machine = ThisMachine());
 std::string WindowsKullaniciAl(const Machine& machine = ThisMachine());
 std::string IcIpAl(const Machine& machine = ThisMachine());

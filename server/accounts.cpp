@@ -83,10 +83,10 @@ Overdue OverdueAfterPayments(std::span<const DueDebit> debits, double paid, doub
   for (const DueDebit& debit : debits) {
     const double covered = std::min(debit.amount, paid);
     paid -= covered;
-    const double isOpen = debit.amount - covered;
-    if (isOpen < 0.005 || debit.term >= today) continue;
+    const double outstanding = debit.amount - covered;
+    if (outstanding < 0.005 || debit.term >= today) continue;
     if (delay.amount == 0) delay.oldestDay = static_cast<int>(today - std::floor(debit.term));
-    delay.amount = Yuvarla2(delay.amount + isOpen);
+    delay.amount = Yuvarla2(delay.amount + outstanding);
   }
   return delay;
 }

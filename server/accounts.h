@@ -63,7 +63,7 @@ struct DueDebit {
   double term = 0;
 };
 
-// What stays unpaid after its due date on the day `gun` when `odenen` pays the debits in the
+// What stays unpaid after its due date on the day `gun` when `paid` pays the debits in the
 // order given (the order they fall due).
 Overdue OverdueAfterPayments(std::span<const DueDebit> debits, double paid, double gun);
 

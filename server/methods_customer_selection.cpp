@@ -58,7 +58,7 @@ const ResultShape kCustomerList{
     {"PARCALIHAZIRLANDI", Integer, "(SELECT count(*) FROM siparis o WHERE o.carino = g.carino AND o.durum = 5)"},
 };
 
-// The visible customers (?1, ?2 from Visibility) that meet `kosul`, by name.
+// The visible customers (?1, ?2 from Visibility) that meet `condition`, by name.
 std::string CustomerListQuery(std::string_view condition) {
   return "WITH g AS (SELECT c.*, coalesce(s.adi, '') AS saticisi, "
          "coalesce((SELECT yuvarla2(sum(h.borc) - sum(h.alacak)) FROM cari_hareket h WHERE h.carino = c.carino), 0) "

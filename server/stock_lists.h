@@ -63,7 +63,7 @@ inline constexpr ResultColumn IND2{"IND2", Float, "s.i2"};
 inline constexpr ResultColumn IND3{"IND3", Float, "s.i3"};
 inline constexpr ResultColumn IND4{"IND4", Float, "s.i4"};
 
-// The query of a priced list: `secilen` is a SELECT of the stock numbers to list, and may
+// The query of a priced list: `chosen` is a SELECT of the stock numbers to list, and may
 // use parameters from ?2 on; ?1 is the account the prices are for (none: list prices
 // without discount). The rows come ordered by name and code.
 std::string PricedListQuery(std::string_view chosen, const ResultShape& shape);

@@ -74,7 +74,7 @@ void ProportionalPicture::paintEvent(QPaintEvent* event) {
 
 // One download, shared by the control and the worker. The control only reads the answer
 // on the user-interface thread while the download is not cancelled, and it cancels it
-// before it dies, so `sahip` is alive whenever it is used.
+// before it dies, so `owner` is alive whenever it is used.
 class TAsyncResim::DownloadJob {
  public:
   explicit DownloadJob(TAsyncResim* owner) : owner_(owner) {}

@@ -33,7 +33,7 @@ void NameAfter(QObject* object, const std::string& componentName) {
 namespace {
 
 // The common part of every binding: enabled, visible, hint and focus, both ways. The
-// widget-kind part shows the state's own properties in `goster`.
+// widget-kind part shows the state's own properties in `show`.
 class StateLink : public QObject {
  public:
   StateLink(QWidget* widget, ControlState& state, std::function<void()> show)

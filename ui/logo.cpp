@@ -20,7 +20,7 @@ QFont FooterText(int heightPx) { return look::Arial(static_cast<int>(heightPx * 
 
 }  // namespace
 
-ZorvatLogo::ZorvatLogo(bool isOpen, QWidget* parent) : QWidget(parent), open_(isOpen) {
+ZorvatLogo::ZorvatLogo(bool light, QWidget* parent) : QWidget(parent), light_(light) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -54,13 +54,13 @@ void ZorvatLogo::paintEvent(QPaintEvent*) {
   p.setBrush(Qt::white);
   p.drawEllipse(centre, r * 0.18, r * 0.18);
 
-  const QColor textFont = open_ ? QColor(Qt::white) : QColor(40, 44, 52);
+  const QColor textColour = light_ ? QColor(Qt::white) : QColor(40, 44, 52);
   const QRectF text(badge.right() + 10, 0, width() - badge.right() - 10, heightPx);
   p.setFont(NameText(heightPx));
-  p.setPen(open_ ? QColor(Qt::white) : look::kRedHeader);
+  p.setPen(light_ ? QColor(Qt::white) : look::kRedHeader);
   p.drawText(text.adjusted(0, 0, 0, -heightPx * 0.38), Qt::AlignLeft | Qt::AlignBottom, kAd);
   p.setFont(FooterText(heightPx));
-  p.setPen(textFont);
+  p.setPen(textColour);
   p.drawText(text.adjusted(2, heightPx * 0.64, 0, 0), Qt::AlignLeft | Qt::AlignTop, kFooterText);
 }
 

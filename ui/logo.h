@@ -7,8 +7,8 @@ namespace zorvat {
 
 class ZorvatLogo : public QWidget {
  public:
-  // `acik`: light letters for a dark background.
-  explicit ZorvatLogo(bool isOpen = false, QWidget* parent = nullptr);
+  // `light`: light letters for a dark background.
+  explicit ZorvatLogo(bool light = false, QWidget* parent = nullptr);
   QSize sizeHint() const override;
 
  protected:
@@ -16,7 +16,7 @@ class ZorvatLogo : public QWidget {
 
  private:
   static constexpr int kHeight = 64;
-  bool open_;
+  bool light_;
 };
 
 }  // namespace zorvat

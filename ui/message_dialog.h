@@ -12,7 +12,7 @@ namespace zorvat {
 
 class MessageDialog : public QDialog {
  public:
-  // `simgeli` false: the plain message box, without the kind's icon.
+  // `withIcon` false: the plain message box, without the kind's icon.
   MessageDialog(const MessageWindow& window, QWidget* parent, bool withIcon = true);
 
   // Centres the dialog over the window, or over the screen when there is none.

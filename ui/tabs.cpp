@@ -21,7 +21,7 @@ constexpr int kPictureGap = 3;
 
 struct TabColours {
   QColor background;
-  QColor textFont;
+  QColor text;
 };
 
 TabColours ColoursOf(TTabColorControlStyleHook::State state) {
@@ -38,7 +38,7 @@ TabColours ColoursOf(TTabColorControlStyleHook::State state) {
 
 }  // namespace
 
-void TTabColorControlStyleHook::Draw(QPainter& p, const Tab& tab, const QFont& textFont) {
+void TTabColorControlStyleHook::Draw(QPainter& p, const Tab& tab, const QFont& font) {
   const TSonuc result = SplitCaption(tab.baslik.toStdString());
   QRect alan = tab.alan;
   if (tab.state == State::Selected && tab.topRow) alan.adjust(0, -2, 0, 2);
@@ -60,13 +60,13 @@ void TTabColorControlStyleHook::Draw(QPainter& p, const Tab& tab, const QFont& t
     textLeft += kPictureGap + picture.width();
   }
   const QRect textArea = QRect(QPoint(textLeft, alan.top()), alan.bottomRight()).adjusted(0, 5, 0, -5);
-  p.setFont(textFont);
-  p.setPen(colours.textFont);
+  p.setFont(font);
+  p.setPen(colours.text);
   p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(result.baslik));
 
   if (result.sayi > 0) {
     p.setPen(look::kCounterRed);
-    QFont bold = textFont;
+    QFont bold = font;
     bold.setBold(true);
     p.setFont(bold);
     p.drawText(textArea.adjusted(2, -3, -2, 3), Qt::AlignTop | Qt::AlignRight, QString("(%1)").arg(result.sayi));

@@ -27,7 +27,7 @@ class TTabColorControlStyleHook {
   };
 
   // Draws one tab. A caption whose count is not a whole number draws as its title alone.
-  static void Draw(QPainter& p, const Tab& tab, const QFont& textFont);
+  static void Draw(QPainter& p, const Tab& tab, const QFont& font);
 };
 
 // A tab bar whose tabs wrap into as many rows as its width needs.

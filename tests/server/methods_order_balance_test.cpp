@@ -50,7 +50,7 @@ class BalanceChanges : public testing::Test {
     return std::nullopt;
   }
 
-  // An open line of the account; with `kismen`, one delivered in part.
+  // An open line of the account; with `partly`, one delivered in part.
   Line OpenLine(std::int32_t carino, bool partly = false) {
     for (const Line& line : Balances(carino)) {
       if (!partly || line.delivered > 0) return line;

@@ -26,7 +26,7 @@ class TemporaryFolder {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // Writes `icerik` byte for byte to `goreli` under the folder, creating the folders on the way.
+  // Writes `content` byte for byte to `relative` under the folder, creating the folders on the way.
   std::filesystem::path Write(const std::filesystem::path& relative, std::string_view content) const {
     const auto file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());

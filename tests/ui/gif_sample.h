@@ -9,7 +9,7 @@
 namespace zorvat::test {
 
 // A GIF of the two-colour picture: pixels darker than mid-grey take the second colour.
-inline QByteArray TwoColourGif(const QImage& picture, QColor background = Qt::white, QColor textFont = Qt::black) {
+inline QByteArray TwoColourGif(const QImage& picture, QColor background = Qt::white, QColor ink = Qt::black) {
   QByteArray gif("GIF89a");
   const auto add16 = [&gif](int value) {
     gif.append(static_cast<char>(value & 0xFF));
@@ -20,7 +20,7 @@ inline QByteArray TwoColourGif(const QImage& picture, QColor background = Qt::wh
   gif.append(static_cast<char>(0x80));  // a global table of two colours
   gif.append('\0');
   gif.append('\0');
-  for (const QColor& colour : {background, textFont}) {
+  for (const QColor& colour : {background, ink}) {
     gif.append(static_cast<char>(colour.red()));
     gif.append(static_cast<char>(colour.green()));
     gif.append(static_cast<char>(colour.blue()));

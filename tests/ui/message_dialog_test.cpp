@@ -44,7 +44,7 @@ class MessageDialogTest : public testing::Test {
   }
   ~MessageDialogTest() override { InstallServices(Services{}); }
 
-  // Opens the dialog the way the program does and plays the user with `kullanici` once it
+  // Opens the dialog the way the program does and plays the user with `user` once it
   // is up; returns the dialog's result.
   int Goster(const std::string& text, int kind, MsgDlgButtons buttons, MsgDlgBtn tabFirst,
              const std::function<void(QDialog&)>& user) {

@@ -40,18 +40,12 @@ class QtTestServices {
 // name in its message.
 template <class W = QWidget>
 W& Named(const QObject& root, const std::string& name) {
-  W* found = nullptr;
-  int count = 0;
-  for (QObject* candidate : root.findChildren<QObject*>(QString::fromStdString(name))) {
-    if (auto* widget = dynamic_cast<W*>(candidate)) {
-      found = widget;
-      ++count;
-    }
-  }
-  if (count == 0) throw std::runtime_error("nothing of the kind asked for is named \"" + name + "\"");
-  if (count > 1)
-    throw std::runtime_error(std::to_string(count) + " objects of the kind asked for are named \"" + name + "\"");
-  return *found;
+  const QList<W*> found = root.findChildren<W*>(QString::fromStdString(name));
+  if (found.isEmpty()) throw std::runtime_error("nothing of the kind asked for is named \"" + name + "\"");
+  if (found.size() > 1)
+    throw std::runtime_error(std::to_string(found.size()) + " objects of the kind asked for are named \"" + name +
+                             "\"");
+  return *found.front();
 }
 
 // The first widget of the kind under the root that shows the text.

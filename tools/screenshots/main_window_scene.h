@@ -14,7 +14,7 @@ class TForm1;
 namespace zorvat::display {
 
 // The main window after the login of the computer's user ("DEMO-AHMET"); a representative
-// takes the customer on the given row of his list. `hazirla` then acts as the user would.
+// takes the customer on the given row of his list. `prepare` then acts as the user would.
 std::unique_ptr<QWidget> MainWindowScene(const std::string& identity, std::size_t customerIndex, QSize extent,
                                          const std::function<void(TForm1&)>& prepare = {});
 

@@ -51,7 +51,7 @@ QLabel* Section(const char* baslik, QWidget* owner) {
   return label;
 }
 
-// Adds the lines to the grid from `satir` on; the edits join the tab order as they come.
+// Adds the lines to the grid from `line` on; the edits join the tab order as they come.
 int AddLines(Tkullanicikayit& form, std::span<const FormRow> lines, QGridLayout* grid, int line,
              std::vector<QLineEdit*>& sira, QWidget* owner) {
   for (const FormRow& definition : lines) {
