@@ -196,7 +196,8 @@ void DSCommand::ReadAnswer(int status, const std::string& body) {
     ReadResults(body);
     return;
   }
-  if (status == 400 || status == 404 || status == 413 || status == 500) {
+  // 401: the session has ended (or never began); its text says so.
+  if (status == 400 || status == 401 || status == 404 || status == 413 || status == 500) {
     simdjson::dom::parser parser;
     simdjson::dom::element document;
     std::string_view message;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "net/server_session.h"
+
 namespace httplib {
 class Client;
 }
@@ -23,6 +25,9 @@ struct ConnectionParams {
   std::string DatasnapContext = "datasnap/";
   std::string Filters = "{}";
   std::string DSProxyPort = "8090";
+  // The login's session, shared by every copy of these parameters and so by every copy of
+  // the connection.
+  std::shared_ptr<ServerSession> session = std::make_shared<ServerSession>();
 };
 
 struct HttpAnswer {
@@ -48,7 +53,9 @@ class Connection {
   // A new, closed connection with the same parameters.
   std::unique_ptr<Connection> Clone() const;
 
-  // Posts one method call; throws TransportError when the connection is closed or breaks.
+  // Posts one method call with the session cookie; the login's BuyukGetir carries the
+  // typed name and password instead and keeps the cookie its answer sets. Throws
+  // TransportError when the connection is closed or breaks.
   HttpAnswer Call(std::string_view method, const std::string& body);
 
   // "host:port", for messages.

@@ -11,11 +11,12 @@ namespace zorvat::server {
 
 std::optional<User> FindUser(Database& db, std::int64_t sirano) {
   Statement& query = db.Prepare(
-      "SELECT sirano, tur, aktif, coalesce(carino, 0), coalesce(satici_no, 0) FROM kullanici WHERE sirano = ?1");
+      "SELECT sirano, adi, tur, aktif, coalesce(carino, 0), coalesce(satici_no, 0) FROM kullanici WHERE sirano = ?1");
   query.BindAll(sirano);
   std::optional<User> user;
   if (query.Step()) {
-    user = User{query.Int(0), static_cast<int>(query.Int(1)), query.Int(2) != 0, query.Int(3), query.Int(4)};
+    user = User{query.Int(0), std::string(query.Text(1)), static_cast<int>(query.Int(2)), query.Int(3) != 0, query.Int(4),
+                query.Int(5)};
   }
   query.Reset();
   return user;

@@ -13,6 +13,7 @@ namespace zorvat::server {
 
 struct User {
   std::int64_t sirano = 0;
+  std::string adi;
   int kind = 0;
   bool active = false;
   std::int64_t carino = 0;    // a customer user's account; 0 for a representative

@@ -1,7 +1,10 @@
 #include "server/application_server.h"
 
+#include <chrono>
 #include <httplib.h>
 
+#include "protocol/base64.h"
+#include "server/access.h"
 #include "server/port_options.h"
 #include "server/request.h"
 
@@ -14,7 +17,39 @@ constexpr std::size_t kMaxRequestBytes = 16 * 1024 * 1024;
 // idling between calls do not keep a fresh caller waiting.
 constexpr std::size_t kWorkers = 64;
 
+constexpr std::string_view kSessionCookie = "oturum";
+
+// The cookie of a session the login opened; Secure when the call came over TLS.
+std::string SetCookieHeader(const std::string& token, bool tls) {
+  return std::string(kSessionCookie) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict" + (tls ? "; Secure" : "");
+}
+
 }  // namespace
+
+std::optional<std::pair<std::string, std::string>> BasicCredentials(std::string_view header) {
+  constexpr std::string_view kScheme = "Basic ";
+  if (!header.starts_with(kScheme)) return std::nullopt;
+  const auto decoded = Base64Decode(header.substr(kScheme.size()));
+  if (!decoded) return std::nullopt;
+  const std::string text(decoded->begin(), decoded->end());
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  return std::make_pair(text.substr(0, colon), text.substr(colon + 1));
+}
+
+std::string SessionToken(std::string_view cookies) {
+  while (!cookies.empty()) {
+    const std::size_t end = cookies.find(';');
+    std::string_view cookie = cookies.substr(0, end);
+    while (cookie.starts_with(' ')) cookie.remove_prefix(1);
+    if (cookie.starts_with(kSessionCookie) && cookie.substr(kSessionCookie.size()).starts_with('=')) {
+      return std::string(cookie.substr(kSessionCookie.size() + 1));
+    }
+    if (end == std::string_view::npos) break;
+    cookies.remove_prefix(end + 1);
+  }
+  return {};
+}
 
 std::string ErrorBody(std::string_view message) {
   JsonWriter writer;
@@ -26,7 +61,10 @@ std::string ErrorBody(std::string_view message) {
 }
 
 ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegistry& methods)
-    : settings_(settings), methods_(methods), http_(std::make_unique<httplib::Server>()) {
+    : settings_(settings),
+      methods_(methods),
+      log_(settings.requestLogPath),
+      http_(std::make_unique<httplib::Server>()) {
   http_->set_tcp_nodelay(true);
   RefusePortSharing(*http_);
   http_->set_keep_alive_max_count(100000);
@@ -34,9 +72,18 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
   http_->set_payload_max_length(kMaxRequestBytes);
   http_->Post(R"(/datasnap/rest/TServerMethods1/([^/]*))",
               [this](const httplib::Request& request, httplib::Response& response) {
-                const Reply reply = Handle(request.matches[1].str(), request.body);
+                const auto started = std::chrono::steady_clock::now();
+                const std::string method = request.matches[1].str();
+                const Reply reply = Handle({method, request.body, request.remote_addr,
+                                            request.get_header_value("Authorization"),
+                                            request.get_header_value("Cookie")});
                 response.status = reply.status;
+                if (!reply.openedSession.empty()) {
+                  response.set_header("Set-Cookie", SetCookieHeader(reply.openedSession, request.ssl != nullptr));
+                }
                 response.set_content(reply.body, "application/json; charset=utf-8");
+                log_.Write({request.remote_addr, reply.user, method, reply.status,
+                            std::chrono::steady_clock::now() - started});
               });
   // Everything the router does not serve, including an oversized body, answers in the
   // protocol's error form. Answers of the methods already carry theirs.
@@ -59,20 +106,68 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
 
 ApplicationServer::~ApplicationServer() = default;
 
-Reply ApplicationServer::Handle(std::string_view method, std::string_view body) const {
-  try {
-    DecodedRequest request = DecodeRequest(method, body);
-    const MethodHandler* handler = methods_.Find(request.method->name);
-    if (handler == nullptr) return {404, ErrorBody("Method TServerMethods1." + std::string(method) + " not found")};
-    MethodContext context(*request.method, std::move(request.arguments),
-                          Database::ForThisThread(settings_.databasePath));
-    (*handler)(context);
-    return {200, context.Answer()};
-  } catch (const RequestRejected& rejected) {
-    return {rejected.Status(), ErrorBody(rejected.what())};
-  } catch (const std::exception& error) {
-    return {500, ErrorBody(error.what())};
+Caller ApplicationServer::CallerOf(const IncomingCall& call, Database& db, bool open) {
+  Caller caller;
+  caller.address = call.address;
+  caller.loginThrottle = &loginThrottle_;
+  if (open) {
+    caller.credentials = BasicCredentials(call.authorization);
+  } else {
+    caller.user = SessionUser(db, SessionToken(call.cookies));
   }
+  return caller;
+}
+
+namespace {
+
+// A method that only reads does so in one snapshot; one that changes data opens its own
+// transaction. Either way the identifiers are checked first, inside the same view.
+void Run(MethodContext& context, const MethodAccess& access, const MethodHandler& handler) {
+  if (access.changes) {
+    CheckIdentifiers(context, access);
+    handler(context);
+    return;
+  }
+  ReadSnapshot snapshot(context.Db());
+  CheckIdentifiers(context, access);
+  handler(context);
+}
+
+}  // namespace
+
+Reply ApplicationServer::Handle(const IncomingCall& call) {
+  Reply reply;
+  try {
+    const MethodHandler* handler = methods_.Find(call.method);
+    if (handler == nullptr) {
+      reply.status = 404;
+      reply.body = ErrorBody("Method TServerMethods1." + std::string(call.method) + " not found");
+      return reply;
+    }
+    const MethodAccess& access = AccessOf(call.method);
+    Database& db = Database::ForThisThread(settings_.databasePath);
+    Caller caller = CallerOf(call, db, access.open);
+    if (caller.user) reply.user = caller.user->adi;
+    if (!access.open && !caller.user) {
+      reply.status = 401;
+      reply.body = ErrorBody("Oturum açılmamış veya süresi dolmuş");
+      return reply;
+    }
+    DecodedRequest request = DecodeRequest(call.method, call.body);
+    MethodContext context(*request.method, std::move(request.arguments), db, std::move(caller));
+    Run(context, access, *handler);
+    reply.body = context.Answer();
+    Caller& answered = context.TheCaller();
+    if (!answered.openedSession.empty()) reply.user = answered.credentials->first;
+    reply.openedSession = std::move(answered.openedSession);
+  } catch (const RequestRejected& rejected) {
+    reply.status = rejected.Status();
+    reply.body = ErrorBody(rejected.what());
+  } catch (const std::exception& error) {
+    reply.status = 500;
+    reply.body = ErrorBody(error.what());
+  }
+  return reply;
 }
 
 int ApplicationServer::Bind(const std::string& address, int port) {

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
 #include "server/method_context.h"
+#include "server/request_log.h"
+#include "server/sessions.h"
 #include "server/settings.h"
 
 namespace httplib {
@@ -14,9 +18,23 @@ class Server;
 
 namespace zorvat::server {
 
+// One call as it arrived: the method of the address, the body, and what the transport
+// says of the caller.
+struct IncomingCall {
+  std::string_view method;
+  std::string_view body;
+  std::string address;
+  std::string_view authorization;  // the Authorization header
+  std::string_view cookies;        // the Cookie header
+};
+
 struct Reply {
   int status = 200;
   std::string body;
+  // The token of the session the call opened, for the cookie.
+  std::string openedSession;
+  // Who called, for the request log; empty before a login.
+  std::string user;
 };
 
 class ApplicationServer {
@@ -24,9 +42,10 @@ class ApplicationServer {
   ApplicationServer(const Settings& settings, const MethodRegistry& methods);
   ~ApplicationServer();
 
-  // Serves one call: decoding, the handler in this thread's database connection, the
-  // answer or the error. Every failure is an answer; nothing escapes.
-  Reply Handle(std::string_view method, std::string_view body) const;
+  // Serves one call: its session, decoding, the checks of its identifiers, the handler in
+  // this thread's database connection, the answer or the error. Every failure is an
+  // answer; nothing escapes.
+  Reply Handle(const IncomingCall& call);
 
   // Binds to the address and port (0: any free port); returns the port, or -1.
   int Bind(const std::string& address, int port);
@@ -35,12 +54,22 @@ class ApplicationServer {
   void Stop();
 
  private:
+  Caller CallerOf(const IncomingCall& call, Database& db, bool open);
+
   const Settings& settings_;
   const MethodRegistry& methods_;
+  LoginThrottle loginThrottle_;
+  RequestLog log_;
   std::unique_ptr<httplib::Server> http_;
 };
 
 // {"error":"<message>"}
 std::string ErrorBody(std::string_view message);
+
+// The name and password of an "Authorization: Basic ..." header; none for another header.
+std::optional<std::pair<std::string, std::string>> BasicCredentials(std::string_view header);
+
+// The value of the session cookie in a Cookie header; empty when there is none.
+std::string SessionToken(std::string_view cookies);
 
 }  // namespace zorvat::server

@@ -136,4 +136,14 @@ void Transaction::Commit() {
   done_ = true;
 }
 
+ReadSnapshot::ReadSnapshot(Database& db) : db_(db) { db_.Execute("BEGIN DEFERRED"); }
+
+ReadSnapshot::~ReadSnapshot() {
+  try {
+    db_.Execute("ROLLBACK");
+  } catch (...) {
+    // Nothing was written to undo; the read has ended either way.
+  }
+}
+
 }  // namespace zorvat::server

@@ -100,4 +100,17 @@ class Transaction {
   bool done_ = false;
 };
 
+// The reads between construction and destruction see the database as it was at the first
+// of them, whatever other connections write meanwhile.
+class ReadSnapshot {
+ public:
+  explicit ReadSnapshot(Database& db);
+  ~ReadSnapshot();
+  ReadSnapshot(const ReadSnapshot&) = delete;
+  ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+ private:
+  Database& db_;
+};
+
 }  // namespace zorvat::server

@@ -36,7 +36,10 @@ Zorvat Oto B2B başvuru uygulama sunucusu ve bayi web sunucusu.
                           (varsayılan N: 3000)
   --register KIMLIK KULLANICI
                           bilgisayar kimliğini kullanıcı adına kaydeder ve çıkar
+  --set-password KULLANICI SIFRE
+                          kullanıcının şifresini değiştirir (açık oturumlarını kapatır) ve çıkar
   --client-version N      sunucunun önerdiği istemci sürümünü ayarlar ve çıkar
+  --log YOL               istek günlüğü dosyası (varsayılan: standart hata)
   --help                  bu metni gösterir
 
 Çıkış kodları: 0 başarılı, 1 çalışma hatası, 2 hatalı seçenek.
@@ -46,6 +49,7 @@ struct Options {
   Settings settings;
   std::optional<int> seedCount;
   std::optional<std::pair<std::string, std::string>> registration;
+  std::optional<std::pair<std::string, std::string>> newPassword;
   std::optional<int> clientVersion;
   bool help = false;
 };
@@ -92,6 +96,11 @@ Options Parse(const std::vector<std::string>& args) {
     } else if (option == "--register") {
       const std::string id = value();
       options.registration = std::make_pair(id, value());
+    } else if (option == "--set-password") {
+      const std::string user = value();
+      options.newPassword = std::make_pair(user, value());
+    } else if (option == "--log") {
+      options.settings.requestLogPath = value();
     } else if (option == "--client-version") {
       options.clientVersion = Number(option, value(), 1, 1000000);
     } else {
@@ -103,7 +112,7 @@ Options Parse(const std::vector<std::string>& args) {
 
 // The command-line changes to the database; true when one was asked for.
 bool ApplyCommands(const Options& options) {
-  if (!options.seedCount && !options.registration && !options.clientVersion) return false;
+  if (!options.seedCount && !options.registration && !options.newPassword && !options.clientVersion) return false;
   Database db(options.settings.databasePath, /*create=*/true);
   CreateSchema(db);
   if (options.seedCount) {
@@ -114,6 +123,10 @@ bool ApplyCommands(const Options& options) {
     RegisterComputer(db, options.registration->first, options.registration->second);
     std::cout << "Bilgisayar kaydedildi: " << options.registration->first << " -> " << options.registration->second
               << "\n";
+  }
+  if (options.newPassword) {
+    SetPassword(db, options.newPassword->first, options.newPassword->second);
+    std::cout << "Şifre değiştirildi: " << options.newPassword->first << "\n";
   }
   if (options.clientVersion) {
     SetClientVersion(db, *options.clientVersion);

@@ -4,8 +4,8 @@
 
 namespace zorvat::server {
 
-MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db)
-    : method_(method), arguments_(std::move(arguments)), db_(db) {
+MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, Caller caller)
+    : method_(method), arguments_(std::move(arguments)), db_(db), caller_(std::move(caller)) {
   writer_.BeginObject();
   writer_.Key("result");
   writer_.BeginArray();
@@ -41,6 +41,11 @@ const TSonucBilgisi& MethodContext::Record(std::string_view name) const {
   const auto& record = Get<std::optional<TSonucBilgisi>>(name);
   if (!record) throw MethodError("Oturum bilgisi gönderilmedi");
   return *record;
+}
+
+const User& MethodContext::SessionUser() const {
+  if (!caller_.user) throw std::logic_error(std::string(method_.name) + " oturumsuz çağrıldı");
+  return *caller_.user;
 }
 
 void MethodContext::ReturnText(std::string_view text) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "protocol/record_codec.h"
 #include "protocol/session_record.h"
 #include "protocol/table_codec.h"
+#include "server/accounts.h"
 #include "server/database.h"
 
 namespace zorvat::server {
@@ -30,13 +32,27 @@ class MethodError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class LoginThrottle;
+
+// Who is calling: his address, the name and password a login sends, and the user of the
+// session the call came with (none before a login).
+struct Caller {
+  std::string address;
+  std::optional<std::pair<std::string, std::string>> credentials;
+  // Counts the failed logins of each address; none: not counted.
+  LoginThrottle* loginThrottle = nullptr;
+  std::optional<User> user;
+  // The token of the session a login opened, for the answer's cookie.
+  std::string openedSession;
+};
+
 // One checked input value. A record parameter sent as null holds no record.
 using Argument = std::variant<std::string, std::int32_t, double, bool, std::optional<TSonucBilgisi>>;
 
 class MethodContext {
  public:
   // The arguments are those of the method's input parameters, in the catalogue's order.
-  MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db);
+  MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, Caller caller = {});
 
   const MethodDecl& Method() const { return method_; }
   // An input parameter by its name in the catalogue. A name the method does not have as
@@ -50,6 +66,9 @@ class MethodContext {
   const TSonucBilgisi& Record(std::string_view name) const;
 
   Database& Db() { return db_; }
+  Caller& TheCaller() { return caller_; }
+  // The session's user; a method that needs a session runs only with one.
+  const User& SessionUser() const;
 
   // The answer: exactly one of these per output, in order (the stream helpers write the
   // length output and the stream together).
@@ -81,6 +100,7 @@ class MethodContext {
   const MethodDecl& method_;
   std::vector<Argument> arguments_;
   Database& db_;
+  Caller caller_;
   JsonWriter writer_;
   std::size_t written_ = 0;
 };

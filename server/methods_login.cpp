@@ -6,7 +6,9 @@
 #include "protocol/records.h"
 #include "server/accounts.h"
 #include "server/methods.h"
+#include "server/passwords.h"
 #include "server/schema.h"
+#include "server/sessions.h"
 
 namespace zorvat::server {
 
@@ -25,8 +27,26 @@ constexpr const char* kUserQuery =
 std::string TextOf(const Statement& line, int column) { return std::string(line.Text(column)); }
 std::int32_t Number(const Statement& line, int column) { return static_cast<std::int32_t>(line.Int(column)); }
 
+// Whether the name and password the login sent are those of the user (the record just
+// read for the computer), and he is active; then the caller gets a session. Failures count
+// against the caller's address, and an address with too many is not checked for a while.
+bool LogIn(MethodContext& call, const TSonucBilgisi& user, const std::string& passwordHash) {
+  Caller& caller = call.TheCaller();
+  if (!caller.credentials) return false;
+  if (caller.loginThrottle && !caller.loginThrottle->Allows(caller.address)) return false;
+  const auto& [name, password] = *caller.credentials;
+  if (user.AKTIF() != 1 || name != user.ADI() || !PasswordMatches(password, passwordHash)) {
+    if (caller.loginThrottle) caller.loginThrottle->Failed(caller.address);
+    return false;
+  }
+  caller.openedSession = OpenSession(call.Db(), user.Sirano(), caller.address);
+  return true;
+}
+
 // An unknown computer gets a record too, with Varmi false, so the client offers the
-// request form; the offered version comes first, so an outdated client updates first.
+// request form; the offered version comes first, so an outdated client updates first. The
+// password field holds the password the login sent when it was right, and is empty
+// otherwise, so the login window refuses a wrong one with its own message.
 void BuyukGetir(MethodContext& call) {
   const std::string& idsi = call.Text("idsi");
   Database& db = call.Db();
@@ -36,11 +56,12 @@ void BuyukGetir(MethodContext& call) {
   bilgi.SetMusteriTipi(0);
   Statement& line = db.Prepare(kUserQuery);
   line.BindAll(idsi);
+  std::string passwordHash;
   if (!idsi.empty() && line.Step()) {
     bilgi.SetVarmi(true);
     bilgi.SetSirano(Number(line, 0));
     bilgi.SetADI(TextOf(line, 1));
-    bilgi.SetSIFRE(TextOf(line, 2));
+    passwordHash = TextOf(line, 2);
     bilgi.SetKullanicimail(TextOf(line, 3));
     bilgi.SetMusteriTipi(Number(line, 4));
     bilgi.SetAKTIF(Number(line, 5));
@@ -53,17 +74,18 @@ void BuyukGetir(MethodContext& call) {
     bilgi.SetSaticiMail(TextOf(line, 12));
   }
   line.Reset();
+  if (bilgi.Varmi() && LogIn(call, bilgi, passwordHash)) bilgi.SetSIFRE(call.TheCaller().credentials->second);
   call.ReturnRecord(bilgi);
 }
 
 // The card of the account registered for the computer (a representative has no account
 // of his own: his card carries only his user and his own data). None for an unknown
-// computer.
+// computer. The password is kept hashed: the card's password field stays empty.
 void MobilCariBilgisiGetir(MethodContext& call) {
   const std::string& idsi = call.Text("_idsi");
   Database& db = call.Db();
   Statement& query = db.Prepare(
-      "SELECT k.adi, k.sifre, k.mail, coalesce(c.carino, 0), coalesce(c.carikod, ''), coalesce(c.cariadi, ''), "
+      "SELECT k.adi, '', k.mail, coalesce(c.carino, 0), coalesce(c.carikod, ''), coalesce(c.cariadi, ''), "
       "coalesce(c.ozelkod, ''), coalesce(c.anagrup, ''), coalesce(c.altgrup, ''), coalesce(c.adres1, ''), "
       "coalesce(c.adres2, ''), coalesce(c.ilce, ''), coalesce(c.il, ''), coalesce(c.ulke, ''), "
       "coalesce(c.tel1, ''), coalesce(c.tel2, ''), coalesce(c.fax1, ''), coalesce(c.fax2, ''), "

@@ -1,6 +1,10 @@
 #include "server/schema.h"
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "server/passwords.h"
 
 namespace zorvat::server {
 
@@ -394,11 +398,52 @@ CREATE TABLE IF NOT EXISTS posta(
   kargoambar TEXT NOT NULL,
   konu TEXT NOT NULL DEFAULT ''
 );
+
+-- Sessions of logged-in users: only the SHA-256 of each token, times in Unix seconds.
+CREATE TABLE IF NOT EXISTS oturum(
+  ozet TEXT PRIMARY KEY,
+  sirano INTEGER NOT NULL REFERENCES kullanici(sirano) ON DELETE CASCADE,
+  adres TEXT NOT NULL,
+  acilis INTEGER NOT NULL,
+  son_kullanim INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS oturum_kullanici ON oturum(sirano);
 )sql";
+
+// A database written before passwords were hashed keeps them in plain text: hash them.
+void HashPlainPasswords(Database& db) {
+  std::vector<std::pair<std::int64_t, std::string>> plain;
+  Statement& query = db.Prepare("SELECT sirano, sifre FROM kullanici");
+  while (query.Step()) {
+    if (!IsPasswordHash(query.Text(1))) plain.emplace_back(query.Int(0), std::string(query.Text(1)));
+  }
+  query.Reset();
+  if (plain.empty()) return;
+  Transaction transaction(db);
+  for (const auto& [sirano, sifre] : plain) {
+    db.Prepare("UPDATE kullanici SET sifre = ?2 WHERE sirano = ?1").BindAll(sirano, HashPassword(sifre)).Run();
+  }
+  transaction.Commit();
+}
+
+std::int64_t UserNumber(Database& db, const std::string& userName) {
+  Statement& user = db.Prepare("SELECT sirano FROM kullanici WHERE adi = ?1 COLLATE NOCASE");
+  user.BindAll(userName);
+  if (!user.Step()) {
+    user.Reset();
+    throw DatabaseError("Kullanıcı bulunamadı: " + userName);
+  }
+  const std::int64_t sirano = user.Int(0);
+  user.Reset();
+  return sirano;
+}
 
 }  // namespace
 
-void CreateSchema(Database& db) { db.Execute(kSchema); }
+void CreateSchema(Database& db) {
+  db.Execute(kSchema);
+  HashPlainPasswords(db);
+}
 
 int ClientVersion(Database& db) {
   Statement& query = db.Prepare("SELECT deger FROM ayar WHERE anahtar = 'istemci_surumu'");
@@ -420,19 +465,23 @@ void SetClientVersion(Database& db, int version) {
 void RegisterComputer(Database& db, const std::string& computerId, const std::string& userName) {
   if (computerId.empty()) throw DatabaseError("Bilgisayar kimliği boş olamaz");
   Transaction transaction(db);
-  Statement& user = db.Prepare("SELECT sirano FROM kullanici WHERE adi = ?1 COLLATE NOCASE");
-  user.BindAll(userName);
-  if (!user.Step()) {
-    user.Reset();
-    throw DatabaseError("Kullanıcı bulunamadı: " + userName);
-  }
-  const std::int64_t sirano = user.Int(0);
-  user.Reset();
+  const std::int64_t sirano = UserNumber(db, userName);
   // One computer logs in as one user: the ID leaves whoever held it.
   db.Prepare("UPDATE kullanici SET bilgisayar_id = NULL WHERE bilgisayar_id = ?1 AND sirano <> ?2")
       .BindAll(computerId, sirano)
       .Run();
   db.Prepare("UPDATE kullanici SET bilgisayar_id = ?1 WHERE sirano = ?2").BindAll(computerId, sirano).Run();
+  transaction.Commit();
+}
+
+void SetPassword(Database& db, const std::string& userName, const std::string& password) {
+  if (password.empty()) throw DatabaseError("Şifre boş olamaz");
+  const std::string hash = HashPassword(password);
+  Transaction transaction(db);
+  const std::int64_t sirano = UserNumber(db, userName);
+  db.Prepare("UPDATE kullanici SET sifre = ?2 WHERE sirano = ?1").BindAll(sirano, hash).Run();
+  // A new password ends the sessions the old one opened.
+  db.Prepare("DELETE FROM oturum WHERE sirano = ?1").BindAll(sirano).Run();
   transaction.Commit();
 }
 

@@ -7,7 +7,8 @@
 
 namespace zorvat::server {
 
-// Creates every table and index that is missing.
+// Creates every table and index that is missing, and hashes passwords an older database
+// kept in plain text.
 void CreateSchema(Database& db);
 
 // The client version the server offers at login (3 unless set).
@@ -17,5 +18,10 @@ void SetClientVersion(Database& db, int version);
 // Registers the computer ID for the user with that name (ADI); throws DatabaseError with a
 // clear message when there is no such user.
 void RegisterComputer(Database& db, const std::string& computerId, const std::string& userName);
+
+// Gives the user with that name (ADI) a new password, kept hashed, and ends his sessions;
+// throws DatabaseError with a clear message when there is no such user or the password is
+// empty.
+void SetPassword(Database& db, const std::string& userName, const std::string& password);
 
 }  // namespace zorvat::server

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/passwords.h"
 #include "server/search_text.h"
 #include "server/seed_common.h"
 
@@ -204,7 +205,7 @@ void WriteUsers(Context& context) {
       "INSERT INTO kullanici(sirano, bilgisayar_id, adi, sifre, mail, tur, aktif, carino, satici_no) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, nullif(?8, 0), nullif(?9, 0))");
   for (const User& k : kUsers) {
-    add.BindAll(k.sirano, "DEMO-" + std::string(k.adi), k.adi, kPassword, k.mail, k.kind, static_cast<int>(k.active),
+    add.BindAll(k.sirano, "DEMO-" + std::string(k.adi), k.adi, HashPassword(kPassword), k.mail, k.kind, static_cast<int>(k.active),
                 k.carino, k.sellerNo)
         .Run();
     if (k.carino > 0) context.customers[static_cast<std::size_t>(k.carino - 1)].user = k.sirano;

@@ -12,6 +12,8 @@ struct Settings {
   int webPort = 8080;
   // The client's setup program served at /exe/ZorvatOtoSetup.exe; none when empty.
   std::string setupProgram;
+  // The request log's file; standard error when empty.
+  std::string requestLogPath;
 };
 
 }  // namespace zorvat::server

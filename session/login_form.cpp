@@ -134,6 +134,9 @@ void Tgirisform::Devamet(const std::string& i) {
   }
   record_.SetDisip(i);
   connection_.Params().HostName = SunucuAdresi();
+  // The server checks the typed name and password itself and opens the session only for
+  // the right ones; the record then carries the password back for the window's own check.
+  connection_.Params().session->SetCredentials(adi.Text(), sifre.Text());
   RxGIFAnimator1.SetVisible(true);
   Async([this, i] { return GirisBilgisiAl(i); })->Await([this](bool dogrusonuc) {
     RxGIFAnimator1.SetVisible(false);

@@ -33,7 +33,10 @@ std::string Hexadecimal(const std::string& bytes) {
 
 class ResimYukleTest : public testing::Test {
  protected:
-  ResimYukleTest() : bagc(f.ConnectionParameters()) { Image1.SetBytes(kPrevious); }
+  ResimYukleTest() : bagc(f.ConnectionParameters()) {
+    f.RecordOf("DEMO-AHMET");
+    Image1.SetBytes(kPrevious);
+  }
 
   test::SessionFixture f;
   Connection bagc;

@@ -12,6 +12,7 @@
 #include "server/database.h"
 #include "server/methods.h"
 #include "server/schema.h"
+#include "server/sessions.h"
 #include "server/web_server.h"
 
 namespace zorvat::server {
@@ -28,6 +29,11 @@ class ServersOnEmptyDatabase : public ::testing::Test {
       Database db(settings.databasePath, true);
       CreateSchema(db);
       db.Prepare("INSERT INTO stok_resim(stokno, icerik_turu, veri) VALUES(101, 'image/jpeg', x'FFD8FFD9')").Run();
+      // One representative with a session, so calls reach the decoding of their bodies.
+      db.Execute(
+          "INSERT INTO satici(satici_no, adi) VALUES(1, 'Deneme Satıcı');"
+          "INSERT INTO kullanici(sirano, adi, sifre, tur, satici_no) VALUES(1, 'DENEME', '', 1, 1)");
+      session = OpenSession(db, 1, "127.0.0.1");
     }
     applicationPort = application.Bind("127.0.0.1", 0);
     webPort = web.Bind("127.0.0.1", 0);
@@ -48,10 +54,12 @@ class ServersOnEmptyDatabase : public ::testing::Test {
 
   httplib::Result Call(const std::string& method, const std::string& body) {
     httplib::Client client("127.0.0.1", applicationPort);
-    return client.Post("/datasnap/rest/TServerMethods1/" + method, body, "application/json");
+    return client.Post("/datasnap/rest/TServerMethods1/" + method, {{"Cookie", "oturum=" + session}}, body,
+                       "application/json");
   }
 
   Settings settings;
+  std::string session;
   MethodRegistry methods = AllMethods();
   ApplicationServer application{settings, methods};
   WebServer web{settings};

@@ -38,7 +38,7 @@ class Concurrency : public testing::Test {
     const std::int32_t carino = CustomerOf(client);
     const TSonucBilgisi session = Session(1, carino, 1);
     const auto call = [&](std::string_view method, const std::string& body) {
-      return ServerFixture::Call(*http, method, body);
+      return ServerFixture::Call(*http, method, body, muratsSession_);
     };
     const auto unexpected = [&](const std::string& ne) { log.errors.push_back(std::to_string(client) + ": " + ne); };
     const bool notShared = carino != kSharedCustomer;
@@ -116,10 +116,12 @@ class Concurrency : public testing::Test {
   ServerFixture server_;
   const std::int64_t stockNumber_ =
       server_.NumberFromTheDatabase("SELECT stokno FROM stok WHERE kampanya = 0 ORDER BY stokno LIMIT 1");
+  const std::string muratsSession_ = server_.CookieOf("MURAT");
 };
 
 TEST_F(Concurrency, EveryLineEndsInExactlyOnePlace) {
   // The demonstration baskets start empty here, so that an order holds only this test's lines.
+  server_.LogInAs("MURAT");
   for (int i = 0; i < kClientCount; ++i) {
     ASSERT_EQ(server_.Call("SepetHepsiniSil", Parameters(Session(1, CustomerOf(i), 1))).State(), 200);
   }

@@ -27,17 +27,21 @@ class BasketMethods : public testing::Test {
   // SepetEkle2 with the fourteen parameters in their order.
   Result Add(const TSonucBilgisi& session, std::int32_t carino, std::int64_t stokno, double miktar, double fiyat,
              double ind1, double ind2 = 0) {
+    server_.LogInAsUser(session.Sirano());
     return server_.Call("SepetEkle2", Parameters(session, carino, stokno, "BARKOD", "ADI", miktar, 20.0, fiyat, ind1,
                                                  session.Sirano(), 0, ind2, 0.0, 0.0));
   }
   // SepetGuncelle2: stokno goes as 0, the line by its number.
   Result Update(const TSonucBilgisi& session, std::int32_t carino, std::int64_t sirano, double miktar, double fiyat,
                 double ind1) {
+    server_.LogInAsUser(session.Sirano());
     return server_.Call("SepetGuncelle2", Parameters(session, carino, 0, "BARKOD", "ADI", miktar, 20.0, fiyat, ind1,
                                                      session.Sirano(), sirano, 0.0, 0.0, 0.0));
   }
 
+  // The basket as the account's representative sees it.
   std::vector<BasketLine> Lines(std::int32_t carino) {
+    server_.LogInAs(carino % 2 == 1 ? "MURAT" : "OZAN");
     MemTable table;
     const Result result = server_.Call("SepetVer2", Parameters(carino));
     EXPECT_EQ(result.State(), 200);
@@ -58,6 +62,12 @@ class BasketMethods : public testing::Test {
     return server_.NumberFromTheDatabase("SELECT stokno FROM stok WHERE kampanya = 0 ORDER BY stokno LIMIT 1");
   }
 
+  // A call with the user's own session and session record.
+  Result As(const TSonucBilgisi& session, std::string_view method, const std::string& body) {
+    server_.LogInAsUser(session.Sirano());
+    return server_.Call(method, body);
+  }
+
   ServerFixture server_;
 };
 
@@ -74,7 +84,7 @@ TEST_F(BasketMethods, LineAmountsAreTheAddDialogs) {
   };
   const std::int64_t stokno = StockWithoutCampaign();
   for (const AmountSample& o : samples) {
-    server_.Call("SepetHepsiniSil", Parameters(kMurat));
+    As(kMurat, "SepetHepsiniSil", Parameters(kMurat));
     ASSERT_EQ(Add(kMurat, 1, stokno, o.miktar, o.fiyat, o.ind1, o.ind2).IntegerOf(0), 1);
     const std::vector<BasketLine> lines = Lines(1);
     ASSERT_EQ(lines.size(), 1u);
@@ -90,7 +100,7 @@ TEST_F(BasketMethods, LineAmountsAreTheAddDialogs) {
 
 // A customer cannot set his own price: his line has the catalogue's price for his account.
 TEST_F(BasketMethods, CustomersLineHasTheCataloguePrice) {
-  server_.Call("SepetHepsiniSil", Parameters(kAhmet));
+  As(kAhmet, "SepetHepsiniSil", Parameters(kAhmet));
   const std::int64_t stokno = StockWithoutCampaign();
   ASSERT_EQ(Add(kAhmet, 1, stokno, 2, 0.01, 90).IntegerOf(0), 1);
   const std::vector<BasketLine> lines = Lines(1);
@@ -112,7 +122,7 @@ TEST_F(BasketMethods, CustomersLineHasTheCataloguePrice) {
 }
 
 TEST_F(BasketMethods, RepresentativeChangesPriceAndQuantity) {
-  server_.Call("SepetHepsiniSil", Parameters(kMurat));
+  As(kMurat, "SepetHepsiniSil", Parameters(kMurat));
   ASSERT_EQ(Add(kMurat, 1, StockWithoutCampaign(), 1, 50, 0).IntegerOf(0), 1);
   const std::int64_t sirano = Lines(1)[0].sirano;
   ASSERT_EQ(Update(kMurat, 1, sirano, 3, 100, 10).IntegerOf(0), 1);
@@ -123,12 +133,11 @@ TEST_F(BasketMethods, RepresentativeChangesPriceAndQuantity) {
   EXPECT_DOUBLE_EQ(s.netAmount, 270);
 }
 
-// Unknown keys and quantities that are not positive answer 0 and change nothing.
+// Unknown items and lines, and quantities or prices out of bounds, answer 0 and change
+// nothing. (Numbers that are not the caller's are refused before: see the access tests.)
 TEST_F(BasketMethods, RefusedLinesAnswerZero) {
   const std::int64_t stokno = StockWithoutCampaign();
   const std::size_t once = Lines(1).size();
-  const std::int64_t otherAccountsLine =
-      server_.NumberFromTheDatabase("SELECT sirano FROM sepet WHERE carino <> 1 LIMIT 1");
   struct State {
     const char* reason;
     Result result;
@@ -137,14 +146,11 @@ TEST_F(BasketMethods, RefusedLinesAnswerZero) {
       {"unknown stock", Add(kAhmet, 1, 999999, 1, 10, 0)},
       {"zero quantity", Add(kAhmet, 1, stokno, 0, 10, 0)},
       {"negative quantity", Add(kAhmet, 1, stokno, -2, 10, 0)},
-      {"unknown account", Add(kMurat, 9999, stokno, 1, 10, 0)},
-      {"unknown giver", Add(Session(999, 1, 0), 1, stokno, 1, 10, 0)},
       {"rate above 100", Add(kMurat, 1, stokno, 1, 10, 150)},
       {"negative price", Add(kMurat, 1, stokno, 1, -10, 0)},
       {"quantity that would overflow the amounts", Add(kMurat, 1, stokno, 1e300, 10, 0)},
       {"price that would overflow the amounts", Add(kMurat, 1, stokno, 1, 1e300, 0)},
       {"unknown line", Update(kAhmet, 1, 999999, 1, 10, 0)},
-      {"line of another account", Update(kMurat, 1, otherAccountsLine, 1, 10, 0)},
       {"zero quantity change", Update(kAhmet, 1, Lines(1)[0].sirano, 0, 10, 0)},
   };
   for (const State& d : states) {
@@ -158,7 +164,6 @@ TEST_F(BasketMethods, RefusedLinesAnswerZero) {
 TEST_F(BasketMethods, OthersAccountsAreRefusedWithAMessage) {
   const std::int64_t stokno = StockWithoutCampaign();
   const TSonucBilgisi mehmet = Session(4, 2, 3);  // account 2
-  const TSonucBilgisi tolga = Session(6, 4, 0);   // inactive
   const TSonucBilgisi ozan = Session(2, 2, 2);    // representative of even accounts
   struct State {
     Result result;
@@ -167,9 +172,8 @@ TEST_F(BasketMethods, OthersAccountsAreRefusedWithAMessage) {
   const State states[] = {
       {Add(mehmet, 1, stokno, 1, 10, 0), "Bu cari hesapta işlem yetkiniz yok !"},
       {Add(ozan, 1, stokno, 1, 10, 0), "Bu cari hesapta işlem yetkiniz yok !"},
-      {Add(tolga, 4, stokno, 1, 10, 0), "Kullanıcı hesabınız aktif değil !"},
-      {server_.Call("SepetHepsiniSil", Parameters(Session(4, 1, 3))), "Bu cari hesapta işlem yetkiniz yok !"},
-      {server_.Call("SiparisKaydet", Parameters(mehmet, 1, 2, 1, "", 4, 1)), "Bu cari hesapta işlem yetkiniz yok !"},
+      {As(Session(4, 1, 3), "SepetHepsiniSil", Parameters(Session(4, 1, 3))), "Bu cari hesapta işlem yetkiniz yok !"},
+      {As(mehmet, "SiparisKaydet", Parameters(mehmet, 1, 2, 1, "", 4, 1)), "Bu cari hesapta işlem yetkiniz yok !"},
   };
   for (const State& d : states) {
     EXPECT_EQ(d.result.State(), 500) << d.result.Body();
@@ -192,10 +196,10 @@ TEST_F(BasketMethods, TicksDeletionsAndEmptying) {
 
   // A line is deleted only from the session's own account.
   const std::int32_t first = static_cast<std::int32_t>(lines[0].sirano);
-  EXPECT_EQ(server_.Call("SepetSatirSil", Parameters(Session(2, 2, 2), first, "X")).IntegerOf(0), 0);
-  EXPECT_EQ(server_.Call("SepetSatirSil", Parameters(kAhmet, first, "BARKOD-ADI")).IntegerOf(0), 1);
+  EXPECT_EQ(As(Session(2, 2, 2), "SepetSatirSil", Parameters(Session(2, 2, 2), first, "X")).State(), 500);
+  EXPECT_EQ(As(kAhmet, "SepetSatirSil", Parameters(kAhmet, first, "BARKOD-ADI")).IntegerOf(0), 1);
   EXPECT_EQ(Lines(1).size(), 2u);
-  EXPECT_EQ(server_.Call("SepetHepsiniSil", Parameters(kAhmet)).IntegerOf(0), 2);
+  EXPECT_EQ(As(kAhmet, "SepetHepsiniSil", Parameters(kAhmet)).IntegerOf(0), 2);
   EXPECT_TRUE(Lines(1).empty());
   EXPECT_FALSE(Lines(2).empty()) << "other baskets stay";
 }
@@ -210,7 +214,7 @@ TEST_F(BasketMethods, OrderTakesExactlyTheTickedLines) {
   server_.Call("SepetSecimGuncelle", Parameters(static_cast<std::int32_t>(lines[1].sirano), 0));
   const std::int64_t orderBefore = server_.NumberFromTheDatabase("SELECT count(*) FROM siparis");
 
-  const Result result = server_.Call("SiparisKaydet", Parameters(kAhmet, 1, 2, 1, "Öğleden önce lütfen", 3, 2));
+  const Result result = As(kAhmet, "SiparisKaydet", Parameters(kAhmet, 1, 2, 1, "Öğleden önce lütfen", 3, 2));
   ASSERT_EQ(result.State(), 200) << result.Body();
   EXPECT_TRUE(result.Logical(0));
 
@@ -234,7 +238,7 @@ TEST_F(BasketMethods, OrderTakesExactlyTheTickedLines) {
       std::llround((lines[2].amountWithVat + lines[3].amountWithVat) * 100));
 
   // Nothing ticked any more: nothing to send.
-  EXPECT_FALSE(server_.Call("SiparisKaydet", Parameters(kAhmet, 1, 2, 1, "", 3, 2)).Logical(0));
+  EXPECT_FALSE(As(kAhmet, "SiparisKaydet", Parameters(kAhmet, 1, 2, 1, "", 3, 2)).Logical(0));
 }
 
 TEST_F(BasketMethods, OrderWithAnUnknownKeyIsRefusedAndChangesNothing) {
@@ -243,8 +247,6 @@ TEST_F(BasketMethods, OrderWithAnUnknownKeyIsRefusedAndChangesNothing) {
     std::string body;
   };
   const State states[] = {
-      {"unknown account", Parameters(kMurat, 9999, 2, 1, "", 1, 1)},
-      {"unknown user", Parameters(kAhmet, 1, 2, 1, "", 999, 1)},
       {"unknown delivery state", Parameters(kAhmet, 1, 99, 1, "", 3, 1)},
       {"unknown cargo type", Parameters(kAhmet, 1, 2, 99, "", 3, 1)},
       {"unknown carrier", Parameters(kAhmet, 1, 2, 1, "", 3, 999)},
@@ -252,7 +254,7 @@ TEST_F(BasketMethods, OrderWithAnUnknownKeyIsRefusedAndChangesNothing) {
   };
   const std::int64_t orderBefore = server_.NumberFromTheDatabase("SELECT count(*) FROM siparis");
   for (const State& d : states) {
-    const Result result = server_.Call("SiparisKaydet", d.body);
+    const Result result = As(kAhmet, "SiparisKaydet", d.body);
     ASSERT_EQ(result.State(), 200) << d.reason << ": " << result.Body();
     EXPECT_FALSE(result.Logical(0)) << d.reason;
   }
@@ -261,6 +263,7 @@ TEST_F(BasketMethods, OrderWithAnUnknownKeyIsRefusedAndChangesNothing) {
 }
 
 TEST_F(BasketMethods, OverdueWarning) {
+  server_.LogInAs("AHMET");
   const Result overdue = server_.Call("CariVadeGunGecmismiBul", Parameters(1));
   EXPECT_NE(overdue.TextOf(0).find("Vadesi geçmiş bakiyeniz"), std::string::npos) << overdue.TextOf(0);
   EXPECT_NE(overdue.TextOf(0).find(" TL "), std::string::npos);
@@ -268,8 +271,8 @@ TEST_F(BasketMethods, OverdueWarning) {
   const std::int64_t withoutDebit = server_.NumberFromTheDatabase(
       "SELECT c.carino FROM cari c WHERE c.uyari = '' AND (SELECT coalesce(sum(borc) - sum(alacak), 0) FROM "
       "cari_hareket h WHERE h.carino = c.carino) <= 0 LIMIT 1");
+  server_.LogInAs(withoutDebit % 2 == 1 ? "MURAT" : "OZAN");
   EXPECT_EQ(server_.Call("CariVadeGunGecmismiBul", Parameters(static_cast<std::int32_t>(withoutDebit))).TextOf(0), "");
-  EXPECT_EQ(server_.Call("CariVadeGunGecmismiBul", Parameters(9999)).TextOf(0), "");
 }
 
 }  // namespace

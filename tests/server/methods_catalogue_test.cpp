@@ -17,6 +17,7 @@ const TSonucBilgisi kAhmet = Session(3, 1, 0);  // account 1: rates 10 + 5
 class Catalogue : public testing::Test {
  protected:
   std::unique_ptr<MemTable> Ara(const std::string& text, const TSonucBilgisi& session = kAhmet) {
+    server_.LogInAsUser(session.Sirano());
     const Result result = server_.Call("StokAraGetir", Parameters(text, session));
     EXPECT_EQ(result.State(), 200) << result.Body();
     return result.TableOf(0);
@@ -90,6 +91,7 @@ TEST_F(Catalogue, CodesAreFoundWithAndWithoutTheirSeparators) {
 
 // A text longer than any search is refused with a message, not run.
 TEST_F(Catalogue, OverlongTextIsRefused) {
+  server_.LogInAs("AHMET");
   const Result result = server_.Call("StokAraGetir", Parameters(std::string(5000, 'a') + " b", kAhmet));
   ASSERT_EQ(result.State(), 500);
   EXPECT_EQ(result.Error(), "Arama metni en fazla 100 harf olabilir !");
@@ -141,6 +143,7 @@ TEST_F(Catalogue, PricesAreTheCallingAccounts) {
 
 TEST_F(Catalogue, NewAndCampaignItems) {
   MemTable newItems;
+  server_.LogInAs("MEHMET");
   server_.Call("YenilerVer2", Parameters(2)).TableOf(0, newItems);
   EXPECT_EQ(static_cast<std::int64_t>(newItems.RecordCount()),
             server_.NumberFromTheDatabase("SELECT count(*) FROM stok WHERE yeni = 1"));
@@ -150,7 +153,8 @@ TEST_F(Catalogue, NewAndCampaignItems) {
   }
 
   MemTable campaignItems;
-  server_.Call("KampanyaliVer2", Parameters(2, 1)).TableOf(0, campaignItems);
+  server_.LogInAs("OZAN");
+  server_.Call("KampanyaliVer2", Parameters(2, 2)).TableOf(0, campaignItems);
   ASSERT_EQ(static_cast<std::int64_t>(campaignItems.RecordCount()),
             server_.NumberFromTheDatabase("SELECT count(*) FROM stok WHERE kampanya = 1"));
   for (std::size_t i = 0; i < campaignItems.RecordCount(); ++i) {
@@ -160,6 +164,7 @@ TEST_F(Catalogue, NewAndCampaignItems) {
 
   // Users of kind 4 work without campaigns.
   MemTable fourthRound;
+  server_.LogInAs("HASAN");
   server_.Call("KampanyaliVer2", Parameters(3, 4)).TableOf(0, fourthRound);
   EXPECT_EQ(fourthRound.RecordCount(), 0u);
 }
@@ -168,6 +173,7 @@ TEST_F(Catalogue, StockMovementsAreTheAccountsInvoiceLines) {
   const std::int64_t stokno = server_.NumberFromTheDatabase(
       "SELECT fs.stokno FROM fatura_satir fs JOIN fatura f USING (idno) WHERE f.carino = 1 ORDER BY fs.sirano LIMIT 1");
   MemTable movements;
+  server_.LogInAs("AHMET");
   server_.Call("StokHareketVer", Parameters(1, stokno)).TableOf(0, movements);
   ASSERT_GT(movements.RecordCount(), 0u);
   EXPECT_EQ(static_cast<std::int64_t>(movements.RecordCount()),

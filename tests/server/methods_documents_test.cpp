@@ -84,8 +84,11 @@ const std::vector<ExpectedColumn> kCollection = {
     {"Tarih", Date},     {"Türü", String}, {"Cins", String}, {"Vade", Date},  {"Tutar", Float}, {"Açıklama", String},
     {"EvrakNo", String}, {"Ref", String},  {"Saat", Time},   {"Kur", String}, {"KurTL", Float}, {"Döviz Tutar", Float}};
 
+// Account 1's documents, as its user AHMET reads them.
 class Documents : public testing::Test {
  protected:
+  Documents() { server_.LogInAs("AHMET"); }
+
   std::int64_t Number(const std::string& sql) const { return server_.NumberFromTheDatabase(sql); }
   std::int64_t Invoice() const { return Number("SELECT idno FROM fatura WHERE carino = 1 ORDER BY idno LIMIT 1"); }
   std::int64_t CardPayment() const {
@@ -144,10 +147,10 @@ TEST_F(Documents, InvoiceTotalsAreThoseOfItsLines) {
   EXPECT_FALSE(lines->FieldByName("EVRAKNO").StringAt(0).empty());
 }
 
-// A document of another account or one that is not there gives empty tables and no card
-// payment.
+// A document that is not there gives empty tables and no card payment. (Another account's
+// is refused: see the access tests.)
 TEST_F(Documents, UnknownDocumentsAreEmpty) {
-  EXPECT_EQ(SuccessfulTable(server_, "FaturaGetir", Parameters(2, Invoice()))->RecordCount(), 0u);
+  EXPECT_EQ(SuccessfulTable(server_, "FaturaGetir", Parameters(1, 999999))->RecordCount(), 0u);
   for (const char* method : {"FaturaAltGetir", "Tahsilat"}) {
     SCOPED_TRACE(method);
     EXPECT_EQ(SuccessfulTable(server_, method, Parameters(999999))->RecordCount(), 0u);

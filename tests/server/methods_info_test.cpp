@@ -21,6 +21,8 @@ bool JpegMi(const std::string& hexText) {
 
 class InfoMethods : public testing::Test {
  protected:
+  InfoMethods() { server_.LogInAs("AHMET"); }
+
   std::int64_t Number(const std::string& sql) const { return server_.NumberFromTheDatabase(sql); }
   void Run(const std::string& sql) const {
     server::Database db(server_.DatabasePath());
@@ -49,6 +51,7 @@ TEST_F(InfoMethods, PageCountersMatchWhatThePagesList) {
   const Sample samples[] = {{"müşteri", Session(3, 1, 0)}, {"kampanyasız müşteri", Session(5, 3, 4)}};
   for (const Sample& o : samples) {
     SCOPED_TRACE(o.name);
+    server_.LogInAsUser(o.session.Sirano());
     const std::int32_t carino = o.session.CARINO();
     const auto balloon = SuccessfulTable(server_, "BalonGetir", Parameters(o.session));
     CheckColumns(
@@ -71,6 +74,7 @@ TEST_F(InfoMethods, PageCountersMatchWhatThePagesList) {
     EXPECT_DOUBLE_EQ(value(4), remaining);
     EXPECT_GT(remaining, 0);
   }
+  server_.LogInAs("AHMET");
   EXPECT_GT(SuccessfulTable(server_, "BalonGetir", Parameters(Session(3, 1, 0)))->Fields(2).FloatAt(0), 0);
 }
 
@@ -79,6 +83,7 @@ TEST_F(InfoMethods, PageCountersOnlyForTheUsersOwnAccounts) {
   EXPECT_EQ(someoneElse.State(), 500);
   EXPECT_EQ(someoneElse.Error(), "Bu cari hesapta işlem yetkiniz yok !");
   // A representative who has not picked a customer yet sees empty account counters.
+  server_.LogInAs("MURAT");
   const auto unticked = SuccessfulTable(server_, "BalonGetir", Parameters(Session(1, 0, 1)));
   ASSERT_EQ(unticked->RecordCount(), 1u);
   EXPECT_EQ(unticked->FieldByName("SEPET").LargeIntAt(0), 0);

@@ -2,11 +2,13 @@
 // shows each user only his own customers.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "base/formats.h"
 #include "protocol/records.h"
+#include "server/sessions.h"
 #include "tests/server/server_fixture.h"
 
 namespace zorvat::test {
@@ -16,15 +18,29 @@ const TSonucBilgisi kMurat = Session(1, 0, 1);  // representative of the odd acc
 const TSonucBilgisi kOzan = Session(2, 0, 2);   // representative of the even accounts
 const TSonucBilgisi kAhmet = Session(3, 1, 0);
 
+// A login's answer: the record, and the session cookie when one was opened.
+struct LoginAnswer {
+  TSonucBilgisi record;
+  std::string cookie;
+};
+
 class LoginMethods : public testing::Test {
  protected:
-  TSonucBilgisi Login(const std::string& identity) {
-    const Result result = server_.Call("BuyukGetir", Parameters(identity));
-    EXPECT_EQ(result.State(), 200) << result.Body();
-    return result.TakeRecord<TSonucBilgisi>(0);
+  // BuyukGetir for the computer, with the name and password as HTTP Basic credentials
+  // when given.
+  LoginAnswer Login(const std::string& identity, std::optional<std::pair<std::string, std::string>> credentials = {}) {
+    httplib::Headers headers;
+    if (credentials) headers.emplace("Authorization", BasicAuthorization(credentials->first, credentials->second));
+    const auto client = server_.NewClient();
+    const auto answer = client->Post("/datasnap/rest/TServerMethods1/BuyukGetir", headers, Parameters(identity),
+                                     "application/json; charset=utf-8");
+    EXPECT_TRUE(answer && answer->status == 200);
+    if (!answer || answer->status != 200) return {};
+    return {Result(answer->status, answer->body).TakeRecord<TSonucBilgisi>(0), SessionCookieOf(answer)};
   }
 
-  std::unique_ptr<MemTable> Customers(const std::string& method, const std::string& body) {
+  std::unique_ptr<MemTable> Customers(const TSonucBilgisi& as, const std::string& method, const std::string& body) {
+    server_.LogInAsUser(as.Sirano());
     const Result result = server_.Call(method, body);
     EXPECT_EQ(result.State(), 200) << result.Body();
     return result.TableOf(0);
@@ -45,17 +61,21 @@ struct LoginSample {
   std::int32_t kind, active, carino, sellerNo;
 };
 
+// With his name and password, each user gets his record, the password he typed and a
+// session; the inactive user gets his record without either, so the client refuses him.
 TEST_F(LoginMethods, EachComputerGetsItsUsersRecord) {
   const LoginSample samples[] = {
       {"DEMO-AHMET", "AHMET", 0, 1, 1, 1}, {"DEMO-MEHMET", "MEHMET", 3, 1, 2, 2}, {"DEMO-HASAN", "HASAN", 4, 1, 3, 1},
       {"DEMO-TOLGA", "TOLGA", 0, 0, 4, 2}, {"DEMO-MURAT", "MURAT", 1, 1, 0, 1},   {"DEMO-OZAN", "OZAN", 2, 1, 0, 2},
   };
   for (const LoginSample& o : samples) {
-    const TSonucBilgisi bilgi = Login(o.identity);
+    const LoginAnswer login = Login(o.identity, std::make_pair(o.adi, "1234"));
+    const TSonucBilgisi& bilgi = login.record;
     SCOPED_TRACE(o.identity);
     EXPECT_TRUE(bilgi.Varmi());
     EXPECT_EQ(bilgi.ADI(), o.adi);
-    EXPECT_EQ(bilgi.SIFRE(), "1234");
+    EXPECT_EQ(bilgi.SIFRE(), o.active ? "1234" : "");
+    EXPECT_EQ(login.cookie.empty(), !o.active);
     EXPECT_EQ(bilgi.MusteriTipi(), o.kind);
     EXPECT_EQ(bilgi.AKTIF(), o.active);
     EXPECT_EQ(bilgi.CARINO(), o.carino);
@@ -67,6 +87,100 @@ TEST_F(LoginMethods, EachComputerGetsItsUsersRecord) {
   }
 }
 
+// Anything but the user's exact name and password gets the same record with an empty
+// password field and no session; the server never hands out a stored password.
+TEST_F(LoginMethods, WrongCredentialsGetNoPasswordAndNoSession) {
+  struct Attempt {
+    const char* reason;
+    std::optional<std::pair<std::string, std::string>> credentials;
+  };
+  const Attempt attempts[] = {
+      {"no credentials", std::nullopt},
+      {"wrong password", std::make_pair("AHMET", "4321")},
+      {"empty password", std::make_pair("AHMET", "")},
+      {"name in other letters", std::make_pair("ahmet", "1234")},
+      {"another user's name and password", std::make_pair("MEHMET", "1234")},
+  };
+  for (const Attempt& attempt : attempts) {
+    SCOPED_TRACE(attempt.reason);
+    const LoginAnswer login = Login("DEMO-AHMET", attempt.credentials);
+    EXPECT_TRUE(login.record.Varmi());
+    EXPECT_EQ(login.record.ADI(), "AHMET");
+    EXPECT_EQ(login.record.SIFRE(), "");
+    EXPECT_EQ(login.cookie, "");
+  }
+  EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM oturum"), 0);
+  EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM kullanici WHERE sifre = '1234'"), 0)
+      << "passwords are kept hashed";
+}
+
+// After five failed checks from one address, even the right password opens no session
+// from there for a while.
+TEST_F(LoginMethods, FailedLoginsAreThrottledPerAddress) {
+  for (int i = 0; i < server::LoginThrottle::kAllowedFailures; ++i) Login("DEMO-AHMET", std::make_pair("AHMET", "0"));
+  const LoginAnswer login = Login("DEMO-AHMET", std::make_pair("AHMET", "1234"));
+  EXPECT_EQ(login.record.SIFRE(), "");
+  EXPECT_EQ(login.cookie, "");
+}
+
+TEST_F(LoginMethods, ThrottleForgetsFailuresAfterItsWindow) {
+  server::LoginThrottle throttle;
+  const auto start = server::LoginThrottle::Clock::now();
+  for (int i = 0; i < server::LoginThrottle::kAllowedFailures; ++i) throttle.Failed("10.0.0.1", start);
+  EXPECT_FALSE(throttle.Allows("10.0.0.1", start));
+  EXPECT_TRUE(throttle.Allows("10.0.0.2", start)) << "other addresses are not held";
+  EXPECT_TRUE(throttle.Allows("10.0.0.1", start + server::LoginThrottle::kWindow));
+}
+
+// Sessions are kept in the database: a restarted server still knows them; one idle for
+// longer than the limit has ended, and so has one whose user was made inactive.
+TEST_F(LoginMethods, SessionsOutliveARestartAndEndWhenIdleOrInactive) {
+  const std::string cookie = server_.CookieOf("AHMET");
+  server_.Restart();
+  auto client = server_.NewClient();
+  EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(1), cookie).State(), 200);
+
+  {
+    server::Database db(server_.DatabasePath());
+    db.Execute("UPDATE oturum SET son_kullanim = son_kullanim - 25 * 3600");
+  }
+  const Result idle = ServerFixture::Call(*client, "SepetVer2", Parameters(1), cookie);
+  EXPECT_EQ(idle.State(), 401);
+  EXPECT_EQ(idle.Error(), "Oturum açılmamış veya süresi dolmuş");
+
+  const std::string mehmets = server_.CookieOf("MEHMET");
+  {
+    server::Database db(server_.DatabasePath());
+    db.Execute("UPDATE kullanici SET aktif = 0 WHERE adi = 'MEHMET'");
+  }
+  EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(2), mehmets).State(), 401);
+}
+
+// A new password (the dealer's --set-password) works at once and ends the old sessions.
+TEST_F(LoginMethods, NewPasswordEndsTheOldSessions) {
+  const std::string old = server_.CookieOf("AHMET");
+  {
+    server::Database db(server_.DatabasePath());
+    server::SetPassword(db, "AHMET", "YENI5678");
+  }
+  auto client = server_.NewClient();
+  EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(1), old).State(), 401);
+  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "1234")).cookie, "");
+  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "YENI5678")).record.SIFRE(), "YENI5678");
+}
+
+// A database written when passwords were kept in plain text gets them hashed when the
+// server starts on it; the users log in as before.
+TEST_F(LoginMethods, PlainPasswordsOfAnOlderDatabaseAreHashed) {
+  {
+    server::Database db(server_.DatabasePath());
+    db.Execute("UPDATE kullanici SET sifre = 'ESKI' WHERE adi = 'HASAN'");
+    server::CreateSchema(db);
+  }
+  EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM kullanici WHERE sifre = 'ESKI'"), 0);
+  EXPECT_EQ(Login("DEMO-HASAN", std::make_pair("HASAN", "ESKI")).record.SIFRE(), "ESKI");
+}
+
 // An unknown computer gets a record, not null, so the client shows the request form; the
 // offered version comes with it, so an outdated client updates first.
 TEST_F(LoginMethods, UnknownComputerGetsARecordWithoutAccount) {
@@ -75,13 +189,14 @@ TEST_F(LoginMethods, UnknownComputerGetsARecordWithoutAccount) {
     server::SetClientVersion(db, 4);
   }
   for (const char* identity : {"BILINMEYEN-PC", ""}) {
-    const TSonucBilgisi bilgi = Login(identity);
+    const TSonucBilgisi bilgi = Login(identity, std::make_pair("AHMET", "1234")).record;
     EXPECT_FALSE(bilgi.Varmi()) << identity;
     EXPECT_EQ(bilgi.Version(), 4);
     EXPECT_EQ(bilgi.BILGISAYARID(), identity);
     EXPECT_EQ(bilgi.ADI(), "");
+    EXPECT_EQ(bilgi.SIFRE(), "");
   }
-  EXPECT_EQ(Login("DEMO-AHMET").Version(), 4);
+  EXPECT_EQ(Login("DEMO-AHMET").record.Version(), 4);
 }
 
 TEST_F(LoginMethods, RegisteringAComputerLogsItInAsThatUser) {
@@ -89,30 +204,29 @@ TEST_F(LoginMethods, RegisteringAComputerLogsItInAsThatUser) {
     server::Database db(server_.DatabasePath());
     server::RegisterComputer(db, "YENI-PC", "HASAN");
   }
-  EXPECT_EQ(Login("YENI-PC").ADI(), "HASAN");
-  EXPECT_FALSE(Login("DEMO-HASAN").Varmi());
+  EXPECT_EQ(Login("YENI-PC").record.ADI(), "HASAN");
+  EXPECT_FALSE(Login("DEMO-HASAN").record.Varmi());
 }
 
 TEST_F(LoginMethods, AccountCardOfTheRegisteredCustomer) {
+  server_.LogInAs("AHMET");
   const Result result = server_.Call("MobilCariBilgisiGetir", Parameters(0, "DEMO-AHMET"));
   ASSERT_EQ(result.State(), 200);
   const TMobilCariBilgisi card = result.TakeRecord<TMobilCariBilgisi>(0);
   EXPECT_EQ(card.CARINO(), 1);
   EXPECT_EQ(card.CARIKOD(), "120.01.1001");
   EXPECT_EQ(card.KULLANICIADI(), "AHMET");
+  EXPECT_EQ(card.SIFRE(), "") << "the password is kept hashed";
   EXPECT_EQ(card.SATICIADI(), "Murat Kaya");
   EXPECT_FALSE(card.ADRES1().empty());
   EXPECT_FALSE(card.VERGINO().empty());
   EXPECT_GT(card.TLBORC(), 0);
   EXPECT_DOUBLE_EQ(card.TLBAKIYE(), Yuvarla2(card.TLBORC() - card.TLALACAK()));
-
-  const Result none = server_.Call("MobilCariBilgisiGetir", Parameters(0, "BILINMEYEN-PC"));
-  ASSERT_EQ(none.State(), 200);
-  EXPECT_TRUE(none.Value(0).is_null());
 }
 
 // Both mail methods keep the mail with every field in its place.
 TEST_F(LoginMethods, MailIsKept) {
+  server_.LogInAs("AHMET");
   const Result sifre =
       server_.Call("MailGonserCari", Parameters("DEMO-AHMET", "Şifre Değiştirme İsteği", "YILDIZ OTO", "Adres 1",
                                                 "Adres 2", "Yenimahalle", "Ankara", "0312", "0313", "VD", "VN",
@@ -132,29 +246,27 @@ TEST_F(LoginMethods, MailIsKept) {
 
 // A representative sees his own customers only; a customer user his own account.
 TEST_F(LoginMethods, CustomerSearchShowsOnlyOnesOwnCustomers) {
-  const auto murat = Customers("CariAra", Parameters(kMurat, ""));
-  const auto ozan = Customers("CariAra", Parameters(kOzan, ""));
+  const auto murat = Customers(kMurat, "CariAra", Parameters(kMurat, ""));
+  const auto ozan = Customers(kOzan, "CariAra", Parameters(kOzan, ""));
   EXPECT_EQ(static_cast<std::int64_t>(murat->RecordCount()),
             server_.NumberFromTheDatabase("SELECT count(*) FROM cari WHERE satici_no = 1"));
   for (std::int64_t carino : Numbers(*murat)) EXPECT_EQ(carino % 2, 1);
   for (std::int64_t carino : Numbers(*ozan)) EXPECT_EQ(carino % 2, 0);
-  EXPECT_EQ(Numbers(*Customers("CariAra", Parameters(kAhmet, ""))), std::set<std::int64_t>{1});
-  EXPECT_EQ(Customers("CariAra", Parameters(Session(999, 0, 1), ""))->RecordCount(), 0u);
-  EXPECT_EQ(Customers("CariAra", Parameters(Session(6, 4, 0), ""))->RecordCount(), 0u) << "inactive user";
+  EXPECT_EQ(Numbers(*Customers(kAhmet, "CariAra", Parameters(kAhmet, ""))), std::set<std::int64_t>{1});
 }
 
 TEST_F(LoginMethods, CustomerSearchMatchesEveryWord) {
   for (const char* text : {"yildiz", "YILDIZ OTO", "yıldız oto", "ankara 120.01.1001"}) {
-    EXPECT_EQ(Numbers(*Customers("CariAra", Parameters(kMurat, text))).count(1), 1u) << text;
+    EXPECT_EQ(Numbers(*Customers(kMurat, "CariAra", Parameters(kMurat, text))).count(1), 1u) << text;
   }
-  EXPECT_EQ(Customers("CariAra", Parameters(kMurat, "YILDIZ QQQ"))->RecordCount(), 0u);
-  EXPECT_EQ(Customers("CariAra", Parameters(kOzan, "YILDIZ OTO YEDEK"))->RecordCount(), 0u) << "not his customer";
+  EXPECT_EQ(Customers(kMurat, "CariAra", Parameters(kMurat, "YILDIZ QQQ"))->RecordCount(), 0u);
+  EXPECT_EQ(Customers(kOzan, "CariAra", Parameters(kOzan, "YILDIZ OTO YEDEK"))->RecordCount(), 0u) << "not his customer";
 }
 
 // The state buttons: 1 lists customers with basket lines, 2 to 7 those with orders in that
 // state; the counters count the orders of one's own customers.
 TEST_F(LoginMethods, StateButtonsListAndCount) {
-  const auto withBasket = Customers("CariSepetVer", Parameters(kOzan, 1));
+  const auto withBasket = Customers(kOzan, "CariSepetVer", Parameters(kOzan, 1));
   ASSERT_GT(withBasket->RecordCount(), 0u);
   for (std::size_t i = 0; i < withBasket->RecordCount(); ++i)
     EXPECT_GT(withBasket->FieldByName("SEPET").LargeIntAt(i), 0);
@@ -173,7 +285,7 @@ TEST_F(LoginMethods, StateButtonsListAndCount) {
                              {5, "PARCALIHAZIRLANDI", keys.ParcaliHazirlandi()},
                              {6, "HAZIRLANDI", keys.Hazirlandi()}};
   for (const KeyCount& key : keysOf) {
-    const auto list = Customers("CariSepetVer", Parameters(kOzan, key.state));
+    const auto list = Customers(kOzan, "CariSepetVer", Parameters(kOzan, key.state));
     ASSERT_GT(list->RecordCount(), 0u) << key.column;
     std::int64_t toplam = 0;
     for (std::size_t i = 0; i < list->RecordCount(); ++i) {
@@ -185,14 +297,15 @@ TEST_F(LoginMethods, StateButtonsListAndCount) {
   EXPECT_EQ(keys.SevkEdildi(),
             server_.NumberFromTheDatabase(
                 "SELECT count(*) FROM siparis o JOIN cari c USING (carino) WHERE o.durum = 7 AND c.satici_no = 2"));
-  EXPECT_EQ(Customers("CariSepetVer", Parameters(kOzan, 99))->RecordCount(), 0u);
+  EXPECT_EQ(Customers(kOzan, "CariSepetVer", Parameters(kOzan, 99))->RecordCount(), 0u);
 }
 
 // The balance travels as its amount and the side it stands on.
 TEST_F(LoginMethods, BalanceAndItsSide) {
-  const auto table = Customers("CariAra", Parameters(kMurat, "120.01.1001"));
+  const auto table = Customers(kMurat, "CariAra", Parameters(kMurat, "120.01.1001"));
   const MemTable& list = *table;
   ASSERT_EQ(list.RecordCount(), 1u);
+  server_.LogInAs("AHMET");
   const TMobilCariBilgisi card =
       server_.Call("MobilCariBilgisiGetir", Parameters(0, "DEMO-AHMET")).TakeRecord<TMobilCariBilgisi>(0);
   EXPECT_DOUBLE_EQ(list.FieldByName("TLBAKIYE").FloatAt(0), std::abs(card.TLBAKIYE()));

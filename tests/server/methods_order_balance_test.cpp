@@ -18,7 +18,6 @@ namespace {
 const TSonucBilgisi kAhmet = Session(3, 1, 0);
 const TSonucBilgisi kMurat = Session(1, 1, 1);
 const TSonucBilgisi kOzan = Session(2, 2, 2);
-const TSonucBilgisi kTolga = Session(6, 4, 0);
 
 // A line of the balances list, with the keys the window sends.
 struct Line {
@@ -30,7 +29,9 @@ struct Line {
 
 class BalanceChanges : public testing::Test {
  protected:
+  // The account's balances as its representative reads them.
   std::vector<Line> Balances(std::int32_t carino) {
+    server_.LogInAs(carino % 2 == 1 ? "MURAT" : "OZAN");
     const auto table = SuccessfulTable(server_, "BakiyelerVer2", Parameters(carino));
     std::vector<Line> lines;
     for (std::size_t i = 0; i < table->RecordCount(); ++i) {
@@ -61,12 +62,14 @@ class BalanceChanges : public testing::Test {
 
   // BakiyeDuzenle or BakiyeDegistir with the seven parameters as the window sends them.
   Result Send(const char* method, const TSonucBilgisi& session, const Line& line, double bakiye) {
+    server_.LogInAsUser(session.Sirano());
     return server_.Call(
         method, Parameters(session, line.stokno, line.basketLineNo, line.orderLineNo, bakiye, bakiye, line.barkod));
   }
 
   // BakiyeFiyatDegistir: stock 0, the ordered quantity as quantity and balance.
   Result SendPrice(const TSonucBilgisi& session, const Line& line, double fiyat, double oran) {
+    server_.LogInAsUser(session.Sirano());
     return server_.Call("BakiyeFiyatDegistir", Parameters(session, 0, line.basketLineNo, line.orderLineNo, line.miktar,
                                                           line.miktar, line.barkod, fiyat, oran));
   }
@@ -155,7 +158,6 @@ TEST_F(BalanceChanges, RepricingGivesTheDialogsNetPrice) {
 TEST_F(BalanceChanges, RefusalsAreErrorsAndChangeNothing) {
   const Line someones = OpenLine(1);
   const Line secondsOne = OpenLine(2);
-  const Line inactives = OpenLine(4);
   Line mismatching = someones;
   ++mismatching.basketLineNo;
   Line missingOnes = someones;
@@ -187,8 +189,6 @@ TEST_F(BalanceChanges, RefusalsAreErrorsAndChangeNothing) {
       {"müşteri başka hesapta", secondsOne, bakiye(kAhmet, secondsOne, 2), kNoRights},
       {"başka satıcının müşterisini silmek", someones, [&] { return Send("BakiyeDuzenle", kOzan, someones, 0); },
        kNoRights},
-      {"pasif kullanıcı", inactives, bakiye(kTolga, inactives, 2), "Kullanıcı hesabınız aktif değil !"},
-      {"bilinmeyen kullanıcı", someones, bakiye(Session(999, 1, 0), someones, 2), "Kullanıcı bulunamadı !"},
       {"satır numaraları uyuşmuyor", someones, bakiye(kMurat, mismatching, 2), kNoLine},
       {"bilinmeyen satır", someones, bakiye(kMurat, missingOnes, 2), kNoLine},
       {"kapalı satır", closed, bakiye(kMurat, closed, 2), "Bu sipariş satırının açık bakiyesi yok !"},

@@ -66,8 +66,11 @@ const std::vector<ExpectedColumn> kAllOrders = {
     {"STOK_STOKNO", Integer}, {"URETICIKODU", String},  {"TESLIM", String},       {"KARGO", String},
     {"STOKHAR_NO", Integer},  {"ELDEKI", Float},        {"ALINANSIPARIS", Float}, {"VERILENSIPARIS", Float}};
 
+// Account 1's history, as its user AHMET reads it.
 class OrderHistory : public testing::Test {
  protected:
+  OrderHistory() { server_.LogInAs("AHMET"); }
+
   std::int64_t Number(const std::string& sql) const { return server_.NumberFromTheDatabase(sql); }
 
   // An order of account 1 that has lines still open.
@@ -131,10 +134,12 @@ TEST_F(OrderHistory, PreviousOrdersAreTheAccountsWithTheirLinesTotals) {
   EXPECT_NEAR(orders->FieldByName("NETTUTAR").FloatAt(0), net, 0.005);
 }
 
-// Lines only for the account's own order; another account's or an unknown order has none.
+// Lines only for the account's own order; a representative's order of another of his
+// accounts named with the wrong account, or an unknown order, has none.
 TEST_F(OrderHistory, OrderLinesOnlyOfTheAccountsOwnOrder) {
-  const std::int64_t someoneElses = Number("SELECT idno FROM siparis WHERE carino = 2 LIMIT 1");
-  EXPECT_GT(SuccessfulTable(server_, "SiparisAyrintisi2", Parameters(2, someoneElses))->RecordCount(), 0u);
+  server_.LogInAs("MURAT");
+  const std::int64_t someoneElses = Number("SELECT idno FROM siparis WHERE carino = 3 LIMIT 1");
+  EXPECT_GT(SuccessfulTable(server_, "SiparisAyrintisi2", Parameters(3, someoneElses))->RecordCount(), 0u);
   EXPECT_EQ(SuccessfulTable(server_, "SiparisAyrintisi2", Parameters(1, someoneElses))->RecordCount(), 0u);
   EXPECT_EQ(SuccessfulTable(server_, "SiparisAyrintisi2", Parameters(1, 999999))->RecordCount(), 0u);
 }
@@ -164,7 +169,8 @@ TEST_F(OrderHistory, FooterByOrderNumberAlone) {
 // An order that is not there, or not of the account named, is an error, not an empty
 // footer that the window would show as if it were the order's.
 TEST_F(OrderHistory, FooterOfAMissingOrderIsAnError) {
-  const std::int64_t someoneElses = Number("SELECT idno FROM siparis WHERE carino = 2 LIMIT 1");
+  server_.LogInAs("MURAT");
+  const std::int64_t someoneElses = Number("SELECT idno FROM siparis WHERE carino = 3 LIMIT 1");
   for (const auto& [carino, idno] : {std::pair<std::int64_t, std::int64_t>{0, 999999}, {1, someoneElses}}) {
     const Result result = server_.Call("SiparisAytintisiDip", Parameters(carino, idno));
     EXPECT_EQ(result.State(), 500);
@@ -190,7 +196,6 @@ TEST_F(OrderHistory, BalancesAreTheOpenLines) {
     EXPECT_EQ(std::llround(f("ELDEKI") * 100),
               Number("SELECT round(kalan * 100) FROM stok WHERE stokno = " + std::to_string(stokno)));
   }
-  EXPECT_EQ(SuccessfulTable(server_, "BakiyelerVer2", Parameters(999999))->RecordCount(), 0u);
 }
 
 // Stock 0 lists every order line of the account; a stock item only its own lines.

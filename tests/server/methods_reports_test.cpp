@@ -18,7 +18,6 @@ using enum FieldType;
 const TSonucBilgisi kMurat = Session(1, 1, 1);
 const TSonucBilgisi kOzan = Session(2, 2, 2);
 const TSonucBilgisi kAhmet = Session(3, 1, 0);
-const TSonucBilgisi kTolga = Session(6, 4, 0);
 
 // 1 December 2026, the last day of the demonstration history, and a month before it.
 constexpr double kSonGun = 46357;
@@ -44,6 +43,7 @@ class Reports : public testing::Test {
   }
 
   Result Report(int reportNo, const TSonucBilgisi& session, std::int64_t carino, double tarih1, double tarih2) {
+    server_.LogInAsUser(session.Sirano());
     return server_.Call("RaporGetir",
                         Parameters(reportNo, reportNo, session.Sirano(), carino, "Satıcı", tarih1, tarih2));
   }
@@ -57,6 +57,7 @@ TEST_F(Reports, TablesHaveExactlyTheWindowsColumns) {
   for (const auto& [method, columns] :
        {std::pair{"RaporAlinanSiparisler", kReceivedOrders}, std::pair{"RaporEnCokSatilanStoklar", kSoldStocks}}) {
     SCOPED_TRACE(method);
+    server_.LogInAs("MURAT");
     const auto table = SuccessfulTable(server_, method, Parameters(kMurat, kAyOnce, kSonGun));
     ASSERT_EQ(table->FieldCount(), columns.size());
     CheckColumns(*table, columns);
@@ -79,10 +80,10 @@ TEST_F(Reports, OrdersTakenAreTheVisibleAccountsOnTheDaysOfTheRange) {
       {"fiyat yetkili satıcı", kOzan, kAyOnce + 0.9, kSonGun + 0.1, "c.satici_no = 2" + interval},
       {"müşteri kendi hesabı", kAhmet, kAyOnce, kSonGun, "c.carino = 1" + interval},
       {"ters aralık", kMurat, kSonGun, kAyOnce, "0"},
-      {"pasif kullanıcı", kTolga, kAyOnce, kSonGun, "0"},
   };
   for (const Sample& o : samples) {
     SCOPED_TRACE(o.name);
+    server_.LogInAsUser(o.session.Sirano());
     const auto table = SuccessfulTable(server_, "RaporAlinanSiparisler", Parameters(o.session, o.tarih1, o.tarih2));
     EXPECT_EQ(static_cast<std::int64_t>(table->RecordCount()),
               Number("SELECT count(*) FROM siparis o JOIN cari c USING (carino) WHERE " + o.condition));
@@ -96,6 +97,7 @@ TEST_F(Reports, OrdersTakenAreTheVisibleAccountsOnTheDaysOfTheRange) {
 
 // Most sold first; a return counts against the sale of its item.
 TEST_F(Reports, BestSellingItemsNetOfReturns) {
+  server_.LogInAs("OZAN");
   const auto table = SuccessfulTable(server_, "RaporEnCokSatilanStoklar", Parameters(kOzan, kSonGun - 365, kSonGun));
   ASSERT_GT(table->RecordCount(), 1u);
   for (std::size_t i = 0; i < table->RecordCount(); ++i) {
@@ -203,9 +205,7 @@ TEST_F(Reports, DocumentRefusals) {
       {"bilinmeyen rapor", 9, kMurat, 1, kSonGun, "Bilinmeyen rapor numarası: 9"},
       {"başka satıcının müşterisi", 6, kOzan, 1, kSonGun, "Bu cari hesapta işlem yetkiniz yok !"},
       {"müşteri başka hesapta", 7, kAhmet, 2, kSonGun, "Bu cari hesapta işlem yetkiniz yok !"},
-      {"pasif kullanıcının toplu raporu", 6, kTolga, 0, kSonGun, "Kullanıcı hesabınız aktif değil !"},
-      {"bilinmeyen kullanıcı", 6, Session(999, 1, 1), 1, kSonGun, "Kullanıcı bulunamadı !"},
-      {"bilinmeyen hesap", 7, kMurat, 999999, kSonGun, "Cari hesap bulunamadı: 999999"},
+      {"bilinmeyen hesap", 7, kMurat, 999999, kSonGun, "Bu cari hesapta işlem yetkiniz yok !"},
       {"takvim dışı tarih", 6, kMurat, 1, 1e8, "Geçersiz tarih"},
   };
   for (const Sample& o : samples) {

@@ -20,6 +20,7 @@ struct ExpectedColumn {
 };
 
 struct TableCall {
+  const char* user;  // who calls
   const char* method;
   std::string body;
   std::vector<ExpectedColumn> columns;  // the named columns, in order; more may follow
@@ -194,19 +195,20 @@ TEST(MethodShapes, TablesCarryTheNamedColumnsInOrderAndKind) {
   const std::int64_t invoicedStock = server.NumberFromTheDatabase(
       "SELECT fs.stokno FROM fatura_satir fs JOIN fatura f USING (idno) WHERE f.carino = 1 LIMIT 1");
   const TableCall calls[] = {
-      {"StokAraGetir", Parameters("FREN", kAhmet), kStockList},
-      {"YenilerVer2", Parameters(1), kNewItems},
-      {"KampanyaliVer2", Parameters(1, 0), kCampaignItems},
-      {"StokHareketVer", Parameters(1, invoicedStock), kStockMovements},
-      {"SepetVer2", Parameters(1), kBasket},
-      {"TeslimVer", Parameters(), kKeyName},
-      {"KargoVer", Parameters(), kKeyName},
-      {"KargolarVer", Parameters(1), {{"SIRANO", Integer}, {"ADI", String}, {"UYARI", String}}},
-      {"CariAra", Parameters(kMurat, ""), kCustomers},
-      {"CariSepetVer", Parameters(kMurat, 2), kCustomers},
+      {"AHMET", "StokAraGetir", Parameters("FREN", kAhmet), kStockList},
+      {"AHMET", "YenilerVer2", Parameters(1), kNewItems},
+      {"AHMET", "KampanyaliVer2", Parameters(1, 0), kCampaignItems},
+      {"AHMET", "StokHareketVer", Parameters(1, invoicedStock), kStockMovements},
+      {"AHMET", "SepetVer2", Parameters(1), kBasket},
+      {"AHMET", "TeslimVer", Parameters(), kKeyName},
+      {"AHMET", "KargoVer", Parameters(), kKeyName},
+      {"AHMET", "KargolarVer", Parameters(1), {{"SIRANO", Integer}, {"ADI", String}, {"UYARI", String}}},
+      {"MURAT", "CariAra", Parameters(kMurat, ""), kCustomers},
+      {"MURAT", "CariSepetVer", Parameters(kMurat, 2), kCustomers},
   };
   for (const TableCall& callRecord : calls) {
     SCOPED_TRACE(callRecord.method);
+    server.LogInAs(callRecord.user);
     const Result result = server.Call(callRecord.method, callRecord.body);
     ASSERT_EQ(result.State(), 200) << result.Body();
     ASSERT_EQ(result.Adet(), 1u);
@@ -224,6 +226,7 @@ TEST(MethodShapes, TablesCarryTheNamedColumnsInOrderAndKind) {
 // The add dialog reads the four rates from whichever list it was opened on.
 TEST(MethodShapes, NewAndCampaignListsCarryTheRates) {
   ServerFixture server;
+  server.LogInAs("MURAT");
   for (const auto& [method, body] :
        {std::pair{"YenilerVer2", Parameters(1)}, std::pair{"KampanyaliVer2", Parameters(1, 1)}}) {
     MemTable table;
@@ -243,11 +246,13 @@ TEST(MethodShapes, RecordsComeAsTheirClasses) {
   EXPECT_EQ(session.Value(0)["type"].get_string().value(), "baglantiu.TSonucBilgisi");
   EXPECT_TRUE(session.TakeRecord<TSonucBilgisi>(0).Varmi());
 
+  server.LogInAs("AHMET");
   const Result card = server.Call("MobilCariBilgisiGetir", Parameters(0, "DEMO-AHMET"));
   ASSERT_EQ(card.State(), 200);
   EXPECT_EQ(card.Value(0)["type"].get_string().value(), "mobilstokunit.TMobilCariBilgisi");
   EXPECT_EQ(card.TakeRecord<TMobilCariBilgisi>(0).CARINO(), 1);
 
+  server.LogInAs("MURAT");
   const Result keys = server.Call("TusSonuclariVer", Parameters(kMurat));
   ASSERT_EQ(keys.State(), 200);
   EXPECT_EQ(keys.Value(0)["type"].get_string().value(), "baglantiu.TTusSonuclari");
@@ -256,11 +261,17 @@ TEST(MethodShapes, RecordsComeAsTheirClasses) {
 
 TEST(MethodShapes, ScalarsAndStreams) {
   ServerFixture server;
+  server.LogInAs("MURAT");
+  const Result sayi = server.Call("SepetSayisi", Parameters(kMurat));
+  ASSERT_EQ(sayi.State(), 200);
+  EXPECT_GT(sayi.IntegerOf(0), 0);
+
+  server.LogInAs("AHMET");
   const Result warning = server.Call("CariVadeGunGecmismiBul", Parameters(1));
   ASSERT_EQ(warning.State(), 200);
   EXPECT_TRUE(warning.Value(0).is_string());
 
-  const Result mail = server.Call("MailGonserCari", Parameters("ID", "Şifre Değiştirme İsteği", "F", "A1", "A2", "İ",
+  const Result mail = server.Call("MailGonserCari", Parameters("DEMO-AHMET", "Şifre Değiştirme İsteği", "F", "A1", "A2", "İ",
                                                                "Ş", "T", "F", "VD", "VN", "Y", "K", "S", "M", "KA"));
   ASSERT_EQ(mail.State(), 200) << mail.Body();
   EXPECT_EQ(mail.IntegerOf(0), 1);
@@ -274,10 +285,6 @@ TEST(MethodShapes, ScalarsAndStreams) {
   ASSERT_EQ(secim.State(), 200);
   EXPECT_EQ(secim.Adet(), 0u);
 
-  const Result sayi = server.Call("SepetSayisi", Parameters(kMurat));
-  ASSERT_EQ(sayi.State(), 200);
-  EXPECT_GT(sayi.IntegerOf(0), 0);
-
   const Result save = server.Call("SiparisKaydet", Parameters(kAhmet, 1, 2, 1, "Not", 3, 1));
   ASSERT_EQ(save.State(), 200) << save.Body();
   EXPECT_TRUE(save.Value(0).is_bool());
@@ -290,6 +297,7 @@ TEST(MethodShapes, ScalarsAndStreams) {
 // A picture: its length, then its bytes in base64; an item without one announces 0.
 TEST(MethodShapes, PictureStreamAnnouncesItsLength) {
   ServerFixture server;
+  server.LogInAs("AHMET");
   const Result picture = server.Call("ResimVer5", Parameters(1));
   ASSERT_EQ(picture.State(), 200);
   ASSERT_EQ(picture.Adet(), 2u);

@@ -19,8 +19,14 @@ const std::vector<ExpectedColumn> kStatement = {{"CARINO", Integer}, {"TARIH", D
                                                 {"KUR", String},     {"BAKIYE", Float},   {"D", String},
                                                 {"IDNO", Integer},   {"ACIKLAMA", String}};
 
+// Statements as the representatives read them: any account of theirs.
 class AccountStatement : public testing::Test {
  protected:
+  AccountStatement() { server_.LogInAs("MURAT"); }
+
+  // Logs in as the account's representative.
+  void AsRepresentativeOf(std::int64_t carino) { server_.LogInAs(carino % 2 == 1 ? "MURAT" : "OZAN"); }
+
   ServerFixture server_;
 };
 
@@ -44,7 +50,6 @@ TEST_F(AccountStatement, RowsInDateOrderWithTheBalanceAfterEach) {
   for (const char* kind : {"Açılış", "Satış Faturası", "Satış İade Faturası", "Tahsilat", "Tediye"}) {
     EXPECT_TRUE(kinds.contains(kind)) << kind;
   }
-  EXPECT_EQ(SuccessfulTable(server_, "CariEkstreVer", Parameters(999999))->RecordCount(), 0u);
 }
 
 // The statement window opens the invoice window for a type with "Fatura" in it and the
@@ -100,6 +105,7 @@ TEST_F(AccountStatement, AccountStatusForThePaymentPage) {
         server_.NumberFromTheDatabase("SELECT carino FROM cari c WHERE " + o.condition + " LIMIT 1");
     const double amount = std::stod(TextsFromTheDatabase(
         server_, "SELECT abs(sum(borc) - sum(alacak)) FROM cari_hareket WHERE carino = " + std::to_string(carino))[0]);
+    AsRepresentativeOf(carino);
     const Result result = server_.Call("CariDurumVer", Parameters(carino));
     ASSERT_EQ(result.State(), 200) << result.Body();
     EXPECT_TRUE(
@@ -108,13 +114,10 @@ TEST_F(AccountStatement, AccountStatusForThePaymentPage) {
   }
 
   // Account 1 stopped paying months ago.
+  AsRepresentativeOf(1);
   const Result overdue = server_.Call("CariDurumVer", Parameters(1));
   ASSERT_EQ(overdue.State(), 200);
   EXPECT_NE(overdue.TextOf(0).find("; vadesi geçmiş: "), std::string::npos) << overdue.TextOf(0);
-
-  const Result none = server_.Call("CariDurumVer", Parameters(999999));
-  EXPECT_EQ(none.State(), 500);
-  EXPECT_EQ(none.Error(), "Cari hesap bulunamadı: 999999");
 }
 
 }  // namespace

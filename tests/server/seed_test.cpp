@@ -8,6 +8,7 @@
 
 #include "base/formats.h"
 #include "server/database.h"
+#include "server/passwords.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -56,6 +57,14 @@ TEST(SeedDemo, IsTheSameEveryTimeAndOverAnOldDatabase) {
       "fax, vd, vn, yetkili, kullaniciadi, sifre, mail, kargoambar) "
       "VALUES(1, 'X', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '')");
   SeedDemo(second, 200);
+  // Each password is hashed with a salt of its own: every one is 1234, none twice the same.
+  for (Database* db : {&first, &second}) {
+    Statement& passwords = db->Prepare("SELECT sifre FROM kullanici");
+    while (passwords.Step()) EXPECT_TRUE(PasswordMatches("1234", passwords.Text(0)));
+    passwords.Reset();
+    EXPECT_EQ(Number(*db, "SELECT count(DISTINCT sifre) = count(*) FROM kullanici"), 1);
+    db->Execute("UPDATE kullanici SET sifre = ''");
+  }
   EXPECT_EQ(Listing(first), Listing(second));
 }
 

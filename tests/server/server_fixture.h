@@ -2,10 +2,10 @@
 // database of its own that holds the demonstration data, spoken to over raw HTTP (not
 // through the client's proxy), so a test sees exactly what goes over the wire.
 //
-//   ServerFixture sunucu;                       // 300 stock items unless told
-//   Sonuc sonuc = sunucu.Cagir("SepetVer2", Parametreler(1));
-//   MemTable sepet;
-//   sonuc.Tablo(0, sepet);
+//   ServerFixture server;                       // 300 stock items unless told
+//   server.LogInAs("AHMET");                    // later calls carry AHMET's session
+//   Result result = server.Call("SepetVer2", Parameters(1));
+//   auto basket = result.TableOf(0);
 //
 // The demonstration database is seeded once per test program and size, and each fixture
 // works on its own copy, so tests that change data do not see each other's changes.
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "base/formats.h"
+#include "protocol/base64.h"
 #include "protocol/json_document.h"
 #include "protocol/json_writer.h"
 #include "protocol/memtable.h"
@@ -196,24 +197,39 @@ inline server::MethodRegistry RegisteredMethods(std::mutex& guard, std::vector<R
   return registered;
 }
 
+// Every demonstration user's password.
+inline constexpr std::string_view kDemoPassword = "1234";
+
+// The Authorization header of a login with this name and password.
+inline std::string BasicAuthorization(std::string_view name, std::string_view password) {
+  const std::string pair = std::string(name) + ":" + std::string(password);
+  return "Basic " + Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(pair.data()), pair.size()));
+}
+
+// The value of the session cookie an answer sets; empty when it sets none.
+inline std::string SessionCookieOf(const httplib::Result& answer) {
+  const std::string header = answer->get_header_value("Set-Cookie");
+  constexpr std::string_view kName = "oturum=";
+  if (!header.starts_with(kName)) return {};
+  return header.substr(kName.size(), header.find(';') - kName.size());
+}
+
 class ServerFixture {
  public:
   explicit ServerFixture(int stockCount = 300) : methods_(RegisteredMethods(callLock_, calls_)) {
     settings_.databasePath = (folder_.path() / "sunucu.db").string();
+    settings_.requestLogPath = RequestLogPath().string();
     std::filesystem::copy_file(DemoDatabase(stockCount), settings_.databasePath);
-    server_ = std::make_unique<server::ApplicationServer>(settings_, methods_);
-    port_ = server_->Bind("127.0.0.1", 0);
-    if (port_ <= 0) throw std::runtime_error("sunucu portu açılamadı");
-    thread_ = std::thread([this] { server_->Listen(); });
-    client_ = NewClient();
-    // The first answer proves the server loop runs, so Stop always finds it running.
-    if (Call("EchoString", Parameters("ping")).State() != 200) throw std::runtime_error("sunucu yanıt vermiyor");
+    Start();
   }
 
-  ~ServerFixture() {
-    client_.reset();
-    server_->Stop();
-    thread_.join();
+  ~ServerFixture() { Stop(); }
+
+  // Stops the server and starts a new one on the same database, as a restart would (on
+  // another port).
+  void Restart() {
+    Stop();
+    Start();
   }
 
   ServerFixture(const ServerFixture&) = delete;
@@ -221,6 +237,39 @@ class ServerFixture {
 
   int Port() const { return port_; }
   const std::string& DatabasePath() const { return settings_.databasePath; }
+  std::filesystem::path RequestLogPath() const { return folder_.path() / "istekler.log"; }
+
+  // Logs in from the user's demonstration computer (DEMO-<name>); the cookie of the session
+  // it opens, empty when the login was refused.
+  std::string LogIn(std::string_view name, std::string_view password = kDemoPassword) {
+    const auto answer = client_->Post("/datasnap/rest/TServerMethods1/BuyukGetir",
+                                      {{"Authorization", BasicAuthorization(name, password)}},
+                                      Parameters("DEMO-" + std::string(name)), "application/json; charset=utf-8");
+    if (!answer || answer->status != 200) throw std::runtime_error("giriş yanıtı alınamadı");
+    return SessionCookieOf(answer);
+  }
+
+  // The session cookie of a login as that user (one login per user and fixture).
+  std::string CookieOf(std::string_view name) {
+    std::string& cookie = cookies_[std::string(name)];
+    if (cookie.empty()) cookie = LogIn(name);
+    if (cookie.empty()) throw std::runtime_error("giriş yapılamadı: " + std::string(name));
+    return cookie;
+  }
+  // The fixture's later calls carry the session of that user.
+  void LogInAs(std::string_view name) { cookie_ = CookieOf(name); }
+  // The fixture's later calls carry the session of the user with that number.
+  void LogInAsUser(std::int64_t sirano) {
+    server::Database db(settings_.databasePath);
+    server::Statement& query = db.Prepare("SELECT adi FROM kullanici WHERE sirano = ?1");
+    query.BindAll(sirano);
+    if (!query.Step()) throw std::runtime_error("kullanıcı yok: " + std::to_string(sirano));
+    const std::string name(query.Text(0));
+    query.Reset();
+    LogInAs(name);
+  }
+  // The later calls carry no session.
+  void LogOut() { cookie_.clear(); }
 
   // One number read straight from the server's database, to see what a call changed.
   std::int64_t NumberFromTheDatabase(const std::string& sql) const {
@@ -250,17 +299,36 @@ class ServerFixture {
     return client;
   }
 
-  // POST of one method call with this fixture's client.
-  Result Call(std::string_view method, const std::string& body) { return Call(*client_, method, body); }
+  // POST of one method call with this fixture's client and session.
+  Result Call(std::string_view method, const std::string& body) { return Call(*client_, method, body, cookie_); }
 
-  static Result Call(httplib::Client& client, std::string_view method, const std::string& body) {
-    const auto answer =
-        client.Post("/datasnap/rest/TServerMethods1/" + std::string(method), body, "application/json; charset=utf-8");
+  static Result Call(httplib::Client& client, std::string_view method, const std::string& body,
+                     const std::string& cookie) {
+    httplib::Headers headers;
+    if (!cookie.empty()) headers.emplace("Cookie", "oturum=" + cookie);
+    const auto answer = client.Post("/datasnap/rest/TServerMethods1/" + std::string(method), headers, body,
+                                    "application/json; charset=utf-8");
     if (!answer) throw std::runtime_error("istek gönderilemedi: " + httplib::to_string(answer.error()));
     return Result(answer->status, answer->body);
   }
 
  private:
+  void Start() {
+    server_ = std::make_unique<server::ApplicationServer>(settings_, methods_);
+    port_ = server_->Bind("127.0.0.1", 0);
+    if (port_ <= 0) throw std::runtime_error("sunucu portu açılamadı");
+    thread_ = std::thread([this] { server_->Listen(); });
+    client_ = NewClient();
+    // The first answer proves the server loop runs, so Stop always finds it running.
+    if (Call("EchoString", Parameters("ping")).State() != 200) throw std::runtime_error("sunucu yanıt vermiyor");
+  }
+
+  void Stop() {
+    client_.reset();
+    server_->Stop();
+    thread_.join();
+  }
+
   mutable std::mutex callLock_;
   std::vector<RecordedCall> calls_;
   TemporaryFolder folder_;
@@ -270,6 +338,8 @@ class ServerFixture {
   int port_ = 0;
   std::thread thread_;
   std::unique_ptr<httplib::Client> client_;
+  std::map<std::string, std::string> cookies_;
+  std::string cookie_;
 };
 
 }  // namespace zorvat::test

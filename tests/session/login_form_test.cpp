@@ -11,6 +11,7 @@
 #include "net/addresses.h"
 #include "net/connection.h"
 #include "platform/settings_file.h"
+#include "server/passwords.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 
@@ -176,7 +177,7 @@ TEST_F(LoginTest, ANameInSmallLettersOfTheServerDoesNotMatchTheCapitalsTyped) {
 }
 
 TEST_F(LoginTest, AServerRecordWithEmptyNameAndPasswordLogsInByClick) {
-  f.Sql("UPDATE kullanici SET adi = '', sifre = '' WHERE adi = 'AHMET'");
+  f.Sql("UPDATE kullanici SET adi = '', sifre = '" + server::HashPassword("") + "' WHERE adi = 'AHMET'");
   TryLogin("", "");
   EXPECT_EQ(login->ModalResult(), mrOk);
   EXPECT_EQ(sbilgi.CariAdi(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
@@ -206,15 +207,17 @@ TEST_F(LoginTest, WithoutAPublicAddressTheServerIsNotAsked) {
   EXPECT_THAT(f.services.dialogs.plainMessages, IsEmpty());
 }
 
-TEST_F(LoginTest, AnInactiveAccountIsRefusedAfterItsNameAndPasswordWereRemembered) {
+// The server confirms no password of an inactive user: the window refuses him as it
+// refuses a wrong password, and remembers nothing.
+TEST_F(LoginTest, AnInactiveAccountIsRefusedLikeAWrongPassword) {
   f.machine = test::FakeMachine("DEMO-TOLGA");
   TryLogin("TOLGA", "1234");
   EXPECT_EQ(login->ModalResult(), mrNone);
   EXPECT_THAT(Messages(), ElementsAre(kFaulty));
   EXPECT_TRUE(login->Button1.Enabled());
-  const auto setting = ReadSettingsFile(f.SettingsFile());
-  ASSERT_TRUE(setting);
-  EXPECT_EQ(setting->name, "TOLGA");
+  EXPECT_EQ(sbilgi.SIFRE(), "");
+  EXPECT_EQ(bagc.Params().session->Cookie(), "");
+  EXPECT_FALSE(std::filesystem::exists(f.SettingsFile()));
 }
 
 TEST_F(LoginTest, VazgecEndsTheProgram) {

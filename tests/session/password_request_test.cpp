@@ -19,10 +19,8 @@ using testing::IsEmpty;
 class PasswordRequestTest : public testing::Test {
  protected:
   PasswordRequestTest() {
-    bagc.Params().HostName = "127.0.0.1";
-    bagc.Params().Port = std::to_string(f.server.Port());
-    sbilgi.SetADI("AHMET");
-    sbilgi.SetCariAdi("YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
+    bagc.Params() = f.ConnectionParameters();
+    sbilgi.Kopyala(f.RecordOf("DEMO-AHMET"));
   }
 
   // Every field filled with a text that names it.

@@ -102,18 +102,22 @@ class SessionFixture {
     server::SetClientVersion(db, version);
   }
 
-  // A connection to this fixture's application server, closed.
+  // A connection to this fixture's application server, closed, sharing the fixture's
+  // session: after RecordOf its calls are those of the user logged in.
   ConnectionParams ConnectionParameters() const {
     ConnectionParams params;
     params.HostName = "127.0.0.1";
     params.Port = std::to_string(server.Port());
+    params.session = session_;
     return params;
   }
 
-  // The session record the server keeps for the computer, as a login copies it.
+  // The session record the server keeps for a demonstration computer (DEMO-<name>), as a
+  // login with the user's name and password copies it; the fixture's session is then his.
   TSonucBilgisi RecordOf(const std::string& computerId) const {
     Connection connection(ConnectionParameters());
     connection.Open();
+    session_->SetCredentials(computerId.substr(computerId.find('-') + 1), std::string(kDemoPassword));
     TServerMethods1Client proxy(&connection);
     TSonucBilgisi record;
     record.Kopyala(*proxy.BuyukGetir(computerId));
@@ -131,6 +135,7 @@ class SessionFixture {
   FakeMachine machine;
 
  private:
+  std::shared_ptr<ServerSession> session_ = std::make_shared<ServerSession>();
   server::Settings webSettings_;
   server::WebServer web_{webSettings_};
   int webPort_ = 0;

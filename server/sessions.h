@@ -1,0 +1,52 @@
+// Sessions: a login's random token goes to the client as the cookie "oturum"; the server
+// keeps only the token's SHA-256 (table oturum), so a copy of the database opens no
+// session. A session ends after a day without a call, or when its user is made inactive.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/accounts.h"
+#include "server/database.h"
+
+namespace zorvat::server {
+
+inline constexpr std::chrono::hours kSessionIdleLimit{24};
+
+// Opens a session for the user; returns its token.
+std::string OpenSession(Database& db, std::int64_t sirano, std::string_view address);
+
+// The user of a live session; none for an unknown, expired or ended one. A call keeps the
+// session alive.
+std::optional<User> SessionUser(Database& db, std::string_view token);
+
+// Failed name and password checks per caller address: after kAllowedFailures within
+// kWindow, that address's logins are refused unchecked until the window has passed, so
+// passwords cannot be guessed at speed.
+class LoginThrottle {
+ public:
+  static constexpr int kAllowedFailures = 5;
+  static constexpr std::chrono::minutes kWindow{5};
+  using Clock = std::chrono::steady_clock;
+
+  bool Allows(const std::string& address, Clock::time_point now = Clock::now());
+  void Failed(const std::string& address, Clock::time_point now = Clock::now());
+
+ private:
+  struct Failures {
+    int count = 0;
+    Clock::time_point since;
+  };
+  // Forgets the windows that have passed, so the table stays small.
+  void Prune(Clock::time_point now);
+
+  std::mutex guard_;
+  std::map<std::string, Failures> failures_;
+};
+
+}  // namespace zorvat::server
