@@ -1,14 +1,17 @@
 // StokAraGetir on the 100,000-item demonstration catalogue, over HTTP to the server running
 // in this process: latency of one call, and calls per second with several clients at once.
 #include <array>
+#include <cstdint>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <httplib.h>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <unistd.h>
 
+#include "protocol/base64.h"
 #include "protocol/json_writer.h"
 #include "protocol/record_codec.h"
 #include "server/application_server.h"
@@ -32,6 +35,7 @@ class SearchServer {
     settings_.databasePath =
         (std::filesystem::temp_directory_path() / ("zorvat-arama-" + std::to_string(::getpid()) + ".db")).string();
     std::filesystem::remove(settings_.databasePath);
+    settings_.requestLogPath = "/dev/null";
     {
       Database db(settings_.databasePath, true);
       SeedDemo(db, kStockCount);
@@ -52,6 +56,20 @@ class SearchServer {
     std::filesystem::remove(settings_.databasePath + "-shm");
   }
   int Port() const { return port_; }
+
+  // The session cookie of AHMET's login (password 1234 on the computer DEMO-AHMET).
+  std::string LogIn() const {
+    const std::string credentials = "AHMET:1234";
+    const auto answer =
+        httplib::Client("127.0.0.1", port_)
+            .Post("/datasnap/rest/TServerMethods1/BuyukGetir",
+                  {{"Authorization",
+                    "Basic " + Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(credentials.data()),
+                                                      credentials.size()))}},
+                  R"({"_parameters":["DEMO-AHMET"]})", "application/json");
+    const std::string cookie = answer ? answer->get_header_value("Set-Cookie") : "";
+    return cookie.substr(0, cookie.find(';'));
+  }
 
  private:
   Settings settings_;
@@ -86,6 +104,7 @@ std::string SearchBody(const char* text) {
 
 void BM_StokAraGetir(benchmark::State& state) {
   const int port = Server().Port();
+  const httplib::Headers session = {{"Cookie", Server().LogIn()}};
   httplib::Client client("127.0.0.1", port);
   client.set_keep_alive(true);
   client.set_tcp_nodelay(true);
@@ -95,7 +114,8 @@ void BM_StokAraGetir(benchmark::State& state) {
   std::int64_t byteValue = 0;
   for (auto _ : state) {
     const auto answer =
-        client.Post("/datasnap/rest/TServerMethods1/StokAraGetir", bodies[sira++ % bodies.size()], "application/json");
+        client.Post("/datasnap/rest/TServerMethods1/StokAraGetir", session, bodies[sira++ % bodies.size()],
+                    "application/json");
     if (!answer || answer->status != 200) {
       state.SkipWithError("StokAraGetir başarısız");
       break;

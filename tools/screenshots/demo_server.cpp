@@ -25,6 +25,7 @@ class DemoServer {
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("geçici klasör açılamadı");
     folder_ = pattern;
     settings_.databasePath = (folder_ / "demo.db").string();
+    settings_.requestLogPath = (folder_ / "istekler.log").string();
     {
       server::Database db(settings_.databasePath, /*create=*/true);
       server::CreateSchema(db);
@@ -52,15 +53,18 @@ class DemoServer {
     std::filesystem::remove_all(folder_, hata);
   }
 
+  // Every scene's connection shares one session: that of the last DemoRecord's login.
   ConnectionParams ConnectionParameters() const {
     ConnectionParams params;
     params.HostName = "127.0.0.1";
     params.Port = std::to_string(port_);
+    params.session = session_;
     return params;
   }
 
  private:
   std::filesystem::path folder_;
+  std::shared_ptr<ServerSession> session_ = std::make_shared<ServerSession>();
   server::Settings settings_;
   server::MethodRegistry methods_;
   std::unique_ptr<server::ApplicationServer> server_;
@@ -77,9 +81,11 @@ DemoServer& Server() {
 
 ConnectionParams DemoConnection() { return Server().ConnectionParameters(); }
 
+// Every demonstration user's password is 1234; his computer is DEMO-<name>.
 TSonucBilgisi DemoRecord(const std::string& computerId) {
   Connection connection(DemoConnection());
   connection.Open();
+  connection.Params().session->SetCredentials(computerId.substr(computerId.find('-') + 1), "1234");
   TServerMethods1Client proxy(&connection);
   TSonucBilgisi record;
   record.Kopyala(*proxy.BuyukGetir(computerId));

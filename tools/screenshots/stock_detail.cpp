@@ -35,8 +35,8 @@ std::unique_ptr<QWidget> StockDetailScene(const std::string& identity, bool repr
   auto scene = std::make_unique<SceneWindow>();
   auto& bagc = scene->State<Connection>(DemoConnection());
   TSonucBilgisi sbilgi = DemoRecord(identity);
-  // A representative acts for the customer he chose; here the demonstration customer.
-  if (representative) sbilgi.SetCARINO(DemoRecord("DEMO-AHMET").CARINO());
+  // A representative acts for the customer he chose; here AHMET's account 1, one of MURAT's.
+  if (representative) sbilgi.SetCARINO(1);
   auto& stok = scene->State<MemTable>();
   {
     ServerCall call = ServerCall::OpenedWithoutTest(bagc);
