@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "server/internal_error.h"
 #include "server/port_options.h"
 #include "server/request.h"
 
@@ -13,6 +14,13 @@ constexpr std::size_t kMaxRequestBytes = 16 * 1024 * 1024;
 // Each keep-alive connection holds a worker while it is open: enough workers that clients
 // idling between calls do not keep a fresh caller waiting.
 constexpr std::size_t kWorkers = 64;
+
+// A failure that is no answer of the method: the cause for the operator, the bare fact for
+// the caller.
+Reply InternalError(std::string_view method, std::string_view cause) {
+  LogInternalError(method, cause);
+  return {500, ErrorBody(kInternalErrorText)};
+}
 
 }  // namespace
 
@@ -70,8 +78,12 @@ Reply ApplicationServer::Handle(std::string_view method, std::string_view body) 
     return {200, context.Answer()};
   } catch (const RequestRejected& rejected) {
     return {rejected.Status(), ErrorBody(rejected.what())};
+  } catch (const MethodError& refusal) {
+    return {500, ErrorBody(refusal.what())};
   } catch (const std::exception& error) {
-    return {500, ErrorBody(error.what())};
+    return InternalError(method, error.what());
+  } catch (...) {
+    return InternalError(method, "bilinmeyen bir istisna");
   }
 }
 

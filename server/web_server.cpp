@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "server/database.h"
+#include "server/internal_error.h"
 #include "server/port_options.h"
 
 namespace zorvat::server {
@@ -170,17 +171,19 @@ WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std:
   http_->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
     if (response.body.empty()) NotFound(response, request.path);
   });
-  http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-    std::string message = "Sunucu hatası";
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      message += ": " + std::string(e.what());
-    } catch (...) {
-    }
-    response.status = 500;
-    response.set_content(Page("Hata", "<h1>Hata</h1><p>" + HtmlEscape(message) + "</p>"), kHtml);
-  });
+  http_->set_exception_handler(
+      [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+        std::string cause = "bilinmeyen bir istisna";
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          cause = e.what();
+        } catch (...) {
+        }
+        LogInternalError("web " + request.path, cause);
+        response.status = 500;
+        response.set_content(Page("Hata", "<h1>Hata</h1><p>" + HtmlEscape(kInternalErrorText) + "</p>"), kHtml);
+      });
 }
 
 WebServer::~WebServer() = default;

@@ -1,5 +1,5 @@
 // Malformed requests get the protocol's error answers, on both ports, and the server keeps
-// serving.
+// serving; failures of the server's own reach the caller without their cause.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,9 +10,11 @@
 
 #include "server/application_server.h"
 #include "server/database.h"
+#include "server/internal_error.h"
 #include "server/methods.h"
 #include "server/schema.h"
 #include "server/web_server.h"
+#include "tests/support/temp_folder.h"
 
 namespace zorvat::server {
 namespace {
@@ -206,6 +208,74 @@ TEST_F(ServersOnEmptyDatabase, SetupProgramIsServedWhenConfigured) {
   EXPECT_EQ(result->status, 200);
   EXPECT_EQ(result->body, "MZ kurulum");
   std::filesystem::remove(setup);
+}
+
+// A failure of the database reaches the caller as the bare fact, on both ports; the operator
+// reads the cause.
+TEST_F(ServersOnEmptyDatabase, DatabaseFailureShowsTheCallerNoCause) {
+  {
+    Database db(settings.databasePath);
+    db.Execute("DROP TABLE teslim_durumu; DROP TABLE erisim_istegi;");
+  }
+  testing::internal::CaptureStderr();
+  const auto call = Call("TeslimVer", R"({"_parameters":[]})");
+  const auto post = httplib::Client("127.0.0.1", webPort).Post("/formmailgonder.aspx", httplib::Params{{"id", "ZV-9"}});
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(call);
+  EXPECT_EQ(call->status, 500);
+  EXPECT_EQ(ErrorText(call->body), kInternalErrorText);
+  ASSERT_TRUE(post);
+  EXPECT_EQ(post->status, 500);
+  EXPECT_NE(post->body.find(HtmlEscape(kInternalErrorText)), std::string::npos) << post->body;
+  EXPECT_EQ(post->body.find("erisim_istegi"), std::string::npos) << post->body;
+  EXPECT_NE(log.find("zorvatoto-server: TeslimVer: Sorgu hazırlanamadı: no such table: teslim_durumu\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("zorvatoto-server: web /formmailgonder.aspx: "), std::string::npos) << log;
+  EXPECT_NE(log.find("no such table: erisim_istegi"), std::string::npos) << log;
+}
+
+// Only a method's deliberate refusal and a rejected request carry their own text; anything
+// else a handler throws is logged with the method and answered with the bare fact.
+TEST(ApplicationServerFailures, OnlyDeliberateErrorsReachTheCaller) {
+  test::TemporaryFolder folder;
+  Settings settings;
+  settings.databasePath = (folder.path() / "sunucu.db").string();
+  {
+    Database db(settings.databasePath, /*create=*/true);
+    CreateSchema(db);
+  }
+  MethodRegistry methods;
+  methods.Add("EchoString", [](MethodContext& call) { call.Db().Prepare("SELECT eksik_sutun FROM siparis"); });
+  methods.Add("ReverseString", [](MethodContext&) { throw MethodError("Bu cari hesapta işlem yetkiniz yok !"); });
+  methods.Add("TeslimVer", [](MethodContext&) { throw std::logic_error("TeslimVer 1 değer yerine 0 değer yazdı"); });
+  methods.Add("KargoVer", [](MethodContext&) { throw 42; });
+  const ApplicationServer server(settings, methods);
+  struct Case {
+    const char* method;
+    const char* body;
+    int status;
+    std::string_view error;
+    const char* logged;  // nullptr: nothing logged
+  };
+  const Case cases[] = {
+      {"EchoString", R"({"_parameters":["x"]})", 500, kInternalErrorText,
+       "zorvatoto-server: EchoString: Sorgu hazırlanamadı: no such column: eksik_sutun\n"},
+      {"ReverseString", R"({"_parameters":["x"]})", 500, "Bu cari hesapta işlem yetkiniz yok !", nullptr},
+      {"TeslimVer", R"({"_parameters":[]})", 500, kInternalErrorText,
+       "zorvatoto-server: TeslimVer: TeslimVer 1 değer yerine 0 değer yazdı\n"},
+      {"KargoVer", R"({"_parameters":[]})", 500, kInternalErrorText,
+       "zorvatoto-server: KargoVer: bilinmeyen bir istisna\n"},
+      {"EchoString", R"({"_parameters":[]})", 400, "EchoString 1 parametre alır, 0 gönderildi", nullptr},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    const Reply reply = server.Handle(c.method, c.body);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reply.status, c.status) << c.method;
+    EXPECT_EQ(ErrorText(reply.body), c.error) << c.method;
+    EXPECT_EQ(log, c.logged ? c.logged : "") << c.method;
+  }
 }
 
 }  // namespace
