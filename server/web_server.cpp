@@ -1,5 +1,7 @@
 #include "server/web_server.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <httplib.h>
@@ -58,19 +60,68 @@ std::string RequestForm(const httplib::Request& request) {
                   "<p><button type=\"submit\">Gönder</button></p></form>");
 }
 
-// Stores a posted access request, every field as "name=value" lines.
-std::string StoreRequest(const Settings& settings, const httplib::Request& request) {
-  std::string fields;
-  for (const auto& [name, value] : request.params) {
-    if (name != "id") fields += name + "=" + value + "\n";
+// The request form's fields: the hidden computer ID, the one-line fields in the form's
+// order, and the note of several lines.
+constexpr const char* kIdField = "id";
+constexpr std::array<const char*, 4> kOneLineFields = {"firma", "yetkili", "telefon", "eposta"};
+constexpr const char* kNoteField = "not";
+
+bool HasLineBreak(const std::string& value) { return value.find_first_of("\r\n") != std::string::npos; }
+
+// A browser removes line breaks from a one-line field before it posts the form, so a CR or
+// LF there comes from a forged post that wants a line of its own in the stored request. It
+// is refused whole rather than cleaned: nothing of such a post is worth keeping.
+bool HasForgedLineBreak(const httplib::Request& request) {
+  return HasLineBreak(request.get_param_value(kIdField)) ||
+         std::any_of(kOneLineFields.begin(), kOneLineFields.end(),
+                     [&](const char* name) { return HasLineBreak(request.get_param_value(name)); });
+}
+
+// The note on one line: a line break (CR LF as a browser sends it, or a lone CR or LF) is
+// written as \n and a backslash as \\, so the note reads back exactly and no line of it
+// can pass for a field.
+std::string NoteOnOneLine(std::string_view note) {
+  std::string line;
+  for (std::size_t i = 0; i < note.size(); ++i) {
+    if (note[i] == '\\') {
+      line += "\\\\";
+    } else if (note[i] == '\r' || note[i] == '\n') {
+      line += "\\n";
+      if (note[i] == '\r' && i + 1 < note.size() && note[i + 1] == '\n') ++i;
+    } else {
+      line += note[i];
+    }
   }
+  return line;
+}
+
+// Stores a posted access request: the computer ID in its column, and the form's fields as
+// one "name=value" line each, in the form's order. Fields the form does not have, and a
+// field's repeats, are left out.
+void StoreRequest(const Settings& settings, const httplib::Request& request) {
+  std::string fields;
+  for (const char* name : kOneLineFields) fields += std::string(name) + "=" + request.get_param_value(name) + "\n";
+  fields += std::string(kNoteField) + "=" + NoteOnOneLine(request.get_param_value(kNoteField)) + "\n";
   Database& db = Database::ForThisThread(settings.databasePath);
   Transaction transaction(db);
   db.Prepare("INSERT INTO erisim_istegi(bilgisayar_id, alanlar) VALUES(?1, ?2)")
-      .BindAll(request.get_param_value("id"), fields)
+      .BindAll(request.get_param_value(kIdField), fields)
       .Run();
   transaction.Commit();
-  return Page("Erişim İsteği", "<h1>Teşekkürler</h1><p>İsteğiniz alındı; en kısa sürede size dönülecektir.</p>");
+}
+
+void ReceiveRequest(const Settings& settings, const httplib::Request& request, httplib::Response& response) {
+  if (HasForgedLineBreak(request)) {
+    response.status = 400;
+    response.set_content(Page("Erişim İsteği",
+                              "<h1>İsteğiniz alınamadı</h1><p>Tek satırlık alanlar satır sonu "
+                              "içeremez.</p>"),
+                         kHtml);
+    return;
+  }
+  StoreRequest(settings, request);
+  response.set_content(
+      Page("Erişim İsteği", "<h1>Teşekkürler</h1><p>İsteğiniz alındı; en kısa sürede size dönülecektir.</p>"), kHtml);
 }
 
 std::string PaymentPage(const httplib::Request& request) {
@@ -158,7 +209,7 @@ WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std:
     response.set_content(RequestForm(request), kHtml);
   });
   http_->Post("/formmailgonder.aspx", [this](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(StoreRequest(settings_, request), kHtml);
+    ReceiveRequest(settings_, request, response);
   });
   http_->Get("/pelikart2.html", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(PaymentPage(request), kHtml);

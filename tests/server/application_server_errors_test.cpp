@@ -1,5 +1,6 @@
 // Malformed requests get the protocol's error answers, on both ports, and the server keeps
-// serving; failures of the server's own reach the caller without their cause.
+// serving; failures of the server's own reach the caller without their cause; the request
+// form stores its fields and nothing a caller forged.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -182,17 +183,49 @@ TEST_F(ServersOnEmptyDatabase, WebServerServesOnlyItsOwnPaths) {
   EXPECT_EQ(ip->body, "127.0.0.1");
 }
 
-TEST_F(ServersOnEmptyDatabase, PostedAccessRequestIsStored) {
+// What the posts of the request form leave in the table: the form's fields one per line, and
+// never a line a caller forged.
+TEST_F(ServersOnEmptyDatabase, PostedAccessRequestStoresTheFormsFieldsOnePerLine) {
+  struct Case {
+    const char* name;
+    httplib::Params fields;
+    int status;
+    const char* stored;  // nullptr: nothing stored
+  };
+  const std::vector<Case> cases = {
+      {"the form as a browser posts it",
+       {{"id", "ZV-9"}, {"firma", "ÖZ GÜNEŞ OTO"}, {"telefon", "0212"}, {"not", "Sabah\r\narayın"}},
+       200,
+       "firma=ÖZ GÜNEŞ OTO\nyetkili=\ntelefon=0212\neposta=\nnot=Sabah\\narayın\n"},
+      {"a line forged into a one-line field", {{"id", "ZV-9"}, {"firma", "ACME\nyetkili=SAHTE"}}, 400, nullptr},
+      {"a carriage return in a one-line field", {{"id", "ZV-9"}, {"telefon", "0212\r"}}, 400, nullptr},
+      {"a line break in the computer ID", {{"id", "ZV-9\r\nfirma=SAHTE"}, {"firma", "ACME"}}, 400, nullptr},
+      {"a note that looks like fields",
+       {{"id", "ZV-9"}, {"not", "a\nyetkili=SAHTE\rb\\n"}},
+       200,
+       "firma=\nyetkili=\ntelefon=\neposta=\nnot=a\\nyetkili=SAHTE\\nb\\\\n\n"},
+      {"fields the form does not have, and a repeat",
+       {{"id", "ZV-9"}, {"firma", "ACME"}, {"firma", "SAHTE"}, {"onay", "evet"}, {"firma\nonay", "evet"}},
+       200,
+       "firma=ACME\nyetkili=\ntelefon=\neposta=\nnot=\n"},
+  };
   httplib::Client client("127.0.0.1", webPort);
-  const auto result = client.Post("/formmailgonder.aspx",
-                                  httplib::Params{{"id", "ZV-9"}, {"firma", "ÖZ GÜNEŞ OTO"}, {"telefon", "0212"}});
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->status, 200);
   Database db(settings.databasePath);
-  Statement& stored = db.Prepare("SELECT bilgisayar_id, alanlar FROM erisim_istegi");
-  ASSERT_TRUE(stored.Step());
-  EXPECT_EQ(stored.Text(0), "ZV-9");
-  EXPECT_NE(std::string(stored.Text(1)).find("firma=ÖZ GÜNEŞ OTO"), std::string::npos);
+  for (const Case& c : cases) {
+    db.Execute("DELETE FROM erisim_istegi");
+    const auto result = client.Post("/formmailgonder.aspx", c.fields);
+    ASSERT_TRUE(result) << c.name;
+    EXPECT_EQ(result->status, c.status) << c.name;
+    Statement& stored = db.Prepare("SELECT bilgisayar_id, alanlar FROM erisim_istegi");
+    if (c.stored == nullptr) {
+      EXPECT_FALSE(stored.Step()) << c.name;
+    } else {
+      ASSERT_TRUE(stored.Step()) << c.name;
+      EXPECT_EQ(stored.Text(0), "ZV-9") << c.name;
+      EXPECT_EQ(stored.Text(1), c.stored) << c.name;
+    }
+    stored.Reset();
+  }
 }
 
 TEST_F(ServersOnEmptyDatabase, SetupProgramIsServedWhenConfigured) {
