@@ -261,9 +261,10 @@ TEST_F(ServersOnEmptyDatabase, DatabaseFailureShowsTheCallerNoCause) {
   EXPECT_EQ(post->status, 500);
   EXPECT_NE(post->body.find(HtmlEscape(kInternalErrorText)), std::string::npos) << post->body;
   EXPECT_EQ(post->body.find("erisim_istegi"), std::string::npos) << post->body;
-  EXPECT_NE(log.find("zorvatoto-server: TeslimVer: Sorgu hazırlanamadı: no such table: teslim_durumu\n"),
-            std::string::npos)
-      << log;
+  // Whether preparing or running the statement finds the table gone depends on what the
+  // worker's connection read before: the log holds SQLite's own words either way.
+  EXPECT_NE(log.find("zorvatoto-server: TeslimVer: "), std::string::npos) << log;
+  EXPECT_NE(log.find("no such table: teslim_durumu\n"), std::string::npos) << log;
   EXPECT_NE(log.find("zorvatoto-server: web /formmailgonder.aspx: "), std::string::npos) << log;
   EXPECT_NE(log.find("no such table: erisim_istegi"), std::string::npos) << log;
 }
