@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <httplib.h>
-#include <sstream>
+#include <memory>
+#include <vector>
 
 #include "server/database.h"
 #include "server/internal_error.h"
@@ -155,15 +157,32 @@ void ServePicture(const Settings& settings, const httplib::Request& request, htt
   query.Reset();
 }
 
+// The setup program is large: it goes out in pieces read as the connection takes them,
+// never whole in memory.
+constexpr std::size_t kSetupPieceBytes = 64 * 1024;
+
+// The pieces of the file from the offsets the connection asks for.
+httplib::ContentProvider PiecesOf(std::shared_ptr<std::ifstream> file) {
+  return [file, piece = std::vector<char>(kSetupPieceBytes)](std::size_t offset, std::size_t length,
+                                                             httplib::DataSink& sink) mutable {
+    file->clear();
+    file->seekg(static_cast<std::streamoff>(offset));
+    file->read(piece.data(), static_cast<std::streamsize>(std::min(length, piece.size())));
+    const std::streamsize read = file->gcount();
+    // A file that shrank since its length was announced ends the connection.
+    return read > 0 && sink.write(piece.data(), static_cast<std::size_t>(read));
+  };
+}
+
 void ServeSetup(const Settings& settings, httplib::Response& response) {
-  std::ifstream file(settings.setupProgram, std::ios::binary);
-  if (settings.setupProgram.empty() || !file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(settings.setupProgram, error);
+  auto file = std::make_shared<std::ifstream>(settings.setupProgram, std::ios::binary);
+  if (error || !*file) {
     NotFound(response, "Kurulum dosyası yok");
     return;
   }
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  response.set_content(bytes.str(), "application/octet-stream");
+  response.set_content_provider(size, "application/octet-stream", PiecesOf(std::move(file)));
 }
 
 }  // namespace

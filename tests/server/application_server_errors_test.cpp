@@ -1,10 +1,11 @@
 // Malformed requests get the protocol's error answers, on both ports, and the server keeps
-// serving; failures of the server's own reach the caller without their cause; the request
-// form stores its fields and nothing a caller forged.
+// serving; failures of the server's own reach the caller without their cause; the web
+// paths store and serve what they should and nothing more.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <random>
 #include <simdjson.h>
 #include <thread>
 #include <unistd.h>
@@ -228,19 +229,34 @@ TEST_F(ServersOnEmptyDatabase, PostedAccessRequestStoresTheFormsFieldsOnePerLine
   }
 }
 
+// The setup program goes out exactly, whole or from an offset a resumed download asks for,
+// in more pieces than one; without a readable file there is none.
 TEST_F(ServersOnEmptyDatabase, SetupProgramIsServedWhenConfigured) {
-  const std::string setup = settings.databasePath + ".exe";
-  {
-    std::ofstream file(setup, std::ios::binary);
-    file << "MZ kurulum";
-  }
-  settings.setupProgram = setup;
+  test::TemporaryFolder folder;
+  std::string bytes(300 * 1024 + 7, '\0');
+  std::mt19937 random(7);
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  settings.setupProgram = folder.Write("ZorvatOtoSetup.exe", bytes).string();
   httplib::Client client("127.0.0.1", webPort);
-  const auto result = client.Get("/exe/ZorvatOtoSetup.exe");
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->status, 200);
-  EXPECT_EQ(result->body, "MZ kurulum");
-  std::filesystem::remove(setup);
+
+  const auto whole = client.Get("/exe/ZorvatOtoSetup.exe");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_EQ(whole->get_header_value("Content-Type"), "application/octet-stream");
+  EXPECT_EQ(whole->get_header_value("Content-Length"), std::to_string(bytes.size()));
+  EXPECT_TRUE(whole->body == bytes) << "the served bytes differ from the file's";
+
+  const auto rest = client.Get("/exe/ZorvatOtoSetup.exe", {{"Range", "bytes=100000-"}});
+  ASSERT_TRUE(rest);
+  EXPECT_EQ(rest->status, 206);
+  EXPECT_TRUE(rest->body == bytes.substr(100000)) << "the rest from the offset differs from the file's";
+
+  for (const std::filesystem::path& missing : {folder.path() / "yok.exe", folder.path()}) {
+    settings.setupProgram = missing.string();
+    const auto result = client.Get("/exe/ZorvatOtoSetup.exe");
+    ASSERT_TRUE(result) << missing;
+    EXPECT_EQ(result->status, 404) << missing;
+  }
 }
 
 // A failure of the database reaches the caller as the bare fact, on both ports; the operator
