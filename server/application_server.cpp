@@ -5,6 +5,7 @@
 
 #include "protocol/base64.h"
 #include "server/access.h"
+#include "server/internal_error.h"
 #include "server/port_options.h"
 #include "server/request.h"
 
@@ -22,6 +23,14 @@ constexpr std::string_view kSessionCookie = "oturum";
 // The cookie of a session the login opened; Secure when the call came over TLS.
 std::string SetCookieHeader(const std::string& token, bool tls) {
   return std::string(kSessionCookie) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict" + (tls ? "; Secure" : "");
+}
+
+// A failure that is no answer of the method: the cause for the operator, the bare fact for
+// the caller.
+void InternalError(Reply& reply, std::string_view method, std::string_view cause) {
+  LogInternalError(method, cause);
+  reply.status = 500;
+  reply.body = ErrorBody(kInternalErrorText);
 }
 
 }  // namespace
@@ -163,9 +172,13 @@ Reply ApplicationServer::Handle(const IncomingCall& call) {
   } catch (const RequestRejected& rejected) {
     reply.status = rejected.Status();
     reply.body = ErrorBody(rejected.what());
-  } catch (const std::exception& error) {
+  } catch (const MethodError& refusal) {
     reply.status = 500;
-    reply.body = ErrorBody(error.what());
+    reply.body = ErrorBody(refusal.what());
+  } catch (const std::exception& error) {
+    InternalError(reply, call.method, error.what());
+  } catch (...) {
+    InternalError(reply, call.method, "bilinmeyen bir istisna");
   }
   return reply;
 }

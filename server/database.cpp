@@ -2,6 +2,12 @@
 
 #include <map>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "server/sql_functions.h"
 
 namespace zorvat::server {
@@ -10,6 +16,19 @@ namespace {
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
   throw DatabaseError(what + ": " + (db ? sqlite3_errmsg(db) : "veritabanı açılamadı"));
+}
+
+// The database holds the dealer's customers and orders: a file the server creates is
+// readable and writable by the server's user alone, whatever the umask. SQLite gives the
+// -wal and -shm files it creates beside it the mode of the main file. A file that already
+// exists keeps the mode its owner gave it.
+void CreatePrivateFile(const std::string& path) {
+#ifndef _WIN32
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return;  // it exists, or it cannot be made: opening it says why
+  ::fchmod(file, S_IRUSR | S_IWUSR);
+  ::close(file);
+#endif
 }
 
 }  // namespace
@@ -69,6 +88,7 @@ void Statement::Reset() {
 }
 
 Database::Database(const std::string& path, bool create) {
+  if (create) CreatePrivateFile(path);
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "bellek yetersiz";
@@ -79,7 +99,9 @@ Database::Database(const std::string& path, bool create) {
   // Writers of other threads wait for each other instead of failing at once.
   sqlite3_busy_timeout(db_, 10000);
   RegisterSqlFunctions(db_);
-  Execute("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;");
+  // FULL: a commit returns only when the write-ahead log is on the disk, so an order or a
+  // balance change the caller was told of survives a power cut, not just a crash.
+  Execute("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=FULL;");
 }
 
 Database::~Database() {

@@ -22,6 +22,9 @@ CREATE TABLE IF NOT EXISTS stok_resim(
   icerik_turu TEXT NOT NULL,
   veri BLOB NOT NULL
 );
+-- Access requests posted from the web form. alanlar holds one "name=value" line per field
+-- of the form (firma, yetkili, telefon, eposta, not); in the note a line break is written
+-- as \n and a backslash as \\.
 CREATE TABLE IF NOT EXISTS erisim_istegi(
   sirano INTEGER PRIMARY KEY,
   bilgisayar_id TEXT NOT NULL,

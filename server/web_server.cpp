@@ -1,11 +1,16 @@
 #include "server/web_server.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <httplib.h>
-#include <sstream>
+#include <memory>
+#include <vector>
 
 #include "server/database.h"
+#include "server/internal_error.h"
 #include "server/port_options.h"
 
 namespace zorvat::server {
@@ -57,19 +62,68 @@ std::string RequestForm(const httplib::Request& request) {
                   "<p><button type=\"submit\">Gönder</button></p></form>");
 }
 
-// Stores a posted access request, every field as "name=value" lines.
-std::string StoreRequest(const Settings& settings, const httplib::Request& request) {
-  std::string fields;
-  for (const auto& [name, value] : request.params) {
-    if (name != "id") fields += name + "=" + value + "\n";
+// The request form's fields: the hidden computer ID, the one-line fields in the form's
+// order, and the note of several lines.
+constexpr const char* kIdField = "id";
+constexpr std::array<const char*, 4> kOneLineFields = {"firma", "yetkili", "telefon", "eposta"};
+constexpr const char* kNoteField = "not";
+
+bool HasLineBreak(const std::string& value) { return value.find_first_of("\r\n") != std::string::npos; }
+
+// A browser removes line breaks from a one-line field before it posts the form, so a CR or
+// LF there comes from a forged post that wants a line of its own in the stored request. It
+// is refused whole rather than cleaned: nothing of such a post is worth keeping.
+bool HasForgedLineBreak(const httplib::Request& request) {
+  return HasLineBreak(request.get_param_value(kIdField)) ||
+         std::any_of(kOneLineFields.begin(), kOneLineFields.end(),
+                     [&](const char* name) { return HasLineBreak(request.get_param_value(name)); });
+}
+
+// The note on one line: a line break (CR LF as a browser sends it, or a lone CR or LF) is
+// written as \n and a backslash as \\, so the note reads back exactly and no line of it
+// can pass for a field.
+std::string NoteOnOneLine(std::string_view note) {
+  std::string line;
+  for (std::size_t i = 0; i < note.size(); ++i) {
+    if (note[i] == '\\') {
+      line += "\\\\";
+    } else if (note[i] == '\r' || note[i] == '\n') {
+      line += "\\n";
+      if (note[i] == '\r' && i + 1 < note.size() && note[i + 1] == '\n') ++i;
+    } else {
+      line += note[i];
+    }
   }
+  return line;
+}
+
+// Stores a posted access request: the computer ID in its column, and the form's fields as
+// one "name=value" line each, in the form's order. Fields the form does not have, and a
+// field's repeats, are left out.
+void StoreRequest(const Settings& settings, const httplib::Request& request) {
+  std::string fields;
+  for (const char* name : kOneLineFields) fields += std::string(name) + "=" + request.get_param_value(name) + "\n";
+  fields += std::string(kNoteField) + "=" + NoteOnOneLine(request.get_param_value(kNoteField)) + "\n";
   Database& db = Database::ForThisThread(settings.databasePath);
   Transaction transaction(db);
   db.Prepare("INSERT INTO erisim_istegi(bilgisayar_id, alanlar) VALUES(?1, ?2)")
-      .BindAll(request.get_param_value("id"), fields)
+      .BindAll(request.get_param_value(kIdField), fields)
       .Run();
   transaction.Commit();
-  return Page("Erişim İsteği", "<h1>Teşekkürler</h1><p>İsteğiniz alındı; en kısa sürede size dönülecektir.</p>");
+}
+
+void ReceiveRequest(const Settings& settings, const httplib::Request& request, httplib::Response& response) {
+  if (HasForgedLineBreak(request)) {
+    response.status = 400;
+    response.set_content(Page("Erişim İsteği",
+                              "<h1>İsteğiniz alınamadı</h1><p>Tek satırlık alanlar satır sonu "
+                              "içeremez.</p>"),
+                         kHtml);
+    return;
+  }
+  StoreRequest(settings, request);
+  response.set_content(
+      Page("Erişim İsteği", "<h1>Teşekkürler</h1><p>İsteğiniz alındı; en kısa sürede size dönülecektir.</p>"), kHtml);
 }
 
 std::string PaymentPage(const httplib::Request& request) {
@@ -103,15 +157,32 @@ void ServePicture(const Settings& settings, const httplib::Request& request, htt
   query.Reset();
 }
 
+// The setup program is large: it goes out in pieces read as the connection takes them,
+// never whole in memory.
+constexpr std::size_t kSetupPieceBytes = 64 * 1024;
+
+// The pieces of the file from the offsets the connection asks for.
+httplib::ContentProvider PiecesOf(std::shared_ptr<std::ifstream> file) {
+  return [file, piece = std::vector<char>(kSetupPieceBytes)](std::size_t offset, std::size_t length,
+                                                             httplib::DataSink& sink) mutable {
+    file->clear();
+    file->seekg(static_cast<std::streamoff>(offset));
+    file->read(piece.data(), static_cast<std::streamsize>(std::min(length, piece.size())));
+    const std::streamsize read = file->gcount();
+    // A file that shrank since its length was announced ends the connection.
+    return read > 0 && sink.write(piece.data(), static_cast<std::size_t>(read));
+  };
+}
+
 void ServeSetup(const Settings& settings, httplib::Response& response) {
-  std::ifstream file(settings.setupProgram, std::ios::binary);
-  if (settings.setupProgram.empty() || !file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(settings.setupProgram, error);
+  auto file = std::make_shared<std::ifstream>(settings.setupProgram, std::ios::binary);
+  if (error || !*file) {
     NotFound(response, "Kurulum dosyası yok");
     return;
   }
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  response.set_content(bytes.str(), "application/octet-stream");
+  response.set_content_provider(size, "application/octet-stream", PiecesOf(std::move(file)));
 }
 
 }  // namespace
@@ -157,7 +228,7 @@ WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std:
     response.set_content(RequestForm(request), kHtml);
   });
   http_->Post("/formmailgonder.aspx", [this](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(StoreRequest(settings_, request), kHtml);
+    ReceiveRequest(settings_, request, response);
   });
   http_->Get("/pelikart2.html", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(PaymentPage(request), kHtml);
@@ -170,17 +241,19 @@ WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std:
   http_->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
     if (response.body.empty()) NotFound(response, request.path);
   });
-  http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-    std::string message = "Sunucu hatası";
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      message += ": " + std::string(e.what());
-    } catch (...) {
-    }
-    response.status = 500;
-    response.set_content(Page("Hata", "<h1>Hata</h1><p>" + HtmlEscape(message) + "</p>"), kHtml);
-  });
+  http_->set_exception_handler(
+      [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+        std::string cause = "bilinmeyen bir istisna";
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          cause = e.what();
+        } catch (...) {
+        }
+        LogInternalError("web " + request.path, cause);
+        response.status = 500;
+        response.set_content(Page("Hata", "<h1>Hata</h1><p>" + HtmlEscape(kInternalErrorText) + "</p>"), kHtml);
+      });
 }
 
 WebServer::~WebServer() = default;

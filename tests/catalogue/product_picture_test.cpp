@@ -7,6 +7,7 @@
 
 #include "net/connection.h"
 #include "net/connection_check.h"
+#include "server/internal_error.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 
@@ -80,7 +81,10 @@ TEST_F(ResimYukleTest, APngOrAServerErrorIsReportedByKindAndThePictureStays) {
     EXPECT_EQ(Image1.Bytes(), kPrevious);
     EXPECT_FALSE(bagc.Connected());
   }
-  EXPECT_THAT(f.services.dialogs.plainMessages, ElementsAre(testing::HasSubstr("stok_resim")));
+  // The user reads that the server could not answer, never the database's own words.
+  EXPECT_THAT(f.services.dialogs.plainMessages,
+              ElementsAre(testing::AllOf(testing::HasSubstr(std::string(server::kInternalErrorText)),
+                                         testing::Not(testing::HasSubstr("stok_resim")))));
 }
 
 TEST_F(ResimYukleTest, AServerThatCannotBeReachedShowsTheConnectionTestsMessage) {

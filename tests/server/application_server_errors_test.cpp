@@ -1,19 +1,23 @@
 // Malformed requests get the protocol's error answers, on both ports, and the server keeps
-// serving.
+// serving; failures of the server's own reach the caller without their cause; the web
+// paths store and serve what they should and nothing more.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <random>
 #include <simdjson.h>
 #include <thread>
 #include <unistd.h>
 
 #include "server/application_server.h"
 #include "server/database.h"
+#include "server/internal_error.h"
 #include "server/methods.h"
 #include "server/schema.h"
 #include "server/sessions.h"
 #include "server/web_server.h"
+#include "tests/support/temp_folder.h"
 
 namespace zorvat::server {
 namespace {
@@ -188,32 +192,153 @@ TEST_F(ServersOnEmptyDatabase, WebServerServesOnlyItsOwnPaths) {
   EXPECT_EQ(ip->body, "127.0.0.1");
 }
 
-TEST_F(ServersOnEmptyDatabase, PostedAccessRequestIsStored) {
+// What the posts of the request form leave in the table: the form's fields one per line, and
+// never a line a caller forged.
+TEST_F(ServersOnEmptyDatabase, PostedAccessRequestStoresTheFormsFieldsOnePerLine) {
+  struct Case {
+    const char* name;
+    httplib::Params fields;
+    int status;
+    const char* stored;  // nullptr: nothing stored
+  };
+  const std::vector<Case> cases = {
+      {"the form as a browser posts it",
+       {{"id", "ZV-9"}, {"firma", "ÖZ GÜNEŞ OTO"}, {"telefon", "0212"}, {"not", "Sabah\r\narayın"}},
+       200,
+       "firma=ÖZ GÜNEŞ OTO\nyetkili=\ntelefon=0212\neposta=\nnot=Sabah\\narayın\n"},
+      {"a line forged into a one-line field", {{"id", "ZV-9"}, {"firma", "ACME\nyetkili=SAHTE"}}, 400, nullptr},
+      {"a carriage return in a one-line field", {{"id", "ZV-9"}, {"telefon", "0212\r"}}, 400, nullptr},
+      {"a line break in the computer ID", {{"id", "ZV-9\r\nfirma=SAHTE"}, {"firma", "ACME"}}, 400, nullptr},
+      {"a note that looks like fields",
+       {{"id", "ZV-9"}, {"not", "a\nyetkili=SAHTE\rb\\n"}},
+       200,
+       "firma=\nyetkili=\ntelefon=\neposta=\nnot=a\\nyetkili=SAHTE\\nb\\\\n\n"},
+      {"fields the form does not have, and a repeat",
+       {{"id", "ZV-9"}, {"firma", "ACME"}, {"firma", "SAHTE"}, {"onay", "evet"}, {"firma\nonay", "evet"}},
+       200,
+       "firma=ACME\nyetkili=\ntelefon=\neposta=\nnot=\n"},
+  };
   httplib::Client client("127.0.0.1", webPort);
-  const auto result = client.Post("/formmailgonder.aspx",
-                                  httplib::Params{{"id", "ZV-9"}, {"firma", "ÖZ GÜNEŞ OTO"}, {"telefon", "0212"}});
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->status, 200);
   Database db(settings.databasePath);
-  Statement& stored = db.Prepare("SELECT bilgisayar_id, alanlar FROM erisim_istegi");
-  ASSERT_TRUE(stored.Step());
-  EXPECT_EQ(stored.Text(0), "ZV-9");
-  EXPECT_NE(std::string(stored.Text(1)).find("firma=ÖZ GÜNEŞ OTO"), std::string::npos);
+  for (const Case& c : cases) {
+    db.Execute("DELETE FROM erisim_istegi");
+    const auto result = client.Post("/formmailgonder.aspx", c.fields);
+    ASSERT_TRUE(result) << c.name;
+    EXPECT_EQ(result->status, c.status) << c.name;
+    Statement& stored = db.Prepare("SELECT bilgisayar_id, alanlar FROM erisim_istegi");
+    if (c.stored == nullptr) {
+      EXPECT_FALSE(stored.Step()) << c.name;
+    } else {
+      ASSERT_TRUE(stored.Step()) << c.name;
+      EXPECT_EQ(stored.Text(0), "ZV-9") << c.name;
+      EXPECT_EQ(stored.Text(1), c.stored) << c.name;
+    }
+    stored.Reset();
+  }
 }
 
+// The setup program goes out exactly, whole or from an offset a resumed download asks for,
+// in more pieces than one; without a readable file there is none.
 TEST_F(ServersOnEmptyDatabase, SetupProgramIsServedWhenConfigured) {
-  const std::string setup = settings.databasePath + ".exe";
-  {
-    std::ofstream file(setup, std::ios::binary);
-    file << "MZ kurulum";
-  }
-  settings.setupProgram = setup;
+  test::TemporaryFolder folder;
+  std::string bytes(300 * 1024 + 7, '\0');
+  std::mt19937 random(7);
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  settings.setupProgram = folder.Write("ZorvatOtoSetup.exe", bytes).string();
   httplib::Client client("127.0.0.1", webPort);
-  const auto result = client.Get("/exe/ZorvatOtoSetup.exe");
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->status, 200);
-  EXPECT_EQ(result->body, "MZ kurulum");
-  std::filesystem::remove(setup);
+
+  const auto whole = client.Get("/exe/ZorvatOtoSetup.exe");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_EQ(whole->get_header_value("Content-Type"), "application/octet-stream");
+  EXPECT_EQ(whole->get_header_value("Content-Length"), std::to_string(bytes.size()));
+  EXPECT_TRUE(whole->body == bytes) << "the served bytes differ from the file's";
+
+  const auto rest = client.Get("/exe/ZorvatOtoSetup.exe", {{"Range", "bytes=100000-"}});
+  ASSERT_TRUE(rest);
+  EXPECT_EQ(rest->status, 206);
+  EXPECT_TRUE(rest->body == bytes.substr(100000)) << "the rest from the offset differs from the file's";
+
+  for (const std::filesystem::path& missing : {folder.path() / "yok.exe", folder.path()}) {
+    settings.setupProgram = missing.string();
+    const auto result = client.Get("/exe/ZorvatOtoSetup.exe");
+    ASSERT_TRUE(result) << missing;
+    EXPECT_EQ(result->status, 404) << missing;
+  }
+}
+
+// A failure of the database reaches the caller as the bare fact, on both ports; the operator
+// reads the cause.
+TEST_F(ServersOnEmptyDatabase, DatabaseFailureShowsTheCallerNoCause) {
+  {
+    Database db(settings.databasePath);
+    db.Execute("DROP TABLE teslim_durumu; DROP TABLE erisim_istegi;");
+  }
+  testing::internal::CaptureStderr();
+  const auto call = Call("TeslimVer", R"({"_parameters":[]})");
+  const auto post = httplib::Client("127.0.0.1", webPort).Post("/formmailgonder.aspx", httplib::Params{{"id", "ZV-9"}});
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(call);
+  EXPECT_EQ(call->status, 500);
+  EXPECT_EQ(ErrorText(call->body), kInternalErrorText);
+  ASSERT_TRUE(post);
+  EXPECT_EQ(post->status, 500);
+  EXPECT_NE(post->body.find(HtmlEscape(kInternalErrorText)), std::string::npos) << post->body;
+  EXPECT_EQ(post->body.find("erisim_istegi"), std::string::npos) << post->body;
+  // Whether preparing or running the statement finds the table gone depends on what the
+  // worker's connection read before: the log holds SQLite's own words either way.
+  EXPECT_NE(log.find("zorvatoto-server: TeslimVer: "), std::string::npos) << log;
+  EXPECT_NE(log.find("no such table: teslim_durumu\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("zorvatoto-server: web /formmailgonder.aspx: "), std::string::npos) << log;
+  EXPECT_NE(log.find("no such table: erisim_istegi"), std::string::npos) << log;
+}
+
+// Only a method's deliberate refusal and a rejected request carry their own text; anything
+// else a handler throws is logged with the method and answered with the bare fact.
+TEST(ApplicationServerFailures, OnlyDeliberateErrorsReachTheCaller) {
+  test::TemporaryFolder folder;
+  Settings settings;
+  settings.databasePath = (folder.path() / "sunucu.db").string();
+  std::string session;
+  {
+    Database db(settings.databasePath, /*create=*/true);
+    CreateSchema(db);
+    db.Execute(
+        "INSERT INTO satici(satici_no, adi) VALUES(1, 'Deneme Satıcı');"
+        "INSERT INTO kullanici(sirano, adi, sifre, tur, satici_no) VALUES(1, 'DENEME', '', 1, 1)");
+    session = "oturum=" + OpenSession(db, 1, "127.0.0.1");
+  }
+  MethodRegistry methods;
+  methods.Add("EchoString", [](MethodContext& call) { call.Db().Prepare("SELECT eksik_sutun FROM siparis"); });
+  methods.Add("ReverseString", [](MethodContext&) { throw MethodError("Bu cari hesapta işlem yetkiniz yok !"); });
+  methods.Add("TeslimVer", [](MethodContext&) { throw std::logic_error("TeslimVer 1 değer yerine 0 değer yazdı"); });
+  methods.Add("KargoVer", [](MethodContext&) { throw 42; });
+  ApplicationServer server(settings, methods);
+  struct Case {
+    const char* method;
+    const char* body;
+    int status;
+    std::string_view error;
+    const char* logged;  // nullptr: nothing logged
+  };
+  const Case cases[] = {
+      {"EchoString", R"({"_parameters":["x"]})", 500, kInternalErrorText,
+       "zorvatoto-server: EchoString: Sorgu hazırlanamadı: no such column: eksik_sutun\n"},
+      {"ReverseString", R"({"_parameters":["x"]})", 500, "Bu cari hesapta işlem yetkiniz yok !", nullptr},
+      {"TeslimVer", R"({"_parameters":[]})", 500, kInternalErrorText,
+       "zorvatoto-server: TeslimVer: TeslimVer 1 değer yerine 0 değer yazdı\n"},
+      {"KargoVer", R"({"_parameters":[]})", 500, kInternalErrorText,
+       "zorvatoto-server: KargoVer: bilinmeyen bir istisna\n"},
+      {"EchoString", R"({"_parameters":[]})", 400, "EchoString 1 parametre alır, 0 gönderildi", nullptr},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    const Reply reply = server.Handle({c.method, c.body, "127.0.0.1", "", session});
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reply.status, c.status) << c.method;
+    EXPECT_EQ(ErrorText(reply.body), c.error) << c.method;
+    EXPECT_EQ(log, c.logged ? c.logged : "") << c.method;
+  }
 }
 
 }  // namespace
