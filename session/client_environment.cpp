@@ -1,5 +1,6 @@
 #include "session/client_environment.h"
 
+#include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/settings_file.h"
 #include "zorvat_config.h"
@@ -12,6 +13,8 @@ ClientEnvironment ProgramEnvironment() {
   environment.publicAddressService = config::kPublicAddressService;
   environment.settingsFile = SettingsFilePath();
   environment.update.file = LocalDataFolder() / "ZorvatOtoSetup.exe";
+  environment.documentsFolder = BelgelerKlasoru();
+  environment.now = LocalNow;
   return environment;
 }
 

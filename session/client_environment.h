@@ -1,10 +1,11 @@
 // What the client's logic takes from its surroundings: where the application server listens,
-// the public-address echo service, the settings file, the machine whose identity logs in and
-// where a new version is downloaded from. The program takes the values of its build
+// the public-address echo service, the settings file, the machine whose identity logs in,
+// where a new version is downloaded from, where fetched documents are saved and the clock. The program takes the values of its build
 // (ProgramEnvironment); tests and tools give their own.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "info/update_download.h"
@@ -20,10 +21,15 @@ struct ClientEnvironment {
   std::filesystem::path settingsFile;
   const Machine* machine = &ThisMachine();
   DownloadSettings update;
+  // Where documents the user fetches (card payment receipts) are saved.
+  std::filesystem::path documentsFolder;
+  // Now, as a day serial in local time.
+  std::function<double()> now;
 };
 
 // The build's server port and echo service, ayar.ini in the settings folder, this machine,
-// and the setup download into the local application-data folder.
+// the setup download into the local application-data folder, the user's Documents folder
+// and this machine's clock.
 ClientEnvironment ProgramEnvironment();
 
 }  // namespace zorvat

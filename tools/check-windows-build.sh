@@ -31,6 +31,7 @@ cat > "$work/probe.cpp" <<'CPP'
 // Calls every function of the Windows build once, so that all of them must link.
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/machine_identity.h"
 #include "platform/settings_file.h"
@@ -40,8 +41,8 @@ int main() {
               zorvat::IcIpAl().c_str(), zorvat::BilgisayarIdAl().c_str());
   const auto ayar = zorvat::ReadSettingsFile();
   if (ayar) zorvat::WriteSettingsFile(*ayar);
-  std::printf("%s %s\n", zorvat::BelgelerKlasoru().string().c_str(),
-              zorvat::ChromeYoluBul().string().c_str());
+  std::printf("%s %s %f\n", zorvat::BelgelerKlasoru().string().c_str(),
+              zorvat::ChromeYoluBul().string().c_str(), zorvat::LocalNow());
 }
 CPP
 
@@ -50,6 +51,7 @@ sources=(
   "$root/platform/machine_identity_windows.cpp"
   "$root/platform/settings_file.cpp"
   "$root/platform/folders.cpp"
+  "$root/platform/clock.cpp"
   "$work/probe.cpp"
 )
 "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror \

@@ -47,6 +47,9 @@ class FakeMachine : public Machine {
 
 class SessionFixture {
  public:
+  // The fixture's clock: 1 December 2026, 10:30, the last day of the demonstration history.
+  static constexpr double kToday = 46357 + 10.5 / 24;
+
   explicit SessionFixture(std::string computerId = "DEMO-AHMET") : machine(std::move(computerId)) {
     webSettings_.setupProgram = (folder.path() / "yeni_kurulum.exe").string();
     webPort_ = web_.Bind("127.0.0.1", 0);
@@ -74,6 +77,8 @@ class SessionFixture {
     environment.machine = &machine;
     environment.update.address = WebAdresi() + "exe/ZorvatOtoSetup.exe";
     environment.update.file = folder.path() / "indirilen" / "ZorvatOtoSetup.exe";
+    environment.documentsFolder = folder.path() / "Belgeler";
+    environment.now = [] { return kToday; };
     return environment;
   }
 
