@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "net/connection.h"
 #include "net/server_call.h"
+#include "protocol/errors.h"
 #include "protocol/table_checks.h"
 #include "protocol/table_codec.h"
 #include "services/dialogs.h"
@@ -78,11 +79,6 @@ const StateButton kStateButtons[] = {
     {&Tseccari::hazirlanditus, "Hazırlanan Siparişler", 6},
     {&Tseccari::sevktus, "Sevk Edilen Siparişler", 7},
 };
-
-const TableReader& TableOf(const TableReader* reader) {
-  if (reader == nullptr) throw std::runtime_error("Sunucu cari listesini göndermedi");
-  return *reader;
-}
 
 }  // namespace
 
@@ -170,9 +166,7 @@ void Tseccari::SepetSayisiYaz() {
 void Tseccari::TusSonuclari() {
   TTusSonuclari results;
   Call([&results](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> copy) {
-    const TTusSonuclari* incoming = proxy.TusSonuclariVer(std::move(copy));
-    if (incoming == nullptr) throw std::runtime_error("Sunucu sipariş durumlarını göndermedi");
-    results.Kopyala(*incoming);
+    results.Kopyala(Received(proxy.TusSonuclariVer(std::move(copy)), "sipariş durumlarını"));
   });
   alinditus.SetCaption(std::to_string(results.Alindi()));
   onaylanditus.SetCaption(std::to_string(results.Onaylandi()));
@@ -185,14 +179,14 @@ void Tseccari::TusSonuclari() {
 void Tseccari::CariListeAra() {
   const std::string aranan(Trim(DotlessIFix(NEdit1.Text())));
   Call([this, &aranan](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> copy) {
-    LoadTable(TableOf(proxy.CariAra(std::move(copy), aranan)), CARILER);
+    LoadTable(Received(proxy.CariAra(std::move(copy), aranan), "cari listesini"), CARILER);
   });
   Loaded();
 }
 
 void Tseccari::CariSepetListele(int state) {
   Call([this, state](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> copy) {
-    LoadTable(TableOf(proxy.CariSepetVer(std::move(copy), state)), CARILER);
+    LoadTable(Received(proxy.CariSepetVer(std::move(copy), state), "cari listesini"), CARILER);
   });
   Loaded();
 }

@@ -11,6 +11,7 @@
 #include "base/formats.h"
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
+#include "history/order_detail.h"
 #include "info/request_form.h"
 #include "info/update_download.h"
 #include "mainwindow/main_form.h"
@@ -22,6 +23,7 @@
 #include "ui/windows/customer_selection_window.h"
 #include "ui/windows/login_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/order_detail_window.h"
 #include "ui/windows/order_approval_window.h"
 #include "ui/windows/password_request_window.h"
 #include "ui/windows/stock_detail_window.h"
@@ -58,6 +60,7 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Tformistekyeni, RequestFormWindow>(dialogs);
   WindowKind<Tstokayarinti, StockDetailWindow>(dialogs);
   WindowKind<TONAYSIP, OrderApprovalWindow>(dialogs);
+  WindowKind<Tayrinti_siparis, OrderDetailWindow>(dialogs);
 }
 
 int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/formats.h"
+#include "basket/line_totals.h"
 #include "basket/order_approval.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
@@ -105,21 +106,6 @@ struct BasketPage::LineInfo {
   std::int32_t kdv = 0;
   std::array<double, 4> rates{};
 };
-
-BasketTotals ComputeBasketTotals(const MemTable& sepet) {
-  BasketTotals t;
-  if (!sepet.Active()) return t;
-  const Field* sec = sepet.FindField("SEC");
-  for (std::size_t line = 0; sec != nullptr && line < sepet.RecordCount(); ++line) {
-    if (sec->IsNullAt(line) || sec->LargeIntAt(line) != 1) continue;
-    t.toplam = Yuvarla2(t.toplam + FieldNumber(sepet, line, "TUTAR"));
-    t.discount = Yuvarla2(t.discount + FieldNumber(sepet, line, "INDIRIMTUTAR"));
-    t.tax = Yuvarla2(t.tax + FieldNumber(sepet, line, "VERGITUTARI"));
-  }
-  t.subtotal = Yuvarla2(t.toplam - t.discount);
-  t.grandTotal = Yuvarla2(t.tax + t.subtotal);
-  return t;
-}
 
 BasketPage::BasketPage(BasketFrame frame) : c_(frame), alive_(std::make_shared<BasketPage*>(this)) {
   BuildColumns();
@@ -257,7 +243,7 @@ void BasketPage::CariBakiyeUyariBak() {
 // ---- Totals and ticks
 
 void BasketPage::SepetToplamYaz() {
-  const BasketTotals t = ComputeBasketTotals(sepet);
+  const LineTotals t = TickedLineTotals(sepet);
   aratoplaml.SetCaption(FormatFloat(MoneyFormat, t.toplam));
   indiriml.SetCaption(FormatFloat(MoneyFormat, t.discount));
   nettutarl.SetCaption(FormatFloat(MoneyFormat, t.subtotal));

@@ -30,16 +30,6 @@ struct BasketFrame {
   PageControlState& sPageControl1;
 };
 
-// The sums of the ticked lines, each rounded to two decimals after every addition.
-struct BasketTotals {
-  double toplam = 0;
-  double discount = 0;
-  double subtotal = 0;
-  double tax = 0;
-  double grandTotal = 0;
-};
-
-BasketTotals ComputeBasketTotals(const MemTable& sepet);
 
 class BasketPage {
  public:

@@ -8,6 +8,7 @@
 
 #include "net/connection.h"
 #include "net/server_call.h"
+#include "protocol/errors.h"
 #include "protocol/table_codec.h"
 #include "services/dialogs.h"
 #include "services/message.h"
@@ -27,11 +28,6 @@ std::string Summary(const TSonucBilgisi& sbilgi, const std::string& toplam) {
 }
 
 void Warn(const char* text) { MesajGoster(text, kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK); }
-
-TableReader& TableOf(TableReader* reader, const char* ne) {
-  if (reader == nullptr) throw std::runtime_error(std::string("Sunucu ") + ne + " göndermedi");
-  return *reader;
-}
 
 // Fills an emptied radio group with the rows of a key-and-name result: column 0 the key,
 // column 1 the name.
@@ -72,10 +68,10 @@ void TONAYSIP::TeslimKargoDoldur() {
   ClearKeyedChoices();
   ServerCall call = ServerCall::OnCopyOf(bagc, 1);
   if (!call.Open()) return;
-  FillKeyedChoices(TableOf(call.Proxy().TeslimVer(), "teslim durumlarını"), teslimbox, deliveryKeys_);
+  FillKeyedChoices(Received(call.Proxy().TeslimVer(), "teslim durumlarını"), teslimbox, deliveryKeys_);
   // The second entry, or the last when there are fewer; none when there is none.
   teslimbox.SetItemIndex(std::min(1, static_cast<int>(teslimbox.Items().size()) - 1));
-  FillKeyedChoices(TableOf(call.Proxy().KargoVer(), "kargo türlerini"), boxkargo, cargoKeys_);
+  FillKeyedChoices(Received(call.Proxy().KargoVer(), "kargo türlerini"), boxkargo, cargoKeys_);
 }
 
 void TONAYSIP::ClearKeyedChoices() {
@@ -100,7 +96,7 @@ void TONAYSIP::KargolarDoldur() {
   {
     ServerCall call(bagc, 1);
     if (!call.Open()) return;
-    LoadTable(TableOf(call.Proxy().KargolarVer(cargoKeys_.at(static_cast<std::size_t>(kind))), "kargo firmalarını"),
+    LoadTable(Received(call.Proxy().KargolarVer(cargoKeys_.at(static_cast<std::size_t>(kind))), "kargo firmalarını"),
               kargo);
   }
   FillCarrierList();

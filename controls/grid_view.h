@@ -40,6 +40,7 @@ struct GridColumn {
   int tag = 1;          // width weight
   int width = 100;      // pixels
   CellKind kind = CellKind::Text;
+  bool centred = false;  // text drawn centred instead of by its kind
   std::vector<IconValue> icons;
   std::function<std::string(std::size_t record)> customText;
 

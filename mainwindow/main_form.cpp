@@ -131,6 +131,7 @@ void TForm1::BuildPages() {
   for (const PageDefinition& page : kPages) sPageControl1.AddPage(page.name, page.baslik, page.picture);
   sPageControl1.SetActivePage("sstoklistesi");
   sPageControl1.OnShow("ssepet", [this] { RunHandler([this] { basketPage.ssepetShow(); }); });
+  sPageControl1.OnShow("sonceki", [this] { RunHandler([this] { previousOrders.soncekiShow(); }); });
 }
 
 // The search box and its buttons serve the stock list; a part chosen there goes to the basket.

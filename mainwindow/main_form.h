@@ -11,6 +11,7 @@
 #include "catalogue/stock_list.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "history/previous_orders_page.h"
 #include "net/connection.h"
 #include "protocol/memtable.h"
 #include "protocol/session_record.h"
@@ -73,6 +74,7 @@ class TForm1 : public FormState {
   PageControlState sPageControl1{"sPageControl1"};
   StockListPage stockList{{bagc, sbilgi, araedit, gifstokara, sPageControl1}};
   BasketPage basketPage{{bagc, sbilgi, araedit, gifsepet, sPageControl1}};
+  PreviousOrdersPage previousOrders{{bagc, sbilgi, gifoncekiler}};
   GridView cxGridDBTableView5{"cxGridDBTableView5"};
   GridView cxGridDBTableViewkampanyali{"cxGridDBTableViewkampanyali"};
 

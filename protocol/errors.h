@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zorvat {
 
@@ -31,5 +32,13 @@ class TransportError : public RemoteError {
  public:
   using RemoteError::RemoteError;
 };
+
+// The result a call must give back: a missing one (null) is the server's fault, named by
+// what was asked for: "Sunucu <what> göndermedi".
+template <class Result>
+Result& Received(Result* result, std::string_view what) {
+  if (result == nullptr) throw ProtocolError("Sunucu " + std::string(what) + " göndermedi");
+  return *result;
+}
 
 }  // namespace zorvat

@@ -104,6 +104,7 @@ class GridModel : public QAbstractTableModel {
         if (column.kind == CellKind::Icon) return Q(view_.CellText(line->index, column));
         return {};
       case Qt::TextAlignmentRole: {
+        if (column.centred) return int(Qt::AlignCenter);
         const Field* alan = Alan(column);
         const bool sayi = column.kind == CellKind::Text && alan != nullptr && IsNumeric(alan->DataType());
         return int((sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/formats.h"
+#include "basket/line_totals.h"
 #include "basket/order_approval.h"
 #include "net/connection.h"
 #include "net/connection_check.h"
@@ -23,60 +24,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-// ---- Totals
-
-struct Line {
-  int sec;
-  double amount;
-  double discount;
-  double tax;
-};
-
-void Fill(MemTable& sepet, const std::vector<Line>& lines) {
-  sepet.DefineFields({{"SEC", FieldType::Integer, 0},
-                      {"TUTAR", FieldType::Float, 0},
-                      {"INDIRIMTUTAR", FieldType::Float, 0},
-                      {"VERGITUTARI", FieldType::Float, 0}});
-  sepet.CreateDataSet();
-  for (const Line& s : lines) {
-    sepet.Append();
-    sepet.FieldByName("SEC").SetAsLargeInt(s.sec);
-    sepet.FieldByName("TUTAR").SetAsFloat(s.amount);
-    sepet.FieldByName("INDIRIMTUTAR").SetAsFloat(s.discount);
-    sepet.FieldByName("VERGITUTARI").SetAsFloat(s.tax);
-    sepet.Post();
-  }
-}
-
-TEST(BasketTotals, SumsTheTickedLinesRoundingAfterEveryAddition) {
-  struct State {
-    const char* name;
-    std::vector<Line> lines;
-    BasketTotals expected;
-  };
-  const State states[] = {
-      {"two halves of a cent round up one by one", {{1, 0.125, 0, 0}, {1, 0.125, 0, 0}}, {0.26, 0, 0.26, 0, 0.26}},
-      {"the subtotal and grand total come from the rounded sums",
-       {{1, 100, 33.334, 13.346}},
-       {100.00, 33.33, 66.67, 13.35, 80.02}},
-      {"unticked lines count for nothing", {{0, 500, 50, 90}, {1, 10, 1, 1.8}}, {10, 1, 9, 1.8, 10.8}},
-      {"nothing ticked", {{0, 500, 50, 90}}, {}},
-  };
-  for (const State& d : states) {
-    SCOPED_TRACE(d.name);
-    MemTable sepet;
-    Fill(sepet, d.lines);
-    const BasketTotals t = ComputeBasketTotals(sepet);
-    EXPECT_DOUBLE_EQ(t.toplam, d.expected.toplam);
-    EXPECT_DOUBLE_EQ(t.discount, d.expected.discount);
-    EXPECT_DOUBLE_EQ(t.subtotal, d.expected.subtotal);
-    EXPECT_DOUBLE_EQ(t.tax, d.expected.tax);
-    EXPECT_DOUBLE_EQ(t.grandTotal, d.expected.grandTotal);
-  }
-  MemTable closed;
-  EXPECT_DOUBLE_EQ(ComputeBasketTotals(closed).grandTotal, 0);
-}
 
 // ---- The page against the server
 
@@ -160,7 +107,7 @@ TEST_F(BasketPageTest, ShowingThePageLoadsTheBasketWithItsCaptionTotalsAndWarnin
 
   ASSERT_EQ(page.sepet.RecordCount(), OnTheServer().size());
   EXPECT_EQ(Baslik(), std::to_string(OnTheServer().size()) + "=Sepet");
-  const BasketTotals t = ComputeBasketTotals(page.sepet);
+  const LineTotals t = TickedLineTotals(page.sepet);
   EXPECT_GT(t.grandTotal, 0);
   EXPECT_EQ(page.aratoplaml.Caption(), FormatFloat(MoneyFormat, t.toplam));
   EXPECT_EQ(page.geneltoplaml.Caption(), FormatFloat(MoneyFormat, t.grandTotal));
@@ -222,7 +169,7 @@ TEST_F(BasketPageTest, TickingAndUntickingAllMakesOneCallPerLineInTableOrder) {
   ASSERT_EQ(all.size(), 6u);
   EXPECT_THAT(std::vector(all.begin() + 3, all.end()), ElementsAreArray(TickCalls(1)));
   for (const auto& line : OnTheServer()) EXPECT_EQ(line[1], "1");
-  EXPECT_EQ(page.geneltoplaml.Caption(), FormatFloat(MoneyFormat, ComputeBasketTotals(page.sepet).grandTotal));
+  EXPECT_EQ(page.geneltoplaml.Caption(), FormatFloat(MoneyFormat, TickedLineTotals(page.sepet).grandTotal));
   EXPECT_THAT(Messages(), IsEmpty());
 }
 
@@ -252,7 +199,7 @@ TEST_F(BasketPageTest, ADoubleClickOnTheTickTogglesItAndElsewhereOpensTheChangeD
   page.cxGridDBTableView1.DblClick();
   EXPECT_EQ(Choices()[0], 1 - once[0]);
   EXPECT_EQ(OnTheServer()[0][1], std::to_string(1 - once[0]));
-  EXPECT_EQ(page.geneltoplaml.Caption(), FormatFloat(MoneyFormat, ComputeBasketTotals(page.sepet).grandTotal));
+  EXPECT_EQ(page.geneltoplaml.Caption(), FormatFloat(MoneyFormat, TickedLineTotals(page.sepet).grandTotal));
   EXPECT_EQ(f.services.dialogs.windowsShown, 0);
 
   Focus(1, "STOKADI");

@@ -19,7 +19,6 @@ class BasketPageView : public QWidget {
  private:
   QWidget* ChoiceBar();
   QWidget* AltPanel();
-  QWidget* Totals(QWidget* owner);
 
   BasketPage& basket_;
   Subscription gridSubscription_;

@@ -19,6 +19,7 @@
 #include "ui/look.h"
 #include "ui/tabs.h"
 #include "ui/windows/basket_page.h"
+#include "ui/windows/previous_orders_page.h"
 #include "ui/windows/stock_list_page.h"
 
 namespace zorvat {
@@ -62,8 +63,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
   auto* pages = new PageControl(form.sPageControl1, this);
   pages->AddPage(new StockListPageView(form.stockList));
   pages->AddPage(new BasketPageView(form.basketPage));
+  pages->AddPage(new PreviousOrdersPageView(form.previousOrders));
   // The other pages come with their own windows.
-  for (std::size_t i = 2; i < form.sPageControl1.PageCount(); ++i) pages->AddPage(new QWidget);
+  for (std::size_t i = 3; i < form.sPageControl1.PageCount(); ++i) pages->AddPage(new QWidget);
   layout->addWidget(pages, 1);
   layout->addWidget(new StateDescription(this));
   layout->addWidget(BottomStrip());

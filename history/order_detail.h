@@ -1,0 +1,67 @@
+// The order detail window "Sipariş Ayrıntısı": the lines of one order, its status and
+// messages, and the totals it computes from its lines.
+#pragma once
+
+#include <cstdint>
+
+#include "controls/controls.h"
+#include "controls/grid_view.h"
+#include "protocol/memtable.h"
+#include "protocol/records.h"
+
+namespace zorvat {
+
+class Connection;
+class TSonucBilgisi;
+
+class Tayrinti_siparis : public FormState {
+ public:
+  Tayrinti_siparis();
+
+  // The totals of the lines into their labels, then the footer record's texts.
+  void SepetHesapla();
+  // The footer record into the labels and the two message boxes.
+  void SiparisDipYaz();
+  // The column layout by weight, for the grid's width.
+  void cxGrid2Resize();
+  // "Kapat".
+  void Button1Click();
+  // "Excel Kaydet".
+  void Button2Click();
+
+  MemTable sepet;  // before its view, which lets go of it first
+  GridView cxGridDBTableView1{"cxGridDBTableView1"};
+  TSiparisDipAyrinti asagi;
+
+  LabelState _sipdurun{"_sipdurun"};
+  LabelState _teslimcinsi{"_teslimcinsi"};
+  LabelState _kargocinsi{"_kargocinsi"};
+  LabelState _kargo{"_kargo"};
+  LabelState _veren{"_veren"};
+  MemoState _sizin{"_sizin"};
+  MemoState _bizim{"_bizim"};
+  LabelState aratoplaml{"aratoplaml"};
+  LabelState indiriml{"indiriml"};
+  LabelState nettutarl{"nettutarl"};
+  LabelState vergil{"vergil"};
+  LabelState geneltoplaml{"geneltoplaml"};
+  ButtonState Button1{"Button1"};
+  ButtonState Button2{"Button2"};
+
+ private:
+  void BuildColumns();
+};
+
+// The lines of the order into the table (SiparisAyrintisi2 for the session's account), on the
+// main connection after its test with the message. False when the test failed and nothing
+// was loaded; a server error escapes.
+bool SiparisAyrintiAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& target, std::int32_t idno);
+// The footer record of the order (SiparisAytintisiDip, account 0 as every caller sends it).
+// False when the connection test failed; a server error escapes.
+bool SiparisDipAl(Connection& bagc, TSiparisDipAyrinti& target, std::int32_t idno);
+
+// Opens the order's detail window modally: its lines, its footer, its totals. A window whose
+// lines could not be loaded (the connection test's message was shown) does not open.
+void SiparisiIncele(Connection& bagc, const TSonucBilgisi& sbilgi, std::int32_t idno);
+
+}  // namespace zorvat

@@ -1,0 +1,128 @@
+#include "history/previous_orders_page.h"
+
+#include <cmath>
+
+#include "catalogue/list_columns.h"
+#include "history/order_detail.h"
+#include "net/connection.h"
+#include "net/server_call.h"
+#include "protocol/errors.h"
+#include "protocol/session_record.h"
+#include "protocol/table_checks.h"
+#include "protocol/table_codec.h"
+#include "services/async.h"
+#include "services/message.h"
+#include "services/services.h"
+
+namespace zorvat {
+
+namespace {
+
+constexpr const char* kViewName = "cxGridDBTableView2";
+// The two notes are long texts: they get a fixed width after the others fit their contents.
+constexpr int kNoteWidth = 200;
+
+using B = ColumnStart;
+const ListColumn kColumns[] = {
+    {"CARINO", "", B::NotOffered, 1},
+    {"IDNO", "Sipariş No", B::Shown, 1},
+    {"TARIH", "Tarih", B::Shown, 1},
+    {"KUR", "Kur", B::NotOffered, 1},
+    {"KURTL", "Kur TL", B::NotOffered, 1},
+    {"VERENIDNO", "", B::NotOffered, 1},
+    {"KARGO", "Kargo Türü", B::Shown, 1},
+    {"TESLIM", "Teslim", B::Shown, 1},
+    {"VEREN", "Veren", B::Shown, 1},
+    {"CARIKOD", "Cari Kod", B::Hidden, 1},
+    {"CARIADI", "Cari Adı", B::Hidden, 1},
+    {"VERGI", "Vergi Tutarı", B::Shown, 1},
+    {"NETTUTAR", "Net Tutar", B::Shown, 1},
+    {"TUTAR", "Tutar", B::Shown, 1},
+    {"DURUM", "Durum", B::Shown, 1},
+    {"KARGOADI", "Kargo Adı", B::Shown, 1},
+    {"VERENINNOTU", "Verenin Notu", B::Shown, 1, CellKind::Memo},
+    {"ALANNOTU", "Alanın Notu", B::Shown, 1, CellKind::Memo},
+};
+
+}  // namespace
+
+PreviousOrdersPage::PreviousOrdersPage(PreviousOrdersFrame frame) : c_(frame) {
+  BuildColumns();
+  BuildMenu();
+}
+
+void PreviousOrdersPage::BuildColumns() {
+  GridView& view = cxGridDBTableView2;
+  AddColumns(view, kViewName, kColumns);
+  GridOptions& options = view.Options();
+  options.headerHeight = 40;
+  options.rowHeight = 40;
+  options.showFooter = true;
+  view.popupMenu = &poponceki;
+  view.OnDblClick = [this] { RunHandler([this] { S1Click(); }); };
+  view.SetDataSource(&ONCEKILER);
+}
+
+void PreviousOrdersPage::BuildMenu() {
+  poponceki.Add("S1", "Siparişi İncele", [this] { RunHandler([this] { S1Click(); }); });
+  poponceki.AddSeparator();
+  poponceki.Add("SipariBakiyeleriniz1", "Sipariş Bakiyeleriniz",
+                [this] { RunHandler([this] { SipariBakiyeleriniz1Click(); }); });
+  poponceki.AddSeparator();
+  poponceki.Add("T1", "Tüm Siparişler", [this] { RunHandler([this] { T1Click(); }); });
+}
+
+void PreviousOrdersPage::soncekiShow() {
+  if (loading_) return;
+  loading_ = true;
+  c_.gifoncekiler.SetVisible(true);
+  cxGrid3.SetEnabled(false);
+  cxGridDBTableView2.SetDataSource(nullptr);
+  cxGridDBTableView2.BeginUpdate();
+  Async([this] { return OncekiSiparislerAl(); })->Await([this](bool hata) { Loaded(hata); });
+}
+
+bool PreviousOrdersPage::OncekiSiparislerAl() {
+  ServerCall call = ServerCall::OnCopyOf(c_.bagc, 0);
+  if (!call.Open()) return true;
+  try {
+    ONCEKILER.DisableControls();
+    LoadTable(Received(call.Proxy().OncekiSiparisler(c_.sbilgi.CARINO()), "önceki siparişleri"), ONCEKILER);
+    FloatAlanBicimle(ONCEKILER);
+    ONCEKILER.EnableControls();
+    return false;
+  } catch (...) {
+    if (ONCEKILER.ControlsDisabled()) ONCEKILER.EnableControls();
+    return true;
+  }
+}
+
+void PreviousOrdersPage::Loaded(bool hata) {
+  GridView& view = cxGridDBTableView2;
+  view.SetDataSource(&ONCEKILER);
+  view.EndUpdate();
+  cxGrid3.SetEnabled(true);
+  view.ApplyBestFit();
+  for (const char* note : {"VERENINNOTU", "ALANNOTU"}) view.SetColumnWidth(ColumnName(kViewName, note), kNoteWidth);
+  c_.gifoncekiler.SetVisible(false);
+  loading_ = false;
+  if (hata) MesajGoster("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+}
+
+void PreviousOrdersPage::S1Click() {
+  if (loading_) return;
+  const std::optional<std::size_t> record = cxGridDBTableView2.FocusedRecord();
+  if (!record) return;
+  const auto idno = static_cast<std::int32_t>(std::llround(FieldNumber(ONCEKILER, *record, "IDNO")));
+  SiparisiIncele(c_.bagc, c_.sbilgi, idno);
+}
+
+void PreviousOrdersPage::SipariBakiyeleriniz1Click() {
+  if (OpenBalances) OpenBalances();
+}
+
+void PreviousOrdersPage::T1Click() {
+  if (OpenAllOrders) OpenAllOrders(0);
+}
+
+}  // namespace zorvat

@@ -1,0 +1,58 @@
+// The page "Önceki Siparişler": the orders the account has placed, loaded in the background
+// whenever the page is shown; an order opens in its detail window, and the menu leads to the
+// order balances and to all order lines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "controls/controls.h"
+#include "controls/grid_view.h"
+#include "protocol/memtable.h"
+
+namespace zorvat {
+
+class Connection;
+class TSonucBilgisi;
+
+// The main window's parts that the page works with.
+struct PreviousOrdersFrame {
+  Connection& bagc;
+  const TSonucBilgisi& sbilgi;
+  BusyAnimationState& gifoncekiler;
+};
+
+class PreviousOrdersPage {
+ public:
+  explicit PreviousOrdersPage(PreviousOrdersFrame frame);
+
+  // The page became visible: reloads the list in the background. Ignored while the
+  // previous load still runs, which would otherwise fill the same table from two threads.
+  void soncekiShow();
+  // "Siparişi İncele" and a double click: the focused order's detail window.
+  void S1Click();
+  // "Sipariş Bakiyeleriniz" and "Tüm Siparişler" (every part) open windows the main window
+  // provides.
+  void SipariBakiyeleriniz1Click();
+  void T1Click();
+
+  MemTable ONCEKILER;  // before its view, which lets go of it first
+  GridView cxGridDBTableView2{"cxGridDBTableView2"};
+  ControlState cxGrid3{"cxGrid3"};
+  PopupMenuState poponceki{"poponceki"};
+
+  std::function<void()> OpenBalances;
+  std::function<void(std::int32_t stokno)> OpenAllOrders;
+
+ private:
+  void BuildColumns();
+  void BuildMenu();
+  // The background part of the load: true when it failed.
+  bool OncekiSiparislerAl();
+  void Loaded(bool hata);
+
+  PreviousOrdersFrame c_;
+  bool loading_ = false;
+};
+
+}  // namespace zorvat
