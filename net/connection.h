@@ -1,11 +1,14 @@
 // The connection to the application server: its parameters, open (a real round trip that
 // proves a compatible server answers), close and clone. One connection holds one
-// keep-alive HTTP connection from open to close and is used by one thread at a time.
+// keep-alive HTTP connection from open to close and is used by one thread at a time; it is
+// TLS when the host name says "https://host" (a bare host is plain HTTP).
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "zorvat_config.h"
 
 namespace httplib {
 class Client;
@@ -23,6 +26,9 @@ struct ConnectionParams {
   std::string DatasnapContext = "datasnap/";
   std::string Filters = "{}";
   std::string DSProxyPort = "8090";
+  // Not a DataSnap parameter: the CA file trusted beside the system's store when HostName
+  // says "https://"; the build's by default, a test's own throwaway one in tests.
+  std::string caFile = config::kCaFile;
 };
 
 struct HttpAnswer {
