@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "server/guarded_server.h"
+
 namespace zorvat::server {
 
 struct Settings {
@@ -12,6 +14,10 @@ struct Settings {
   int webPort = 8080;
   // The client's setup program served at /exe/ZorvatOtoSetup.exe; none when empty.
   std::string setupProgram;
+  // Both servers speak TLS with these files; plain HTTP when none are given.
+  TlsFiles tls;
+  // What keeps idle and slow clients from holding the workers of either server.
+  ConnectionLimits connections;
 };
 
 }  // namespace zorvat::server
