@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/formats.h"
+#include "base/http_client.h"
 #include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
@@ -18,14 +19,6 @@ namespace {
 
 constexpr std::chrono::seconds kConnectTimeout{60};
 constexpr std::chrono::seconds kAnswerTimeout{60};
-
-// "http://host:port/exe/x.exe" -> {"http://host:port", "/exe/x.exe"}.
-std::pair<std::string, std::string> SplitAddress(const std::string& address) {
-  const auto schemaEnd = address.find("://");
-  const auto pathStart = address.find('/', schemaEnd == std::string::npos ? 0 : schemaEnd + 3);
-  if (pathStart == std::string::npos) return {address, "/"};
-  return {address.substr(0, pathStart), address.substr(pathStart)};
-}
 
 std::string Utf8Text(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
@@ -39,11 +32,12 @@ std::string TwoDecimalText(double value) { return FormatFloat("0.00", value); }
 
 std::string HttpDownload(const std::string& address,
                          const std::function<void(std::int64_t toplam, std::int64_t read)>& progress) {
-  const auto [server, path] = SplitAddress(address);
-  httplib::Client client(server);
-  client.set_connection_timeout(kConnectTimeout);
-  client.set_read_timeout(kAnswerTimeout);
-  client.set_follow_location(true);
+  const auto [server, path] = SplitUrl(address);
+  const auto client = OpenHttpClient(server);
+  if (!client) throw std::runtime_error("Geçersiz adres: " + address);
+  client->set_connection_timeout(kConnectTimeout);
+  client->set_read_timeout(kAnswerTimeout);
+  client->set_follow_location(true);
   const httplib::Headers captions = {
       {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,image/apng,*/*;q=0.8"},
       {"Accept-Encoding", "gzip, deflate"},
@@ -52,11 +46,11 @@ std::string HttpDownload(const std::string& address,
        "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
        "Chrome/60.0.3112.32 Safari/537.36"},
   };
-  auto reply = client.Get(path, captions, [&progress](std::uint64_t read, std::uint64_t toplam) {
+  auto reply = client->Get(path, captions, [&progress](std::uint64_t read, std::uint64_t toplam) {
     progress(static_cast<std::int64_t>(toplam), static_cast<std::int64_t>(read));
     return true;
   });
-  if (!reply) throw std::runtime_error(httplib::to_string(reply.error()));
+  if (!reply) throw std::runtime_error(CauseText(reply.error()));
   // An error page saved as the setup program and started would be worse than no update.
   if (reply->status != 200) {
     throw std::runtime_error("HTTP " + std::to_string(reply->status) + " " + reply->reason);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "base/http_client.h"
 #include "controls/controls.h"
 #include "platform/folders.h"
 #include "zorvat_config.h"
@@ -17,7 +18,7 @@ namespace zorvat {
 
 // Where the new version comes from and where it is saved.
 struct DownloadSettings {
-  std::string address = std::string("http://") + config::kDownloadHost + "/exe/ZorvatOtoSetup.exe";
+  std::string address = WithScheme(config::kDownloadHost) + "/exe/ZorvatOtoSetup.exe";
   std::filesystem::path file;  // the local application-data folder's ZorvatOtoSetup.exe
   // Only Windows can run the setup program; elsewhere the window says so and the program
   // ends after the user has had time to read where the file is.

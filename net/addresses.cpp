@@ -1,5 +1,6 @@
 #include "net/addresses.h"
 
+#include "base/http_client.h"
 #include "base/text.h"
 #include "zorvat_config.h"
 
@@ -19,9 +20,13 @@ Addresses& Current() {
   return addresses;
 }
 
+// A host given as "https://host" keeps its scheme; a bare host is plain HTTP.
+Addresses Profile(const char* server, const char* web, const char* picture) {
+  return {server, WithScheme(web) + "/", WithScheme(picture) + "/resimgoster.ashx?id="};
+}
+
 void WriteOfficeProfile() {
-  Current() = {config::kOfficeLanAddress, std::string("http://") + config::kOfficeWebHost + "/",
-               std::string("http://") + config::kOfficeWebHost + "/resimgoster.ashx?id="};
+  Current() = Profile(config::kOfficeLanAddress, config::kOfficeWebHost, config::kOfficeWebHost);
 }
 
 }  // namespace
@@ -30,10 +35,7 @@ const std::string& SunucuAdresi() { return Current().server; }
 const std::string& WebAdresi() { return Current().web; }
 const std::string& ResimAdresi() { return Current().picture; }
 
-void WriteInternetProfile() {
-  Current() = {config::kServerHost, std::string("http://") + config::kWebHost + "/",
-               std::string("http://") + config::kPictureHost + "/resimgoster.ashx?id="};
-}
+void WriteInternetProfile() { Current() = Profile(config::kServerHost, config::kWebHost, config::kPictureHost); }
 
 bool ChooseAddressProfile(const std::string& disIp) {
   if (Trim(disIp) != config::kOfficePublicAddress) return false;

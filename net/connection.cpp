@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <simdjson.h>
 
+#include "base/http_client.h"
 #include "protocol/base64.h"
 #include "protocol/errors.h"
 
@@ -16,31 +17,6 @@ namespace {
 constexpr time_t kConnectSeconds = 5;
 // A search over a large catalogue may take a while; a hung server must not hang the call.
 constexpr time_t kReadSeconds = 120;
-
-std::string CauseText(httplib::Error error) {
-  switch (error) {
-    case httplib::Error::Connection:
-      return "sunucuya bağlanılamadı (sunucu çalışmıyor ya da bağlantıyı reddetti)";
-    case httplib::Error::ConnectionTimeout:
-      return "bağlantı zaman aşımına uğradı";
-    case httplib::Error::Read:
-      return "sunucunun yanıtı okunamadı";
-    case httplib::Error::Write:
-      return "istek sunucuya gönderilemedi";
-    case httplib::Error::BindIPAddress:
-    case httplib::Error::SSLConnection:
-    case httplib::Error::SSLLoadingCerts:
-    case httplib::Error::SSLServerVerification:
-    case httplib::Error::UnsupportedMultipartBoundaryChars:
-    case httplib::Error::Compression:
-    case httplib::Error::ExceedRedirectCount:
-    case httplib::Error::Canceled:
-    case httplib::Error::Unknown:
-    case httplib::Error::Success:
-      break;
-  }
-  return "ağ hatası (" + httplib::to_string(error) + ")";
-}
 
 // The one call that logs in: it carries the typed name and password, and its answer sets
 // the session cookie when they were right.
@@ -85,7 +61,11 @@ void Connection::Open() {
   if (parsed.ec != std::errc() || port <= 0 || port > 65535) {
     throw TransportError(Endpoint() + " sunucusuna bağlanılamadı: geçersiz port");
   }
-  client_ = std::make_unique<httplib::Client>(params_.HostName, port);
+  client_ = OpenHttpClient(WithScheme(params_.HostName) + ":" + std::to_string(port), params_.caFile);
+  if (!client_ || !client_->is_valid()) {
+    client_.reset();
+    throw TransportError(Endpoint() + " sunucusuna bağlanılamadı: geçersiz adres");
+  }
   client_->set_keep_alive(true);
   // Headers and body go out in separate writes; without this every call waits for a
   // delayed acknowledgement.

@@ -1,6 +1,7 @@
 // The connection to the application server: its parameters, open (a real round trip that
 // proves a compatible server answers), close and clone. One connection holds one
-// keep-alive HTTP connection from open to close and is used by one thread at a time.
+// keep-alive HTTP connection from open to close and is used by one thread at a time; it is
+// TLS when the host name says "https://host" (a bare host is plain HTTP).
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "net/server_session.h"
+#include "zorvat_config.h"
 
 namespace httplib {
 class Client;
@@ -28,6 +30,9 @@ struct ConnectionParams {
   // The login's session, shared by every copy of these parameters and so by every copy of
   // the connection.
   std::shared_ptr<ServerSession> session = std::make_shared<ServerSession>();
+  // Not a DataSnap parameter: the CA file trusted beside the system's store when HostName
+  // says "https://"; the build's by default, a test's own throwaway one in tests.
+  std::string caFile = config::kCaFile;
 };
 
 struct HttpAnswer {

@@ -5,6 +5,7 @@
 
 #include "protocol/base64.h"
 #include "server/access.h"
+#include "server/guarded_server.h"
 #include "server/internal_error.h"
 #include "server/port_options.h"
 #include "server/request.h"
@@ -13,10 +14,43 @@ namespace zorvat::server {
 
 namespace {
 
-constexpr std::size_t kMaxRequestBytes = 16 * 1024 * 1024;
-// Each keep-alive connection holds a worker while it is open: enough workers that clients
-// idling between calls do not keep a fresh caller waiting.
-constexpr std::size_t kWorkers = 64;
+constexpr const char* kJson = "application/json; charset=utf-8";
+
+// "64 KiB", "1 MiB": a limit as its message names it.
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kMiB = 1024 * 1024;
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB" : std::to_string(bytes / 1024) + " KiB";
+}
+
+// The answer to a body that was not read to its end; the rest of it must not be taken for
+// the next request, so the connection ends with this answer.
+void RefuseBody(httplib::Response& response, int status, const std::string& message) {
+  response.status = status;
+  response.set_header("Connection", "close");
+  response.set_content(ErrorBody(message), kJson);
+}
+
+// Reads the body of a method call, counted against the method's limit as it comes in,
+// chunked or not: reading stops where the limit is passed, so no body over it is held.
+// False when the answer is already the refusal.
+bool ReadCallBody(const httplib::Request& request, const httplib::ContentReader& reader, httplib::Response& response,
+                  std::string& body) {
+  const std::string method = request.matches[1].str();
+  const std::size_t limit = BodyLimit(method);
+  bool overLimit = request.get_header_value<std::uint64_t>("Content-Length") > limit;
+  const bool complete = !overLimit && reader([&](const char* data, std::size_t length) {
+    overLimit = body.size() + length > limit;
+    if (!overLimit) body.append(data, length);
+    return !overLimit;
+  });
+  if (complete) return true;
+  if (overLimit) {
+    RefuseBody(response, 413, "İstek gövdesi " + method + " için " + SizeText(limit) + " sınırını aşıyor");
+  } else {
+    RefuseBody(response, 400, "İstek gövdesi okunamadı");
+  }
+  return false;
+}
 
 constexpr std::string_view kSessionCookie = "oturum";
 
@@ -73,27 +107,29 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
     : settings_(settings),
       methods_(methods),
       log_(settings.requestLogPath),
-      http_(std::make_unique<httplib::Server>()) {
+      http_(MakeGuardedServer(settings.connections, settings.tls)) {
   http_->set_tcp_nodelay(true);
-  RefusePortSharing(*http_);
   http_->set_keep_alive_max_count(100000);
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  http_->set_payload_max_length(kMaxRequestBytes);
-  http_->Post(R"(/datasnap/rest/TServerMethods1/([^/]*))",
-              [this](const httplib::Request& request, httplib::Response& response) {
-                const auto started = std::chrono::steady_clock::now();
-                const std::string method = request.matches[1].str();
-                const Reply reply = Handle({method, request.body, request.remote_addr,
-                                            request.get_header_value("Authorization"),
-                                            request.get_header_value("Cookie")});
-                response.status = reply.status;
-                if (!reply.openedSession.empty()) {
-                  response.set_header("Set-Cookie", SetCookieHeader(reply.openedSession, request.ssl != nullptr));
-                }
-                response.set_content(reply.body, "application/json; charset=utf-8");
-                log_.Write({request.remote_addr, reply.user, method, reply.status,
-                            std::chrono::steady_clock::now() - started});
-              });
+  http_->set_payload_max_length(kBodyCeiling);
+  http_->Post(
+      R"(/datasnap/rest/TServerMethods1/([^/]*))",
+      [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::string method = request.matches[1].str();
+        std::string body;
+        if (!ReadCallBody(request, reader, response, body)) {
+          log_.Write({request.remote_addr, "", method, response.status, std::chrono::steady_clock::now() - started});
+          return;
+        }
+        const Reply reply = Handle({method, body, request.remote_addr, request.get_header_value("Authorization"),
+                                    request.get_header_value("Cookie")});
+        response.status = reply.status;
+        if (!reply.openedSession.empty()) {
+          response.set_header("Set-Cookie", SetCookieHeader(reply.openedSession, request.ssl != nullptr));
+        }
+        response.set_content(reply.body, kJson);
+        log_.Write({request.remote_addr, reply.user, method, reply.status, std::chrono::steady_clock::now() - started});
+      });
   // Everything the router does not serve, including an oversized body, answers in the
   // protocol's error form. Answers of the methods already carry theirs.
   http_->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -101,7 +137,7 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
     std::string message;
     switch (response.status) {
       case 413:
-        message = "İstek gövdesi 16 MiB sınırını aşıyor";
+        message = "İstek gövdesi " + SizeText(kBodyCeiling) + " sınırını aşıyor";
         break;
       case 404:
         message = "Böyle bir adres yok: " + request.path;
@@ -109,7 +145,7 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
       default:
         message = "İstek işlenemedi (HTTP " + std::to_string(response.status) + ")";
     }
-    response.set_content(ErrorBody(message), "application/json; charset=utf-8");
+    response.set_content(ErrorBody(message), kJson);
   });
 }
 
@@ -183,10 +219,7 @@ Reply ApplicationServer::Handle(const IncomingCall& call) {
   return reply;
 }
 
-int ApplicationServer::Bind(const std::string& address, int port) {
-  if (port == 0) return http_->bind_to_any_port(address);
-  return http_->bind_to_port(address, port) ? port : -1;
-}
+int ApplicationServer::Bind(const std::string& address, int port) { return TakePort(*http_, address, port); }
 
 void ApplicationServer::Listen() { http_->listen_after_bind(); }
 

@@ -32,6 +32,9 @@ Zorvat Oto B2B başvuru uygulama sunucusu ve bayi web sunucusu.
   --port N                uygulama sunucusu portu (varsayılan: 9090)
   --web-port N            web sunucusu portu (varsayılan: 8080)
   --setup-program YOL     /exe/ZorvatOtoSetup.exe adresinde sunulacak kurulum dosyası
+  --tls-cert DOSYA        iki sunucuyu da TLS (https) ile sunar: PEM sertifika dosyası
+                          (ara sertifikalar ardından); --tls-key ile birlikte verilir
+  --tls-key DOSYA         sertifikanın PEM biçiminde, parolasız özel anahtarı
   --seed-demo [N]         veritabanını N stok kartlı tanıtım verisiyle yeniden kurar ve çıkar
                           (varsayılan N: 3000)
   --register KIMLIK KULLANICI
@@ -90,6 +93,10 @@ Options Parse(const std::vector<std::string>& args) {
       options.settings.webPort = Number(option, value(), 1, 65535);
     } else if (option == "--setup-program") {
       options.settings.setupProgram = value();
+    } else if (option == "--tls-cert") {
+      options.settings.tls.certificate = value();
+    } else if (option == "--tls-key") {
+      options.settings.tls.key = value();
     } else if (option == "--seed-demo") {
       const bool counted = i + 1 < args.size() && !args[i + 1].starts_with("--");
       options.seedCount = counted ? Number(option, value(), 1, 1000000) : kDefaultDemoStockCount;
@@ -107,6 +114,8 @@ Options Parse(const std::vector<std::string>& args) {
       throw BadOption("Bilinmeyen seçenek: " + option + " (--help ile seçenekleri görün)");
     }
   }
+  const TlsFiles& tls = options.settings.tls;
+  if (tls.certificate.empty() != tls.key.empty()) throw BadOption("--tls-cert ile --tls-key birlikte verilmelidir");
   return options;
 }
 
@@ -151,8 +160,10 @@ int Serve(const Settings& settings) {
     std::cerr << "Web portu açılamadı: " << settings.bindAddress << ":" << settings.webPort << "\n";
     return kFailed;
   }
-  std::cout << "Uygulama sunucusu " << settings.bindAddress << ":" << settings.applicationPort << ", web sunucusu "
-            << settings.bindAddress << ":" << settings.webPort << " dinleniyor" << std::endl;
+  const std::string scheme = settings.tls.Given() ? "https://" : "http://";
+  std::cout << "Uygulama sunucusu " << scheme << settings.bindAddress << ":" << settings.applicationPort
+            << ", web sunucusu " << scheme << settings.bindAddress << ":" << settings.webPort << " dinleniyor"
+            << std::endl;
   std::thread webThread([&web] { web.Listen(); });
   application.Listen();
   web.Stop();

@@ -1,7 +1,10 @@
 #include "server/request.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "protocol/errors.h"
 
@@ -10,6 +13,21 @@ namespace zorvat::server {
 namespace {
 
 namespace dom = simdjson::dom;
+
+// Most calls carry a few numbers, a session record and a short text (a search, a note).
+constexpr std::size_t kCommonBodyLimit = 64 * 1024;
+// The mail requests carry a message the user typed.
+constexpr std::array<std::pair<std::string_view, std::size_t>, 2> kLargerBodies{{
+    {"MailGonserCari", 1024 * 1024},
+    {"MailGonserCariNormal", 1024 * 1024},
+}};
+
+// Each worker keeps one parser between calls, never larger than a common call needs; a
+// larger body gets a parser of its own that goes with the call.
+dom::parser& ThisWorkersParser() {
+  thread_local dom::parser parser(kCommonBodyLimit);
+  return parser;
+}
 
 [[noreturn]] void Reject(const ParamDecl& parameter, std::size_t ordinal, const std::string& expected) {
   throw RequestRejected(400, "Parametre " + std::to_string(ordinal) + " (" + std::string(parameter.name) +
@@ -61,7 +79,9 @@ DecodedRequest DecodeRequest(std::string_view method, std::string_view body) {
   if (request.method == nullptr) {
     throw RequestRejected(404, "Method TServerMethods1." + std::string(method) + " not found");
   }
-  dom::parser parser;
+  std::unique_ptr<dom::parser> ownParser;
+  if (body.size() > kCommonBodyLimit) ownParser = std::make_unique<dom::parser>(body.size());
+  dom::parser& parser = ownParser ? *ownParser : ThisWorkersParser();
   dom::element document;
   if (parser.parse(body.data(), body.size()).get(document)) {
     throw RequestRejected(400, "İstek gövdesi geçerli JSON değil");
@@ -84,6 +104,13 @@ DecodedRequest DecodeRequest(std::string_view method, std::string_view body) {
     ++ordinal;
   }
   return request;
+}
+
+std::size_t BodyLimit(std::string_view method) {
+  for (const auto& [name, limit] : kLargerBodies) {
+    if (name == method) return limit;
+  }
+  return kCommonBodyLimit;
 }
 
 }  // namespace zorvat::server

@@ -2,6 +2,7 @@
 // {"_parameters":[...]} with one value per input parameter of the declared kind.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,5 +28,11 @@ struct DecodedRequest {
 };
 
 DecodedRequest DecodeRequest(std::string_view method, std::string_view body);
+
+// No request body is larger, whatever it calls.
+inline constexpr std::size_t kBodyCeiling = 16 * 1024 * 1024;
+
+// The largest body a call of the method may have: room for its largest honest call.
+std::size_t BodyLimit(std::string_view method);
 
 }  // namespace zorvat::server

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "server/guarded_server.h"
+
 namespace zorvat::server {
 
 struct Settings {
@@ -14,6 +16,10 @@ struct Settings {
   std::string setupProgram;
   // The request log's file; standard error when empty.
   std::string requestLogPath;
+  // Both servers speak TLS with these files; plain HTTP when none are given.
+  TlsFiles tls;
+  // What keeps idle and slow clients from holding the workers of either server.
+  ConnectionLimits connections;
 };
 
 }  // namespace zorvat::server

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/database.h"
+#include "server/guarded_server.h"
 #include "server/internal_error.h"
 #include "server/port_options.h"
 
@@ -214,9 +215,9 @@ std::string HtmlEscape(std::string_view text) {
   return out;
 }
 
-WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std::make_unique<httplib::Server>()) {
+WebServer::WebServer(const Settings& settings)
+    : settings_(settings), http_(MakeGuardedServer(settings.connections, settings.tls)) {
   http_->set_tcp_nodelay(true);
-  RefusePortSharing(*http_);
   http_->set_payload_max_length(64 * 1024);
   // Only these paths exist: no request ever reaches a file of its own choosing.
   http_->Get("/resimgoster.ashx", [this](const httplib::Request& request, httplib::Response& response) {
@@ -258,10 +259,7 @@ WebServer::WebServer(const Settings& settings) : settings_(settings), http_(std:
 
 WebServer::~WebServer() = default;
 
-int WebServer::Bind(const std::string& address, int port) {
-  if (port == 0) return http_->bind_to_any_port(address);
-  return http_->bind_to_port(address, port) ? port : -1;
-}
+int WebServer::Bind(const std::string& address, int port) { return TakePort(*http_, address, port); }
 
 void WebServer::Listen() { http_->listen_after_bind(); }
 

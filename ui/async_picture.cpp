@@ -8,6 +8,7 @@
 #include <httplib.h>
 #include <mutex>
 
+#include "base/http_client.h"
 #include "controls/picture_kind.h"
 #include "services/services.h"
 
@@ -89,19 +90,19 @@ class TAsyncResim::DownloadJob {
   // Worker: fetches the address; the answer goes to the control when it is a body of a
   // successful request that nobody cancelled.
   void Run(const std::string& server, const std::string& path, const std::shared_ptr<DownloadJob>& itself) {
-    httplib::Client client(server);
-    if (!client.is_valid()) return;
-    client.set_connection_timeout(kConnectTimeout);
-    client.set_read_timeout(kReadTimeout);
-    client.set_write_timeout(kReadTimeout);
-    client.set_follow_location(true);
+    const auto client = OpenHttpClient(server);
+    if (!client || !client->is_valid()) return;
+    client->set_connection_timeout(kConnectTimeout);
+    client->set_read_timeout(kReadTimeout);
+    client->set_write_timeout(kReadTimeout);
+    client->set_follow_location(true);
     {
       std::lock_guard guard(lock_);
       if (cancelled_) return;
-      client_ = &client;
+      client_ = client.get();
     }
     std::string body;
-    auto reply = client.Get(path, [this, &body](const char* data, std::size_t boy) {
+    auto reply = client->Get(path, [this, &body](const char* data, std::size_t boy) {
       if (cancelled_ || body.size() + boy > kLargestPicture) return false;
       body.append(data, boy);
       return true;

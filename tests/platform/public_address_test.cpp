@@ -6,6 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_certificates.h"
+#include "tests/support/tls_web_server.h"
+
 namespace zorvat {
 namespace {
 
@@ -88,6 +92,16 @@ TEST(DisIp, NobodyListeningGivesEmpty) {
 TEST(DisIp, AnInvalidAddressGivesEmpty) {
   Waiter waiter;
   EXPECT_EQ(DisIpAl("ftp://127.0.0.1/ip", waiter.Options()), "");
+}
+
+// The build names no CA file, so a service whose certificate only a throwaway CA signed is
+// not trusted: its answer is never taken.
+TEST(DisIp, AServiceWithACertificateTheClientCannotVerifyGivesEmpty) {
+  test::TemporaryFolder folder;
+  const test::TestCa ca(folder.path(), "Deneme Kok");
+  test::TlsWebServer service(ca.IssueServerCertificate("echo"));
+  Waiter waiter;
+  EXPECT_EQ(DisIpAl(service.Address() + "/ip", waiter.Options()), "");
 }
 
 }  // namespace

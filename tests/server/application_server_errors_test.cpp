@@ -33,10 +33,11 @@ class ServersOnEmptyDatabase : public ::testing::Test {
       Database db(settings.databasePath, true);
       CreateSchema(db);
       db.Prepare("INSERT INTO stok_resim(stokno, icerik_turu, veri) VALUES(101, 'image/jpeg', x'FFD8FFD9')").Run();
-      // One representative with a session, so calls reach the decoding of their bodies.
+      // One representative on the computer "x", with a session, so calls reach the
+      // decoding of their bodies.
       db.Execute(
           "INSERT INTO satici(satici_no, adi) VALUES(1, 'Deneme Satıcı');"
-          "INSERT INTO kullanici(sirano, adi, sifre, tur, satici_no) VALUES(1, 'DENEME', '', 1, 1)");
+          "INSERT INTO kullanici(sirano, bilgisayar_id, adi, sifre, tur, satici_no) VALUES(1, 'x', 'DENEME', '', 1, 1)");
       session = OpenSession(db, 1, "127.0.0.1");
     }
     applicationPort = application.Bind("127.0.0.1", 0);
@@ -134,13 +135,59 @@ TEST_F(ServersOnEmptyDatabase, APortInUseIsRefusedNotShared) {
   EXPECT_EQ(secondWeb.Bind("127.0.0.1", webPort), -1);
 }
 
-TEST_F(ServersOnEmptyDatabase, OversizedBodyIsRefusedWithAnErrorMember) {
-  const std::string body = R"({"_parameters":[")" + std::string(17 * 1024 * 1024, 'x') + R"("]})";
-  const auto result = Call("EchoString", body);
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->status, 413);
-  EXPECT_NE(ErrorText(result->body).find("16 MiB"), std::string::npos) << result->body;
-  EXPECT_TRUE(Call("EchoString", R"({"_parameters":["ping"]})"));
+// {"_parameters":[...]} of `count` texts, the last one `size` bytes long.
+std::string TextsWithALongLast(int count, std::size_t size) {
+  std::string body = R"({"_parameters":[)";
+  for (int i = 1; i < count; ++i) body += R"("x",)";
+  return body + '"' + std::string(size, 'x') + R"("]})";
+}
+
+// Each method takes a body as large as its largest honest call; a body over that is refused
+// with 413 as it comes in, whether its length is announced or it comes in chunks, and the
+// sender still reads the refusal.
+TEST_F(ServersOnEmptyDatabase, BodiesAreHeldToTheirMethodsLimitChunkedOrNot) {
+  constexpr std::size_t kKiB = 1024;
+  constexpr std::size_t kMiB = 1024 * kKiB;
+  struct Case {
+    const char* name;
+    std::string method;
+    std::string body;
+    bool chunked;
+    int status;
+    const char* messagePart;
+  };
+  const std::vector<Case> cases = {
+      {"a common call in chunks", "EchoString", TextsWithALongLast(1, 40 * kKiB), true, 200, nullptr},
+      {"a common call over its limit", "EchoString", TextsWithALongLast(1, 100 * kKiB), false, 413,
+       "EchoString için 64 KiB sınırını aşıyor"},
+      {"the same in chunks", "EchoString", TextsWithALongLast(1, 100 * kKiB), true, 413, "EchoString için 64 KiB"},
+      {"over the ceiling", "EchoString", TextsWithALongLast(1, 17 * kMiB), false, 413, "64 KiB"},
+      {"over the ceiling in chunks", "EchoString", TextsWithALongLast(1, 30 * kMiB), true, 413, "64 KiB"},
+      {"a mail with a long message", "MailGonserCariNormal", TextsWithALongLast(17, 600 * kKiB), false, 200, nullptr},
+      {"a mail over its limit, in chunks", "MailGonserCariNormal", TextsWithALongLast(17, 3 * kMiB / 2), true, 413,
+       "MailGonserCariNormal için 1 MiB"},
+  };
+  httplib::Client client("127.0.0.1", applicationPort);
+  const httplib::Headers cookie = {{"Cookie", "oturum=" + session}};
+  for (const Case& c : cases) {
+    const std::string path = "/datasnap/rest/TServerMethods1/" + c.method;
+    const auto result = c.chunked
+                            ? client.Post(
+                                  path, cookie,
+                                  [&](std::size_t offset, httplib::DataSink& sink) {
+                                    const std::size_t piece = std::min<std::size_t>(64 * kKiB, c.body.size() - offset);
+                                    if (piece == 0) sink.done();
+                                    return piece == 0 || sink.write(c.body.data() + offset, piece);
+                                  },
+                                  "application/json")
+                            : client.Post(path, cookie, c.body, "application/json");
+    ASSERT_TRUE(result) << c.name << ": " << httplib::to_string(result.error());
+    EXPECT_EQ(result->status, c.status) << c.name;
+    if (c.messagePart != nullptr) {
+      EXPECT_NE(ErrorText(result->body).find(c.messagePart), std::string::npos) << c.name << ": " << result->body;
+    }
+    EXPECT_TRUE(Call("EchoString", R"({"_parameters":["ping"]})")) << "still serving after " << c.name;
+  }
 }
 
 TEST_F(ServersOnEmptyDatabase, TurkishTextTravelsIntact) {

@@ -27,6 +27,7 @@
 
 #include "base/formats.h"
 #include "protocol/base64.h"
+#include "base/http_client.h"
 #include "protocol/json_document.h"
 #include "protocol/json_writer.h"
 #include "protocol/memtable.h"
@@ -216,9 +217,12 @@ inline std::string SessionCookieOf(const httplib::Result& answer) {
 
 class ServerFixture {
  public:
-  explicit ServerFixture(int stockCount = 300) : methods_(RegisteredMethods(callLock_, calls_)) {
+  // Over TLS when given the server's files; its own clients then trust `caFile`.
+  explicit ServerFixture(int stockCount = 300, server::TlsFiles tls = {}, std::string caFile = {})
+      : methods_(RegisteredMethods(callLock_, calls_)), caFile_(std::move(caFile)) {
     settings_.databasePath = (folder_.path() / "sunucu.db").string();
     settings_.requestLogPath = RequestLogPath().string();
+    settings_.tls = std::move(tls);
     std::filesystem::copy_file(DemoDatabase(stockCount), settings_.databasePath);
     Start();
   }
@@ -293,7 +297,8 @@ class ServerFixture {
 
   // A client of its own, for a test thread that calls at the same time as others.
   std::unique_ptr<httplib::Client> NewClient() const {
-    auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    const std::string scheme = settings_.tls.Given() ? "https://" : "http://";
+    auto client = OpenHttpClient(scheme + "127.0.0.1:" + std::to_string(port_), caFile_);
     client->set_keep_alive(true);
     client->set_read_timeout(std::chrono::seconds(30));
     return client;
@@ -334,6 +339,7 @@ class ServerFixture {
   TemporaryFolder folder_;
   server::Settings settings_;
   server::MethodRegistry methods_;
+  std::string caFile_;
   std::unique_ptr<server::ApplicationServer> server_;
   int port_ = 0;
   std::thread thread_;
