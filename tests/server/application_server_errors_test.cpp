@@ -388,5 +388,42 @@ TEST(ApplicationServerFailures, OnlyDeliberateErrorsReachTheCaller) {
   }
 }
 
+// A method that only reads sees the database as it was at its first read: a change another
+// connection commits in between does not show in its later reads.
+TEST(ApplicationServerSnapshots, AReadingMethodSeesOneSnapshot) {
+  test::TemporaryFolder folder;
+  Settings settings;
+  settings.databasePath = (folder.path() / "sunucu.db").string();
+  std::string session;
+  {
+    Database db(settings.databasePath, /*create=*/true);
+    CreateSchema(db);
+    db.Execute(
+        "INSERT INTO satici(satici_no, adi) VALUES(1, 'Deneme Satıcı');"
+        "INSERT INTO kullanici(sirano, adi, sifre, tur, satici_no) VALUES(1, 'DENEME', '', 1, 1)");
+    session = "oturum=" + OpenSession(db, 1, "127.0.0.1");
+  }
+  const auto count = [](Database& db) {
+    Statement& query = db.Prepare("SELECT count(*) FROM acilis_reklam");
+    query.Step();
+    const std::int64_t rows = query.Int(0);
+    query.Reset();
+    return rows;
+  };
+  MethodRegistry methods;
+  methods.Add("AcilisReklamAdet", [&](MethodContext& call) {
+    const std::int64_t before = count(call.Db());
+    Database other(settings.databasePath);
+    other.Execute("INSERT INTO acilis_reklam(baslik) VALUES('araya giren')");
+    call.ReturnInteger(static_cast<std::int32_t>(count(call.Db()) - before));
+  });
+  ApplicationServer server(settings, methods);
+  const Reply reply = server.Handle({"AcilisReklamAdet", R"({"_parameters":[]})", "127.0.0.1", "", session});
+  EXPECT_EQ(reply.status, 200) << reply.body;
+  EXPECT_EQ(reply.body, R"({"result":[0]})");
+  Database db(settings.databasePath);
+  EXPECT_EQ(count(db), 1) << "the other connection's change was committed";
+}
+
 }  // namespace
 }  // namespace zorvat::server
