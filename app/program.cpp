@@ -11,6 +11,8 @@
 #include "base/formats.h"
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
+#include "history/all_orders.h"
+#include "history/date_dialog.h"
 #include "history/order_detail.h"
 #include "info/request_form.h"
 #include "info/update_download.h"
@@ -20,7 +22,9 @@
 #include "ui/look.h"
 #include "ui/qt_services.h"
 #include "ui/web/request_form_window.h"
+#include "ui/windows/all_orders_window.h"
 #include "ui/windows/customer_selection_window.h"
+#include "ui/windows/date_dialog_window.h"
 #include "ui/windows/login_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/order_detail_window.h"
@@ -61,6 +65,8 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Tstokayarinti, StockDetailWindow>(dialogs);
   WindowKind<TONAYSIP, OrderApprovalWindow>(dialogs);
   WindowKind<Tayrinti_siparis, OrderDetailWindow>(dialogs);
+  WindowKind<Ttumsiparisler, AllOrdersWindow>(dialogs);
+  WindowKind<Ttarihsec, DateDialogWindow>(dialogs);
 }
 
 int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart) {

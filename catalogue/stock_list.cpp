@@ -137,15 +137,21 @@ void StockListPage::BuildColumns() {
   view.SetDataSource(&stok);
 }
 
-// The order lines and the stock movements of a part come with their own windows.
+// The balances and the stock movements of a part come with their own windows.
 void StockListPage::BuildMenu() {
   popstok.Add("S2", "Sepete Ekle", [this] { RunHandler([this] { cxGrid1DBTableView1DblClick(); }); });
   popstok.AddSeparator();
   popstok.Add("B1", "Sipariş Bakiyeleriniz");
   popstok.AddSeparator();
-  popstok.Add("S3", "Siparişleri Göster");
+  popstok.Add("S3", "Siparişleri Göster", [this] { RunHandler([this] { S3Click(); }); });
   popstok.AddSeparator();
   popstok.Add("StokHareketleri1", "Stok Hareketleri");
+}
+
+void StockListPage::S3Click() {
+  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
+  if (!record || !ShowOrders) return;
+  ShowOrders(static_cast<std::int32_t>(std::llround(FieldNumber(stok, *record, "STOK_STOKNO"))));
 }
 
 void StockListPage::araeditKeyPress(char32_t& key) {

@@ -54,6 +54,11 @@ class StockListPage {
   // Takes the part (the current record of the table) to the basket: the change dialog of
   // its line when it is there already, the add dialog otherwise.
   std::function<void(const MemTable& source, BasketSource kind, std::int32_t stokno)> TakeToBasket;
+  // Shows the account's order lines of the part.
+  std::function<void(std::int32_t stokno)> ShowOrders;
+
+  // "Siparişleri Göster": the focused part's order lines.
+  void S3Click();
 
  private:
   void BuildColumns();

@@ -3,6 +3,7 @@
 #include "account/customer_selection.h"
 #include "base/text.h"
 #include "controls/tab_caption.h"
+#include "history/all_orders.h"
 #include "net/addresses.h"
 #include "services/async.h"
 #include "services/message.h"
@@ -132,6 +133,7 @@ void TForm1::BuildPages() {
   sPageControl1.SetActivePage("sstoklistesi");
   sPageControl1.OnShow("ssepet", [this] { RunHandler([this] { basketPage.ssepetShow(); }); });
   sPageControl1.OnShow("sonceki", [this] { RunHandler([this] { previousOrders.soncekiShow(); }); });
+  previousOrders.OpenAllOrders = [this](std::int32_t stokno) { TumSiparislerGoster(bagc, sbilgi, stokno); };
 }
 
 // The search box and its buttons serve the stock list; a part chosen there goes to the basket.
@@ -142,6 +144,7 @@ void TForm1::BuildSearchBar() {
   stockList.TakeToBasket = [this](const MemTable& source, BasketSource kind, std::int32_t stokno) {
     basketPage.OpenFromList(source, kind, stokno);
   };
+  stockList.ShowOrders = [this](std::int32_t stokno) { TumSiparislerGoster(bagc, sbilgi, stokno); };
 }
 
 void TForm1::SetInitialColumns() {

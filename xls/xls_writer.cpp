@@ -281,6 +281,9 @@ void WriteCell(Bytes& out, SharedStrings& strings, std::size_t row, std::size_t 
       Record(out, rec::kNumber, data);
       return;
     case XlsCell::Kind::Text:
+      // An empty text is an empty cell: readers refuse a workbook whose string table holds an
+      // empty string.
+      if (cell.text.empty()) return;
       CellHeader(data, row, column, cell.format == XlsFormat::General ? textXf : XfOf(cell.format));
       Put32(data, strings.Add(Utf16(cell.text, kXlsMaxTextLength)));
       Record(out, rec::kLabelSst, data);

@@ -61,6 +61,18 @@ TEST_F(XlsTest, AGridIsWrittenAsTheUserSeesItWithTypedValues) {
   EXPECT_EQ(read.cells[4][3], ReadCell("ÇAMURLUK SAĞ"));
 }
 
+// A list with an empty text (a line without a discount text) still opens elsewhere: the
+// cell is written empty.
+TEST_F(XlsTest, AnEmptyTextIsAnEmptyCell) {
+  const fs::path path = folder / "bos.xls";
+  WriteXlsFile(path, "Sayfa", {{"Barkod"}, {"İndirim"}}, 1, [](std::size_t, std::vector<XlsCell>& cells) {
+    cells = {XlsCell::Text("FRN-1"), XlsCell::Text("")};
+  });
+  const ReadBackFile read = Read(path);
+  ASSERT_EQ(read.cells.size(), 2u);
+  EXPECT_THAT(read.cells[1], ElementsAre(ReadCell("FRN-1"), ReadCell()));
+}
+
 TEST_F(XlsTest, GroupedGridsAreWrittenExpandedUnderARowPerGroup) {
   MemTable table;
   test::LoadStock(table);

@@ -1,0 +1,96 @@
+// The previous orders page against the reference server: the account's orders, newest
+// first, loaded in the background; a showing while the load runs starts no second load; a
+// failed load shows its message; the menu opens the focused order.
+#include "history/previous_orders_page.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "history/order_detail.h"
+#include "net/connection.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/stub_server.h"
+
+namespace zorvat {
+namespace {
+
+using testing::ElementsAre;
+
+class PreviousOrdersTest : public testing::Test {
+ protected:
+  PreviousOrdersTest() : bagc(f.ConnectionParameters()), sbilgi(f.RecordOf("DEMO-AHMET")) {}
+
+  bool Loaded() { return f.Wait([this] { return !gifoncekiler.Visible(); }); }
+
+  test::SessionFixture f;
+  Connection bagc;
+  TSonucBilgisi sbilgi;
+  BusyAnimationState gifoncekiler{"gifoncekiler"};
+  PreviousOrdersPage page{{bagc, sbilgi, gifoncekiler}};
+};
+
+TEST_F(PreviousOrdersTest, ListsExactlyTheAccountsOrdersNewestFirst) {
+  page.soncekiShow();
+  EXPECT_TRUE(gifoncekiler.Visible());
+  EXPECT_FALSE(page.cxGrid3.Enabled()) << "the grid waits for the load";
+  ASSERT_TRUE(Loaded());
+  EXPECT_TRUE(page.cxGrid3.Enabled());
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < page.ONCEKILER.RecordCount(); ++i) {
+    shown.push_back(std::to_string(page.ONCEKILER.FieldByName("IDNO").LargeIntAt(i)));
+  }
+  std::vector<std::string> expected;
+  for (const auto& line : f.Lines("SELECT idno FROM siparis WHERE carino = 1 ORDER BY tarih DESC, idno DESC")) {
+    expected.push_back(line[0]);
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(page.cxGridDBTableView2.Column("cxGridDBTableView2VERENINNOTU").width, 200);
+}
+
+// A showing while the load runs would fill the same table from two threads: it is ignored.
+TEST_F(PreviousOrdersTest, AShowingDuringTheLoadStartsNoSecondLoad) {
+  page.soncekiShow();
+  page.soncekiShow();
+  ASSERT_TRUE(Loaded());
+  EXPECT_EQ(f.server.Calls("OncekiSiparisler").size(), 1u);
+  page.soncekiShow();
+  ASSERT_TRUE(Loaded());
+  EXPECT_EQ(f.server.Calls("OncekiSiparisler").size(), 2u) << "every showing after a load reloads";
+}
+
+TEST_F(PreviousOrdersTest, AFailedLoadShowsItsMessage) {
+  bagc.Params().Port = std::to_string(test::FreePort());
+  page.soncekiShow();
+  ASSERT_TRUE(Loaded());
+  ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 1u);
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+  EXPECT_TRUE(page.cxGrid3.Enabled());
+}
+
+TEST_F(PreviousOrdersTest, SiparisiInceleOpensTheFocusedOrderOrNothing) {
+  page.S1Click();
+  EXPECT_EQ(f.services.dialogs.windowsShown, 0) << "no focused row";
+  page.soncekiShow();
+  ASSERT_TRUE(Loaded());
+  page.cxGridDBTableView2.SetFocusedRow(0);
+  std::int64_t shownOrder = 0;
+  f.services.dialogs.onWindow = [&](FormState& window) {
+    const MemTable& lines = dynamic_cast<Tayrinti_siparis&>(window).sepet;
+    if (lines.RecordCount() > 0) shownOrder = lines.FieldByName("IDNO").LargeIntAt(0);
+    return mrCancel;
+  };
+  page.poponceki.Choose("S1");
+  EXPECT_EQ(f.services.dialogs.windowsShown, 1);
+  EXPECT_EQ(shownOrder, page.ONCEKILER.FieldByName("IDNO").LargeIntAt(*page.cxGridDBTableView2.FocusedRecord()));
+}
+
+TEST_F(PreviousOrdersTest, TheMenuLeadsToAllOrdersOfEveryPart) {
+  std::vector<std::int32_t> opened;
+  page.OpenAllOrders = [&](std::int32_t stokno) { opened.push_back(stokno); };
+  page.poponceki.Choose("T1");
+  EXPECT_THAT(opened, ElementsAre(0));
+}
+
+}  // namespace
+}  // namespace zorvat
