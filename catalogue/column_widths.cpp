@@ -1,5 +1,7 @@
 #include "catalogue/column_widths.h"
 
+#include <algorithm>
+
 #include "controls/grid_view.h"
 
 namespace zorvat {
@@ -14,7 +16,9 @@ void KolonGenislikAyarla(GridView& view, int widthPx) {
   view.BeginUpdate();
   for (std::size_t sira : shownItems) {
     const GridColumn& gridColumn = view.ColumnAt(sira);
-    if (gridColumn.tag > 0) view.SetColumnWidth(gridColumn.name, gridColumn.tag * unit);
+    if (gridColumn.tag > 0) {
+      view.SetColumnWidth(gridColumn.name, std::max(gridColumn.tag * unit, view.WholeValueWidth(gridColumn)));
+    }
   }
   view.EndUpdate();
 }

@@ -11,7 +11,9 @@ inline constexpr int kWideWindow = 1152;
 
 // Shares the width less 30 pixels among the visible columns by their weights (`Tag`): one
 // whole-pixel unit q for all, so every column of weight 1 is as wide as every other. A
-// column of weight 0 keeps its width, so that a user who shows it can see it.
+// column of numbers or dates is never narrower than its values, header and footer need:
+// an amount is never cut off, the list scrolls sideways instead. A column of weight 0 keeps
+// its width, so that a user who shows it can see it.
 void KolonGenislikAyarla(GridView& view, int widthPx);
 
 }  // namespace zorvat

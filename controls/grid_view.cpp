@@ -566,6 +566,16 @@ int GridView::BestFitWidth(const GridColumn& column) const {
   return widest + kCellPadding;
 }
 
+int GridView::WholeValueWidth(const GridColumn& column) const {
+  const Field* field = BoundField(column);
+  if (column.kind != CellKind::Text || field == nullptr) return 0;
+  const FieldType type = field->DataType();
+  const bool dateOrTime = type == FieldType::Date || type == FieldType::Time || type == FieldType::DateTime;
+  if (!IsNumeric(type) && !dateOrTime) return 0;
+  const int footer = options_.showFooter ? (measure_ ? measure_(FooterText(column.name), false) : 0) + kCellPadding : 0;
+  return std::max(BestFitWidth(column), footer);
+}
+
 void GridView::ApplyBestFit() {
   for (std::size_t index : VisibleColumns()) columns_[index].width = BestFitWidth(columns_[index]);
   Notify(GridChange::Columns);

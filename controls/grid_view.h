@@ -202,6 +202,9 @@ class GridView {
   // ---- Widths.
   // Sizes every visible column to its content: the header and the widest cell texts.
   void ApplyBestFit();
+  // What a column of numbers or dates needs so that no value, header or footer of it is cut
+  // off; 0 for a column of texts, pictures or ticks, which may be narrowed.
+  int WholeValueWidth(const GridColumn& column) const;
   void SetTextMeasure(TextMeasure measure) { measure_ = std::move(measure); }
   // A cell text's width in pixels as the widget draws it; 0 without a widget.
   int TextWidth(std::string_view text) const { return measure_ ? measure_(text, false) : 0; }
