@@ -201,7 +201,9 @@ class GridView {
   // ---- Widths.
   // Sizes every visible column to its content: the header and the widest cell texts.
   void ApplyBestFit();
-  void SetTextMeasure(TextMeasure measure) { measure_ = std::move(measure); }
+  // A best fit made while nothing could measure (on widths guessed from the texts' lengths)
+  // is made again when a widget gives its measure, unless a width was set since.
+  void SetTextMeasure(TextMeasure measure);
   // A cell text's width in pixels as the widget draws it; 0 without a widget.
   int TextWidth(std::string_view text) const { return measure_ ? measure_(text, false) : 0; }
   int Width() const { return width_; }
@@ -262,6 +264,7 @@ class GridView {
   bool movingTable_ = false;
   std::string searchText_;
   TextMeasure measure_;
+  bool guessedFit_ = false;
   int width_ = 0;
 };
 
