@@ -1,6 +1,5 @@
 #include "ui/windows/basket_page.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "ui/grid.h"
 #include "ui/icons.h"
 #include "ui/look.h"
+#include "ui/totals_panel.h"
 
 namespace zorvat {
 
@@ -95,31 +95,13 @@ QWidget* BasketPageView::AltPanel() {
   return panel4;
 }
 
-// Five rows: a fixed title on the left, the value right-aligned; the grand total in bold.
 QWidget* BasketPageView::Totals(QWidget* owner) {
-  auto* panel6 = new QWidget(owner);
-  panel6->setMinimumWidth(300);
-  auto* layout = new QGridLayout(panel6);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setVerticalSpacing(2);
-  const std::pair<const char*, LabelState*> lines[] = {{"Toplam:", &basket_.aratoplaml},
-                                                       {"İndirim Toplam:", &basket_.indiriml},
-                                                       {"Ara Toplam:", &basket_.nettutarl},
-                                                       {"Vergi:", &basket_.vergil},
-                                                       {"Genel Toplam:", &basket_.geneltoplaml}};
-  for (int i = 0; i < 5; ++i) {
-    const bool general = i == 4;
-    auto* baslik = new QLabel(QString::fromUtf8(lines[i].first), panel6);
-    baslik->setFont(look::Tahoma(general ? 15 : 13, general));
-    layout->addWidget(baslik, i, 0);
-    auto* value = new QLabel(panel6);
-    value->setFont(look::Tahoma(general ? 15 : 13, general));
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Bind(value, *lines[i].second);
-    layout->addWidget(value, i, 1);
-  }
-  layout->setColumnStretch(1, 1);
-  return panel6;
+  const TotalLine lines[] = {{"Toplam:", &basket_.aratoplaml},
+                             {"İndirim Toplam:", &basket_.indiriml},
+                             {"Ara Toplam:", &basket_.nettutarl},
+                             {"Vergi:", &basket_.vergil},
+                             {"Genel Toplam:", &basket_.geneltoplaml}};
+  return TotalsPanel(lines, owner);
 }
 
 }  // namespace zorvat
