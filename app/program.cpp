@@ -11,6 +11,8 @@
 #include "base/formats.h"
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
+#include "history/collection_detail.h"
+#include "history/invoice_detail.h"
 #include "info/request_form.h"
 #include "info/update_download.h"
 #include "mainwindow/main_form.h"
@@ -19,7 +21,9 @@
 #include "ui/look.h"
 #include "ui/qt_services.h"
 #include "ui/web/request_form_window.h"
+#include "ui/windows/collection_detail_window.h"
 #include "ui/windows/customer_selection_window.h"
+#include "ui/windows/invoice_detail_window.h"
 #include "ui/windows/login_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/order_approval_window.h"
@@ -58,6 +62,8 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Tformistekyeni, RequestFormWindow>(dialogs);
   WindowKind<Tstokayarinti, StockDetailWindow>(dialogs);
   WindowKind<TONAYSIP, OrderApprovalWindow>(dialogs);
+  WindowKind<Tayrinti_fatura, InvoiceDetailWindow>(dialogs);
+  WindowKind<Tayrinti_tahsilat, CollectionDetailWindow>(dialogs);
 }
 
 int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart) {
