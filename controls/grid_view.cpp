@@ -34,8 +34,8 @@ int CaptionWidth(std::string_view caption, bool twoLines, const Measure& measure
   int narrowest = measure(caption, true);
   for (std::size_t blank = caption.find(' '); twoLines && blank != std::string_view::npos;
        blank = caption.find(' ', blank + 1)) {
-    narrowest = std::min(narrowest, std::max(measure(caption.substr(0, blank), true),
-                                             measure(caption.substr(blank + 1), true)));
+    narrowest = std::min(narrowest,
+                         std::max(measure(caption.substr(0, blank), true), measure(caption.substr(blank + 1), true)));
   }
   return narrowest;
 }

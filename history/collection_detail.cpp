@@ -23,15 +23,15 @@ constexpr const char* kViewName = "cxGridDBTableView1";
 using B = ColumnStart;
 // The headers are the field names, Turkish letters and blanks included.
 const ListColumn kColumns[] = {
-    {"Tarih", "", B::Shown, 1},       {"Türü", "", B::Shown, 1},    {"Cins", "", B::Shown, 1},
-    {"Vade", "", B::Shown, 1},        {"Tutar", "", B::Shown, 1},   {"Açıklama", "", B::Shown, 1},
-    {"EvrakNo", "", B::Hidden, 1},    {"Ref", "", B::Hidden, 1},    {"Saat", "", B::Hidden, 1},
-    {"Kur", "", B::NotOffered, 1},    {"KurTL", "", B::NotOffered, 1}, {"Döviz Tutar", "", B::NotOffered, 1},
+    {"Tarih", "", B::Shown, 1},    {"Türü", "", B::Shown, 1},       {"Cins", "", B::Shown, 1},
+    {"Vade", "", B::Shown, 1},     {"Tutar", "", B::Shown, 1},      {"Açıklama", "", B::Shown, 1},
+    {"EvrakNo", "", B::Hidden, 1}, {"Ref", "", B::Hidden, 1},       {"Saat", "", B::Hidden, 1},
+    {"Kur", "", B::NotOffered, 1}, {"KurTL", "", B::NotOffered, 1}, {"Döviz Tutar", "", B::NotOffered, 1},
 };
 
 // The widths the window was designed with, in pixels; a note gets the most room.
 const std::pair<const char*, int> kDesignWidths[] = {
-    {"Tarih", 100}, {"Türü", 100},    {"Cins", 120}, {"Vade", 100},
+    {"Tarih", 100}, {"Türü", 100},     {"Cins", 120},    {"Vade", 100},
     {"Tutar", 120}, {"Açıklama", 370}, {"EvrakNo", 110}, {"Ref", 110},
 };
 
@@ -41,9 +41,9 @@ std::string PathText(const std::filesystem::path& path) {
 }
 
 // Writes the bytes beside the target under a temporary name, then puts them in its place, so
-// that the target is either the whole receipt or untouched. False, and nothing left behind,
-// when either step fails.
-bool WriteInPlaceOf(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes) {
+// that the target is either the whole receipt or untouched; when either step fails nothing of
+// the new bytes is left behind.
+void WriteInPlaceOf(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes) {
   std::filesystem::path part = target;
   part += ".tmp";
   {
@@ -53,12 +53,11 @@ bool WriteInPlaceOf(const std::filesystem::path& target, const std::vector<std::
     if (file) {
       std::error_code failure;
       std::filesystem::rename(part, target, failure);
-      if (!failure) return true;
+      if (!failure) return;
     }
   }
   std::error_code ignored;
   std::filesystem::remove(part, ignored);
-  return false;
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ class CollectionDetailTest : public testing::Test {
 
   std::string Carino() const { return std::to_string(sbilgi.CARINO()); }
   std::int32_t CardCollection() const {
-    return std::stoi(f.Lines("SELECT tahsilat_idno FROM sanal_pos WHERE carino = " + Carino() + " ORDER BY sirano")[0][0]);
+    return std::stoi(
+        f.Lines("SELECT tahsilat_idno FROM sanal_pos WHERE carino = " + Carino() + " ORDER BY sirano")[0][0]);
   }
   std::int32_t CashCollection() const {
     return std::stoi(f.Lines("SELECT t.idno FROM tahsilat t WHERE t.carino = " + Carino() +

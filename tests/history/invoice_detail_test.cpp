@@ -78,9 +78,8 @@ TEST_F(InvoiceDetailTest, TotalsAndHeaderAreTheServersInTheUsersSeparators) {
   ASSERT_TRUE(Load(window, idno));
   window.EnIyile();
 
-  const std::vector<std::string> totals =
-      f.Lines("SELECT toplam, toplamindirim, matrah, kdvtutar, kdvdahil FROM fatura WHERE idno = " +
-              std::to_string(idno))[0];
+  const std::vector<std::string> totals = f.Lines(
+      "SELECT toplam, toplamindirim, matrah, kdvtutar, kdvdahil FROM fatura WHERE idno = " + std::to_string(idno))[0];
   const auto money = [](const std::string& value) { return FormatFloat(MoneyFormat, std::stod(value)); };
   EXPECT_EQ(window.aratoplaml.Caption(), money(totals[0]));
   EXPECT_EQ(window.indiriml.Caption(), money(totals[1]));
@@ -89,10 +88,10 @@ TEST_F(InvoiceDetailTest, TotalsAndHeaderAreTheServersInTheUsersSeparators) {
   EXPECT_EQ(window.geneltoplaml.Caption(), money(totals[4]));
   EXPECT_THAT(window.geneltoplaml.Caption(), testing::MatchesRegex(R"(([0-9]{1,3})(\.[0-9]{3})*,[0-9]{2})"));
 
-  const std::vector<std::string> header =
-      f.Lines("SELECT f.tur, coalesce(sa.adi, ''), f.evrak_seri || printf('%06d', f.evrak_sira), f.vade, f.tarih "
-              "FROM fatura f LEFT JOIN satici sa ON sa.satici_no = f.satici_no WHERE f.idno = " +
-              std::to_string(idno))[0];
+  const std::vector<std::string> header = f.Lines(
+      "SELECT f.tur, coalesce(sa.adi, ''), f.evrak_seri || printf('%06d', f.evrak_sira), f.vade, f.tarih "
+      "FROM fatura f LEFT JOIN satici sa ON sa.satici_no = f.satici_no WHERE f.idno = " +
+      std::to_string(idno))[0];
   EXPECT_EQ(window._evrakcinsi.Caption(), header[0]);
   EXPECT_EQ(window._saticiadi.Caption(), header[1]);
   EXPECT_EQ(window._evrakno.Caption(), header[2]);
@@ -133,9 +132,8 @@ TEST_F(InvoiceDetailTest, ColumnsAreShownOfferedOrNeverOfferedAsTheWindowNamesTh
                           "Birim Fiyat", "Tutar", "%İnd1 ", "%İnd2", "Kdv", "İndirim Tutarı", "Masraf Toplamı",
                           "Net Birim Fiyat", "Net Tutar"));
   EXPECT_THAT(HeaderTexts(view, Offered),
-              ElementsAre("Özel Kod", "Barkod", "Tarih", "Türü", "Evrak No", "Vergi", "İrsaliye No",
-                          "İrsaliye Tarihi", "Açıklama", "Saat", "Vade(Gün)", "Sipariş EvrakNo", "Sipariş Tarihi",
-                          "İrsaliye Tipi"));
+              ElementsAre("Özel Kod", "Barkod", "Tarih", "Türü", "Evrak No", "Vergi", "İrsaliye No", "İrsaliye Tarihi",
+                          "Açıklama", "Saat", "Vade(Gün)", "Sipariş EvrakNo", "Sipariş Tarihi", "İrsaliye Tipi"));
   const std::vector<std::string> never = HeaderTexts(view, NeverOffered);
   EXPECT_EQ(never.size(), 32u);
   EXPECT_THAT(never, testing::IsSupersetOf({"%İnd3", "%İnd8", "Döviz Birim Fiyat", "KurTL", "Satıcısı", "IDNO"}));
@@ -234,7 +232,8 @@ TEST_F(InvoiceDetailTest, AFailedConnectionTestLoadsNothingAndSaysSoOnce) {
 
 // Another account's invoice is refused by the server: the error reaches the caller.
 TEST_F(InvoiceDetailTest, TheServersRefusalEscapes) {
-  const std::string foreign = f.Lines("SELECT idno FROM fatura WHERE carino <> " + std::to_string(sbilgi.CARINO()))[0][0];
+  const std::string foreign =
+      f.Lines("SELECT idno FROM fatura WHERE carino <> " + std::to_string(sbilgi.CARINO()))[0][0];
   Tayrinti_fatura window;
   EXPECT_THROW(FaturaSatirlariAl(bagc, sbilgi, window.fatura, std::stoi(foreign)), std::exception);
   EXPECT_THROW(FaturaAltAl(bagc, window.alt, std::stoi(foreign)), std::exception);
@@ -280,8 +279,9 @@ TEST_F(InvoiceDetailTest, ACancelledSaveDialogWritesNothingAndKapatCloses) {
   Tayrinti_fatura window;
   window.Button2.Click();
   EXPECT_EQ(f.services.dialogs.saveRequests.size(), 1u);
-  EXPECT_TRUE(std::filesystem::is_empty(f.folder.path()) ||
-              !std::filesystem::exists(f.folder.path() / "fatura.xls"));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder.path())) {
+    EXPECT_NE(entry.path().extension(), ".xls") << entry.path();
+  }
   EXPECT_THAT(f.services.dialogs.plainMessages, IsEmpty());
   window.Kapat.Click();
   EXPECT_EQ(window.ModalResult(), mrCancel);

@@ -91,7 +91,8 @@ QByteArray LaptopScreen(QTemporaryFile& file) {
 
 int main(int argc, char** argv) {
   QTemporaryFile screens;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", zorvat::display::LaptopScreen(screens));
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", zorvat::display::LaptopScreen(screens));
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName("Zorvat Oto B2B");
   zorvat::look::Apply(application);

@@ -27,11 +27,12 @@ constexpr const char* kReceipt = "%PDF-1.4 dekont";
 // A collection paid by card (payment 5) with one entry, and its receipt.
 test::StubAnswer Answer(const std::string& method, const std::string&) {
   if (method == "Tahsilat") {
-    return {200, R"({"result":[{"columns":[{"name":"Tarih","type":"date"},{"name":"Türü","type":"string"},)"
-                 R"({"name":"Cins","type":"string"},{"name":"Vade","type":"date"},{"name":"Tutar","type":"float"},)"
-                 R"({"name":"Açıklama","type":"string"},{"name":"EvrakNo","type":"string"},)"
-                 R"({"name":"Döviz Tutar","type":"float"}],)"
-                 R"("rows":[[46098,"Tahsilat","Kredi Kartı",46098,5878.52,"ZVA000001 ödemesi","TH000014",5878.52]]}]})"};
+    return {200,
+            R"({"result":[{"columns":[{"name":"Tarih","type":"date"},{"name":"Türü","type":"string"},)"
+            R"({"name":"Cins","type":"string"},{"name":"Vade","type":"date"},{"name":"Tutar","type":"float"},)"
+            R"({"name":"Açıklama","type":"string"},{"name":"EvrakNo","type":"string"},)"
+            R"({"name":"Döviz Tutar","type":"float"}],)"
+            R"("rows":[[46098,"Tahsilat","Kredi Kartı",46098,5878.52,"ZVA000001 ödemesi","TH000014",5878.52]]}]})"};
   }
   if (method == "SanalposSiranoVer") return {200, R"({"result":[5]})"};
   const std::string bytes(kReceipt);

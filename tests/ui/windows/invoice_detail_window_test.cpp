@@ -34,17 +34,28 @@ struct Line {
 void FillInvoice(Tayrinti_fatura& invoice) {
   MemTable& fatura = invoice.fatura;
   fatura.DisableControls();
-  fatura.DefineFields({{"OEMNO", FieldType::String},           {"STOKADI", FieldType::String},
-                       {"FINISHKOD", FieldType::String},       {"MARKA", FieldType::String},
-                       {"MODEL", FieldType::String},           {"ANAGRUP", FieldType::String},
-                       {"BIRIM", FieldType::String},           {"STOKHAR_MIKTAR", FieldType::Float},
-                       {"STOKHAR_TLBIRIMFIYATI", FieldType::Float}, {"STOKHAR_TLTUTAR", FieldType::Float},
-                       {"STOKHAR_INDIRIM1", FieldType::Float}, {"STOKHAR_INDIRIM2", FieldType::Float},
-                       {"KDV", FieldType::Float},              {"STOKHAR_TOPLAMINDIRIM", FieldType::Float},
-                       {"STOKHAR_TOPLAMMASRAF", FieldType::Float}, {"STOKHAR_NETTLBIRIMFIYATI", FieldType::Float},
-                       {"STOKHAR_NETTLTUTAR", FieldType::Float},   {"STOKHAR_HAREKETTIPI2", FieldType::String},
-                       {"SATICIADI", FieldType::String},       {"EVRAKNO", FieldType::String},
-                       {"STOKHAR_HAREKETTARIHI", FieldType::Date}, {"STOKHAR_VADE", FieldType::Integer}});
+  fatura.DefineFields({{"OEMNO", FieldType::String},
+                       {"STOKADI", FieldType::String},
+                       {"FINISHKOD", FieldType::String},
+                       {"MARKA", FieldType::String},
+                       {"MODEL", FieldType::String},
+                       {"ANAGRUP", FieldType::String},
+                       {"BIRIM", FieldType::String},
+                       {"STOKHAR_MIKTAR", FieldType::Float},
+                       {"STOKHAR_TLBIRIMFIYATI", FieldType::Float},
+                       {"STOKHAR_TLTUTAR", FieldType::Float},
+                       {"STOKHAR_INDIRIM1", FieldType::Float},
+                       {"STOKHAR_INDIRIM2", FieldType::Float},
+                       {"KDV", FieldType::Float},
+                       {"STOKHAR_TOPLAMINDIRIM", FieldType::Float},
+                       {"STOKHAR_TOPLAMMASRAF", FieldType::Float},
+                       {"STOKHAR_NETTLBIRIMFIYATI", FieldType::Float},
+                       {"STOKHAR_NETTLTUTAR", FieldType::Float},
+                       {"STOKHAR_HAREKETTIPI2", FieldType::String},
+                       {"SATICIADI", FieldType::String},
+                       {"EVRAKNO", FieldType::String},
+                       {"STOKHAR_HAREKETTARIHI", FieldType::Date},
+                       {"STOKHAR_VADE", FieldType::Integer}});
   fatura.CreateDataSet();
   const Line lines[] = {
       {"41284-3X000", "SİLİNDİR KAPAĞI CONTASI TAKIMI", "YARİSA 1.6 DİZEL 2015-2020", 10, 11693.70, 9998.11},
@@ -123,7 +134,7 @@ TEST_F(InvoiceDetailWindowTest, HeaderAndTotalsShowInTheirLabelsAndTheWindowFoll
   ASSERT_EQ(groups.size(), 1);
   EXPECT_EQ(groups[0]->title(), "Evrak Bilgileri");
   const std::pair<const char*, const char*> shown[] = {
-      {"Evrak Cinsi:", "Satış Faturası"}, {"Temsilci:", "Murat Kaya"}, {"Tarih:", "17.05.2026"},
+      {"Evrak Cinsi:", "Satış Faturası"}, {"Temsilci:", "Murat Kaya"},  {"Tarih:", "17.05.2026"},
       {"Evrak No:", "ZVA000002"},         {"Vade (Gün):", "60"},        {"Toplam:", "13.228,16"},
       {"İndirim Toplam:", "1.918,09"},    {"Ara Toplam:", "11.310,07"}, {"Vergi:", "2.262,01"},
       {"Genel Toplam:", "13.572,08"},
