@@ -20,8 +20,24 @@ constexpr int kIconCellWidth = 36;
 constexpr std::size_t kLongestTexts = 12;
 constexpr std::size_t kSampledRows = 200;
 
+// A header this high holds two lines of its 13-pixel letters.
+constexpr int kTwoHeaderLines = 32;
+
 int ApproximateWidth(std::string_view text, bool header) {
   return static_cast<int>(Utf32(text).size()) * (header ? 8 : 7);
+}
+
+// The width a caption needs: on one line, or, where the header holds two lines, broken at the
+// blank whose two lines are the narrowest.
+template <class Measure>
+int CaptionWidth(std::string_view caption, bool twoLines, const Measure& measure) {
+  int narrowest = measure(caption, true);
+  for (std::size_t blank = caption.find(' '); twoLines && blank != std::string_view::npos;
+       blank = caption.find(' ', blank + 1)) {
+    narrowest = std::min(narrowest,
+                         std::max(measure(caption.substr(0, blank), true), measure(caption.substr(blank + 1), true)));
+  }
+  return narrowest;
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -92,6 +108,7 @@ void GridView::SetColumnVisible(std::string_view name, bool visible) {
 
 void GridView::SetColumnWidth(std::string_view name, int width) {
   GridColumn& column = Column(name);
+  guessedFit_ = false;
   if (column.width == width) return;
   column.width = width;
   Notify(GridChange::Columns);
@@ -113,7 +130,10 @@ void GridView::MoveColumn(std::size_t from, std::size_t to) {
 
 void GridView::ColumnsChanged() { Notify(GridChange::Columns); }
 
-void GridView::ColumnResizedByUser(std::size_t index, int width) { columns_.at(index).width = width; }
+void GridView::ColumnResizedByUser(std::size_t index, int width) {
+  columns_.at(index).width = width;
+  guessedFit_ = false;
+}
 
 // ---- Data source and update lock
 
@@ -533,7 +553,8 @@ int GridView::BestFitWidth(const GridColumn& column) const {
   const auto measure = [this](std::string_view text, bool header) {
     return measure_ ? measure_(text, header) : ApproximateWidth(text, header);
   };
-  int widest = measure(column.HeaderText(), true) + (options_.filterButtons ? kFilterButtonRoom : 0);
+  int widest = CaptionWidth(column.HeaderText(), options_.headerHeight >= kTwoHeaderLines, measure) +
+               (options_.filterButtons ? kFilterButtonRoom : 0);
   if (column.kind == CellKind::Icon || column.kind == CellKind::Check)
     return std::max(widest, kIconCellWidth) + kCellPadding;
 
@@ -576,7 +597,13 @@ int GridView::WholeValueWidth(const GridColumn& column) const {
   return std::max(BestFitWidth(column), footer);
 }
 
+void GridView::SetTextMeasure(TextMeasure measure) {
+  measure_ = std::move(measure);
+  if (measure_ && guessedFit_) ApplyBestFit();
+}
+
 void GridView::ApplyBestFit() {
+  guessedFit_ = !measure_;
   for (std::size_t index : VisibleColumns()) columns_[index].width = BestFitWidth(columns_[index]);
   Notify(GridChange::Columns);
 }

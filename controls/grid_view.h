@@ -205,7 +205,9 @@ class GridView {
   // What a column of numbers or dates needs so that no value, header or footer of it is cut
   // off; 0 for a column of texts, pictures or ticks, which may be narrowed.
   int WholeValueWidth(const GridColumn& column) const;
-  void SetTextMeasure(TextMeasure measure) { measure_ = std::move(measure); }
+  // A best fit made while nothing could measure (on widths guessed from the texts' lengths)
+  // is made again when a widget gives its measure, unless a width was set since.
+  void SetTextMeasure(TextMeasure measure);
   // A cell text's width in pixels as the widget draws it; 0 without a widget.
   int TextWidth(std::string_view text) const { return measure_ ? measure_(text, false) : 0; }
   int Width() const { return width_; }
@@ -266,6 +268,7 @@ class GridView {
   bool movingTable_ = false;
   std::string searchText_;
   TextMeasure measure_;
+  bool guessedFit_ = false;
   int width_ = 0;
 };
 

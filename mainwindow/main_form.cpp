@@ -1,9 +1,13 @@
 #include "mainwindow/main_form.h"
 
+#include <optional>
+
 #include "account/customer_selection.h"
 #include "base/text.h"
 #include "controls/tab_caption.h"
 #include "history/all_orders.h"
+#include "history/collection_detail.h"
+#include "history/invoice_detail.h"
 #include "net/addresses.h"
 #include "services/async.h"
 #include "services/message.h"
@@ -239,6 +243,23 @@ void TForm1::N4Click() {
 
 void TForm1::musteritusClick() {
   RunHandler([this] { CariSecimAc(); });
+}
+
+// The totals are fetched only for lines that came: one failed test, one message.
+void TForm1::FaturaAyrintiGoster(std::int32_t IDNO) {
+  Tayrinti_fatura window;
+  if (!FaturaSatirlariAl(bagc, sbilgi, window.fatura, IDNO) || !FaturaAltAl(bagc, window.alt, IDNO)) return;
+  window.EnIyile();
+  TheDialogs().ShowWindow(window);
+}
+
+void TForm1::TahsilatAyrintiGoster(std::int32_t IDNO) {
+  Tayrinti_tahsilat window(bagc, environment_.documentsFolder);
+  const std::optional<std::int32_t> sirano = TahsilatAl(bagc, window.TAH, IDNO);
+  if (!sirano) return;
+  window.EnIyile();
+  window.SetCardPayment(*sirano);
+  TheDialogs().ShowWindow(window);
 }
 
 void TForm1::SifreIstegiAc() {

@@ -4,6 +4,7 @@
 // windows' logic.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,13 @@ class TForm1 : public FormState {
   void G1Click();
   void N4Click();
   void musteritusClick();
+
+  // A statement line's document in its modal window: the invoice with its lines and totals,
+  // the collection with its entries and the card payment's receipt. A window whose lines
+  // could not be fetched (the connection test has said so) does not open; a server error
+  // escapes to the caller's handler.
+  void FaturaAyrintiGoster(std::int32_t IDNO);
+  void TahsilatAyrintiGoster(std::int32_t IDNO);
 
   // Steps of the start-up batch, run in order on one worker. The steps of the scrolling
   // text, the banners, the advertisement count and the page counters join with their pages.

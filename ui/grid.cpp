@@ -11,7 +11,9 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "controls/controls.h"
 #include "ui/bindings.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int kFilterButton = 16;
 constexpr int kIconSize = 20;
 constexpr int kCustomCellPadding = 10;
+// The least width a text column of a stretched grid is squeezed to.
+constexpr int kNarrowestText = 40;
 constexpr int kGroupArrow = 22;
 const QColor kGroupRow(226, 230, 236);
 const QColor kGroupFooterRow(246, 246, 246);
@@ -35,6 +39,20 @@ const QString kEmptyValue = QStringLiteral("(Boş)");
 const QString kAll = QStringLiteral("(Tümü)");
 
 QFont CaptionText() { return look::Arial(13, true); }
+
+// The one width the texts are cut to so that they fill the space: the narrow ones keep theirs.
+int CommonCap(const std::vector<int>& widths, const std::vector<int>& texts, int space) {
+  std::vector<int> sorted;
+  for (int i : texts) sorted.push_back(widths[static_cast<std::size_t>(i)]);
+  std::sort(sorted.begin(), sorted.end());
+  int left = static_cast<int>(sorted.size());
+  for (int widthPx : sorted) {
+    if (widthPx * left > space) return space / left;
+    space -= widthPx;
+    --left;
+  }
+  return sorted.back();
+}
 
 }  // namespace
 
@@ -404,7 +422,15 @@ class GridTable : public QTableView {
  public:
   GridTable(GridModel& model, QWidget* parent) : QTableView(parent), model_(model) {}
 
+  // The rows' visible width changed.
+  std::function<void()> ViewportResized;
+
  protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTableView::resizeEvent(event);
+    if (ViewportResized) ViewportResized();
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     GridView& view = model_.View();
     const QString text = event->text();
@@ -508,6 +534,9 @@ Grid::Grid(GridView& view, QWidget* parent) : QWidget(parent), view_(view) {
     QTimer::singleShot(0, this, [this, old, fresh] { ColumnMoved(old, fresh); });
   });
   connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
+  table_->ViewportResized = [this] {
+    if (view_.Options().autoWidth) StretchColumns();
+  };
   view_.SetTextMeasure([this](std::string_view text, bool baslik) {
     const QFontMetrics measure(baslik ? CaptionText() : table_->font());
     return measure.horizontalAdvance(Q(std::string(text)));
@@ -559,9 +588,10 @@ void Grid::ApplyLines() {
   applying_ = true;
   model_->Refresh();
   for (int i = 0; i < model_->columnCount(); ++i) {
-    caption_->setSectionResizeMode(i, view_.Options().autoWidth ? QHeaderView::Stretch : QHeaderView::Interactive);
-    if (!view_.Options().autoWidth) caption_->resizeSection(i, model_->ColumnValues(i).width);
+    caption_->setSectionResizeMode(i, QHeaderView::Interactive);
+    caption_->resizeSection(i, model_->ColumnValues(i).width);
   }
+  if (view_.Options().autoWidth) StretchColumns();
   table_->clearSpans();
   for (std::size_t line = 0; view_.GroupCount() > 0 && line < view_.RowCount(); ++line) {
     if (view_.Row(line).kind == RowKind::GroupHeader && model_->columnCount() > 1) {
@@ -571,6 +601,50 @@ void Grid::ApplyLines() {
   applying_ = false;
   footer_->Refresh();
   ApplyFocus();
+}
+
+// Columns stretched to the grid share its width. A wider grid widens them in the proportions
+// of their own widths, as the best fit or the user left them. A narrower one narrows only the
+// texts, the widest first, down to one width for all of them that fills the grid: amounts,
+// dates and pictures keep their width, so that no amount is cut, and short codes and names
+// stay whole. Only when the texts would shrink to almost nothing do all columns shrink alike.
+void Grid::StretchColumns() {
+  const int count = model_->columnCount();
+  const int room = table_->viewport()->width();
+  std::vector<int> widths;
+  std::vector<int> texts;
+  int total = 0;
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    widths.push_back(model_->ColumnValues(i).width);
+    total += widths.back();
+    if (IsText(model_->ColumnValues(i))) {
+      texts.push_back(i);
+    } else {
+      kept += widths.back();
+    }
+  }
+  if (total <= 0 || room <= 0) return;
+  if (total > room && !texts.empty() && room - kept >= static_cast<int>(texts.size()) * kNarrowestText) {
+    const int cap = CommonCap(widths, texts, room - kept);
+    for (int i : texts) widths[static_cast<std::size_t>(i)] = std::min(widths[static_cast<std::size_t>(i)], cap);
+  } else {
+    for (int& widthPx : widths) widthPx = widthPx * room / total;
+  }
+  int given = 0;
+  for (int widthPx : widths) given += widthPx;
+  widths.back() += std::max(room - given, 0);  // what the rounding left
+  const bool previous = std::exchange(applying_, true);
+  for (int i = 0; i < count; ++i) caption_->resizeSection(i, widths[static_cast<std::size_t>(i)]);
+  applying_ = previous;
+}
+
+// A column of plain text, which can be read in part.
+bool Grid::IsText(const GridColumn& column) const {
+  if (column.kind != CellKind::Text && column.kind != CellKind::Memo) return false;
+  const MemTable* table = view_.DataSource();
+  const Field* field = table != nullptr ? table->FindField(column.fieldName) : nullptr;
+  return field != nullptr && field->DataType() == FieldType::String;
 }
 
 void Grid::ApplyFocus() {

@@ -39,6 +39,8 @@ class Grid : public QWidget {
   void Changed(GridChange change);
   void ApplyColumnState();
   void ApplyLines();
+  void StretchColumns();
+  bool IsText(const GridColumn& column) const;
   void ApplyFocus();
   void SortRequested(int visibleColumn);
   void ColumnMoved(int oldPlace, int newPlace);

@@ -221,6 +221,29 @@ TEST_F(GridViewTest, BestFitMeasuresTheWidestTextsOfEveryVisibleColumn) {
   EXPECT_EQ(view.FindColumn("colSTOKNO")->width, 100) << "hidden columns keep their width";
 }
 
+// A window's logic fits its columns before its widgets exist; the fit is made again with
+// the widget's measure, unless a width was set in between.
+TEST_F(GridViewTest, ABestFitMadeWithoutAMeasureIsMadeAgainWithTheWidgetsOne) {
+  const auto fiveEach = [](std::string_view text, bool) { return static_cast<int>(text.size()) * 5; };
+  view.Options().filterButtons = false;
+  view.ApplyBestFit();
+  const int guessed = view.FindColumn("colADI")->width;
+  view.SetTextMeasure(fiveEach);
+  EXPECT_EQ(view.FindColumn("colADI")->width, 17 * 5 + 16);
+  EXPECT_NE(guessed, 17 * 5 + 16);
+
+  view.SetTextMeasure({});
+  view.ApplyBestFit();
+  view.SetColumnWidth("colADI", 250);
+  view.SetTextMeasure(fiveEach);
+  EXPECT_EQ(view.FindColumn("colADI")->width, 250) << "the width set later stays";
+
+  view.SetColumnWidth("colADI", 40);
+  view.SetTextMeasure({});
+  view.SetTextMeasure(fiveEach);
+  EXPECT_EQ(view.FindColumn("colADI")->width, 40) << "no fit was asked for";
+}
+
 TEST_F(GridViewTest, DoubleClickAndResizeRunTheHandlers) {
   int clicks = 0;
   int resizes = 0;

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <vector>
 
 #include "controls/controls.h"
 #include "tests/support/grid_fixture.h"
@@ -165,6 +167,36 @@ TEST_F(GridTest, ResizingReportsTheWidthAndDraggingAColumnWidthReachesTheState) 
   EXPECT_EQ(widthPx, 1000);
   table_().horizontalHeader()->resizeSection(1, 222);
   EXPECT_EQ(view.FindColumn("colADI")->width, 222);
+}
+
+// Stretched to the grid: a wider grid widens every column in proportion; a narrower one
+// narrows only the texts, the widest first, and no amount, date, tick or picture loses room;
+// only a grid too narrow even for those narrows every column alike.
+TEST_F(GridTest, StretchedColumnsFillTheGridAndOnlyTextsGiveWay) {
+  // Seç, Açıklama, Marka, Fiyat, Durum, Tarih.
+  const int own[] = {100, 300, 80, 100, 100, 100};
+  const char* names[] = {"colSEC", "colADI", "colMARKA", "colFIYAT", "colDURUM", "colTARIH"};
+  for (int i = 0; i < 6; ++i) view.SetColumnWidth(names[i], own[i]);
+  view.Options().autoWidth = true;
+  view.ColumnsChanged();
+  const auto stretchTo = [&](int room) {
+    grid->resize(room + grid->width() - table_().viewport()->width(), 420);
+    QCoreApplication::processEvents();
+    std::vector<int> widths;
+    for (int i = 0; i < 6; ++i) widths.push_back(table_().horizontalHeader()->sectionSize(i));
+    EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), room) << "the columns fill the grid";
+    return widths;
+  };
+
+  const std::vector<int> wide = stretchTo(1560);
+  EXPECT_THAT(wide, ElementsAre(200, 600, 160, 200, 200, 200));
+
+  const std::vector<int> narrow = stretchTo(600);
+  EXPECT_THAT(narrow, ElementsAre(100, 120, 80, 100, 100, 100)) << "Marka stays whole, Açıklama gives the rest";
+
+  const std::vector<int> tooNarrow = stretchTo(390);
+  EXPECT_THAT(tooNarrow, ElementsAre(50, 150, 40, 50, 50, 50));
+  EXPECT_EQ(view.FindColumn("colADI")->width, 300) << "the state keeps the columns' own widths";
 }
 
 TEST_F(GridTest, CollapsingAGroupByItsArrowHidesItsRows) {

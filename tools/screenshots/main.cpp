@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
+#include <QTemporaryFile>
 #include <cstdio>
 
+#include "base/formats.h"
 #include "tools/screenshots/scene.h"
 #include "ui/look.h"
 #include "ui/qt_services.h"
@@ -73,14 +76,28 @@ int Run(const QString& folder, const std::string& nameFilter) {
   return written > 0 ? 0 : 1;
 }
 
+// The offscreen platform with one screen of 1366 × 768, a dealer's laptop, so that windows
+// sized by the screen show as a user sees them. The platform reads the screen from a file.
+QByteArray LaptopScreen(QTemporaryFile& file) {
+  file.open();
+  file.write(R"({"screens":[{"name":"dizustu","x":0,"y":0,"width":1366,"height":768,)"
+             R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+  file.close();
+  return "offscreen:configfile=" + QFile::encodeName(file.fileName());
+}
+
 }  // namespace
 }  // namespace zorvat::display
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile screens;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", zorvat::display::LaptopScreen(screens));
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName("Zorvat Oto B2B");
   zorvat::look::Apply(application);
+  // Amounts as the Turkish dealer's users read them, whatever this machine's locale.
+  zorvat::SetSeparators(zorvat::TurkishSeparators);
   // The windows' logic hands its work to the user-interface thread as in the program.
   zorvat::QtServices services;
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ekran_goruntuleri");

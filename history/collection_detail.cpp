@@ -1,0 +1,136 @@
+#include "history/collection_detail.h"
+
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "catalogue/list_columns.h"
+#include "history/table_load.h"
+#include "net/server_call.h"
+#include "protocol/memory_stream.h"
+#include "protocol/table_checks.h"
+#include "services/dialogs.h"
+#include "services/services.h"
+#include "xls/grid_export.h"
+
+namespace zorvat {
+
+namespace {
+
+constexpr const char* kViewName = "cxGridDBTableView1";
+
+using B = ColumnStart;
+// The headers are the field names, Turkish letters and blanks included.
+const ListColumn kColumns[] = {
+    {"Tarih", "", B::Shown, 1},    {"Türü", "", B::Shown, 1},       {"Cins", "", B::Shown, 1},
+    {"Vade", "", B::Shown, 1},     {"Tutar", "", B::Shown, 1},      {"Açıklama", "", B::Shown, 1},
+    {"EvrakNo", "", B::Hidden, 1}, {"Ref", "", B::Hidden, 1},       {"Saat", "", B::Hidden, 1},
+    {"Kur", "", B::NotOffered, 1}, {"KurTL", "", B::NotOffered, 1}, {"Döviz Tutar", "", B::NotOffered, 1},
+};
+
+// The widths the window was designed with, in pixels; a note gets the most room.
+const std::pair<const char*, int> kDesignWidths[] = {
+    {"Tarih", 100}, {"Türü", 100},     {"Cins", 120},    {"Vade", 100},
+    {"Tutar", 120}, {"Açıklama", 370}, {"EvrakNo", 110}, {"Ref", 110},
+};
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// Writes the bytes beside the target under a temporary name, then puts them in its place, so
+// that the target is either the whole receipt or untouched; when either step fails nothing of
+// the new bytes is left behind.
+void WriteInPlaceOf(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::path part = target;
+  part += ".tmp";
+  {
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file) {
+      std::error_code failure;
+      std::filesystem::rename(part, target, failure);
+      if (!failure) return;
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove(part, ignored);
+}
+
+}  // namespace
+
+Tayrinti_tahsilat::Tayrinti_tahsilat(Connection& _con, std::filesystem::path belgeler)
+    : con(_con), belgeler_(std::move(belgeler)) {
+  SetCaption("Evrak Ayrıntı");
+  BuildGrid();
+  belgeyaz.SetCaption("PDF Al");
+  belgeyaz.SetVisible(false);
+  belgeyaz.OnClick = [this] { RunHandler([this] { belgeyazClick(); }); };
+  Kapat.SetCaption("Kapat");
+  Kapat.OnClick = [this] { RunHandler([this] { KapatClick(); }); };
+  Button2.SetCaption("Excel Kaydet");
+  Button2.OnClick = [this] { RunHandler([this] { Button2Click(); }); };
+}
+
+void Tayrinti_tahsilat::BuildGrid() {
+  GridView& view = cxGridDBTableView1;
+  AddColumns(view, kViewName, kColumns);
+  for (const auto& [alan, widthPx] : kDesignWidths) view.SetColumnWidth(ColumnName(kViewName, alan), widthPx);
+  GridOptions& options = view.Options();
+  options.headerHeight = 40;
+  options.rowHeight = 40;
+  view.SetDataSource(&TAH);
+}
+
+void Tayrinti_tahsilat::EnIyile() { FloatAlanBicimle(TAH); }
+
+void Tayrinti_tahsilat::SetCardPayment(std::int32_t number) {
+  sirano = number;
+  belgeyaz.SetVisible(number > 0);
+}
+
+std::filesystem::path Tayrinti_tahsilat::ReceiptPath() const {
+  return belgeler_ / ("sanalposodeme" + std::to_string(sirano) + ".pdf");
+}
+
+// The earlier receipt of the payment goes first. When it cannot go (a viewer holds it), the
+// new one cannot take its place either, and the earlier one is what opens.
+void Tayrinti_tahsilat::belgeyazClick() {
+  if (belgeler_.empty()) return;
+  const std::filesystem::path target = ReceiptPath();
+  std::error_code ignored;
+  std::filesystem::remove(target, ignored);
+  if (const auto bytes = FetchReceipt()) WriteInPlaceOf(target, *bytes);
+  if (std::filesystem::exists(target, ignored)) TheShell().Ac(PathText(target));
+}
+
+// A connection that cannot be opened ends the action with its error; a failure of the call
+// itself only means that there is no receipt.
+std::optional<std::vector<std::uint8_t>> Tayrinti_tahsilat::FetchReceipt() {
+  ServerCall call = ServerCall::OpenedWithoutTest(con);
+  try {
+    std::int64_t boy = 0;
+    MemoryStream* stream = call.Proxy().SAnalPosPdfVer(sirano, boy);
+    return ReceiveStream(stream, boy);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void Tayrinti_tahsilat::KapatClick() { SetModalResult(mrCancel); }
+
+void Tayrinti_tahsilat::Button2Click() { GridExcelKaydet(cxGridDBTableView1); }
+
+std::optional<std::int32_t> TahsilatAl(Connection& bagc, MemTable& TAH, std::int32_t IDNO) {
+  ServerCall call(bagc, 1);
+  if (!call.Open()) return std::nullopt;
+  TableReader* entries = call.Proxy().Tahsilat(IDNO);
+  const std::int32_t sirano = call.Proxy().SanalposSiranoVer(IDNO);
+  LoadResult(entries, TAH, "tahsilat satırlarını");
+  return sirano;
+}
+
+}  // namespace zorvat

@@ -1,0 +1,45 @@
+#include "ui/windows/collection_detail_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "history/collection_detail.h"
+#include "ui/bindings.h"
+#include "ui/grid.h"
+#include "ui/look.h"
+
+namespace zorvat {
+
+namespace {
+
+// The window's own size: a collection has a few entries.
+constexpr int kWidth = 960;
+constexpr int kHeight = 440;
+
+QPushButton* Button(ButtonState& state, QWidget* owner) {
+  auto* button = new QPushButton(owner);
+  button->setMinimumSize(130, 36);
+  button->setAutoDefault(false);
+  Bind(button, state);
+  return button;
+}
+
+}  // namespace
+
+CollectionDetailWindow::CollectionDetailWindow(Tayrinti_tahsilat& form, QWidget* parent) : FormWindow(form, parent) {
+  setFont(look::Tahoma(13, true));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addWidget(new Grid(form.cxGridDBTableView1, this), 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Button(form.belgeyaz, this));
+  buttons->addStretch();
+  buttons->addWidget(Button(form.Button2, this));
+  buttons->addWidget(Button(form.Kapat, this));
+  layout->addLayout(buttons);
+  resize(kWidth, kHeight);
+}
+
+}  // namespace zorvat
