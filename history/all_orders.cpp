@@ -130,6 +130,8 @@ void Ttumsiparisler::Getir() {
   LoadTable(Received(call.Proxy().TumSiparislerVer(bilgi_.CARINO(), stokno_), "sipariş satırlarını"), bakiyesepet);
   FloatAlanBicimle(bakiyesepet);
   bakiyesepet.EnableControls();
+  // The stretched grid narrows only texts below their best fit: amounts and dates stay whole.
+  cxGridDBTableView1.ApplyBestFit();
 }
 
 void Ttumsiparisler::Button1Click() { SetModalResult(mrCancel); }
