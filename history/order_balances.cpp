@@ -37,12 +37,9 @@ constexpr int kCustomerWithoutStock = 0;
 using B = ColumnStart;
 // The balance line's own columns, after those of an order's lines.
 const ListColumn kBalanceColumns[] = {
-    {"ILKFIYAT", "İlk Fiyat", B::NotOffered, 1},
-    {"STOKHAR_NO", "", B::NotOffered, 0},
-    {"ELDEKI", "Eldeki", B::NotOffered, 1},
-    {"DURUM", "Durum", B::Shown, 1, CellKind::Icon, StatusIcons},
-    {"ALINANSIPARIS", "", B::NotOffered, 1},
-    {"VERILENSIPARIS", "", B::NotOffered, 1},
+    {"ILKFIYAT", "İlk Fiyat", B::NotOffered, 1}, {"STOKHAR_NO", "", B::NotOffered, 0},
+    {"ELDEKI", "Eldeki", B::NotOffered, 1},      {"DURUM", "Durum", B::Shown, 1, CellKind::Icon, StatusIcons},
+    {"ALINANSIPARIS", "", B::NotOffered, 1},     {"VERILENSIPARIS", "", B::NotOffered, 1},
 };
 
 void Offer(GridView& view, const char* field, bool shown) {
@@ -181,9 +178,7 @@ void Tbakiyesiparisler::cxGridDBTableView1FocusedRecordChanged() {
   if (!loading_) ShowFocusedFooter();
 }
 
-void Tbakiyesiparisler::cxGrid2Resize() {
-  KolonGenislikAyarla(cxGridDBTableView1, cxGridDBTableView1.Width());
-}
+void Tbakiyesiparisler::cxGrid2Resize() { KolonGenislikAyarla(cxGridDBTableView1, cxGridDBTableView1.Width()); }
 
 std::optional<std::size_t> Tbakiyesiparisler::FocusedRecord() const {
   if (!KayitVarmi(bakiyesepet)) return std::nullopt;
@@ -192,9 +187,8 @@ std::optional<std::size_t> Tbakiyesiparisler::FocusedRecord() const {
 
 Tbakiyesiparisler::FocusedLine Tbakiyesiparisler::ReadLine(std::size_t record) const {
   const MemTable& t = bakiyesepet;
-  return {WholeNumber(t, record, "STOK_STOKNO"), WholeNumber(t, record, "SIRANO"),
-          WholeNumber(t, record, "STOKHAR_NO"),  FieldNumber(t, record, "MIKTAR"),
-          FieldNumber(t, record, "KALAN"),       FieldText(t, record, "BARKOD")};
+  return {WholeNumber(t, record, "STOK_STOKNO"), WholeNumber(t, record, "SIRANO"), WholeNumber(t, record, "STOKHAR_NO"),
+          FieldNumber(t, record, "MIKTAR"),      FieldNumber(t, record, "KALAN"),  FieldText(t, record, "BARKOD")};
 }
 
 void Tbakiyesiparisler::B1Click() {

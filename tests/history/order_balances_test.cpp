@@ -100,9 +100,10 @@ TEST_F(OrderBalancesTest, TotalsTakeTheLinesOwnVat) {
   LogIn("DEMO-AHMET");
   // One open line at 10 %: 100 less 10 of discount, 9 of tax.
   f.Sql("UPDATE siparis_satir SET kalan = 0 WHERE idno IN (SELECT idno FROM siparis WHERE carino = 1)");
-  f.Sql("UPDATE siparis_satir SET kalan = 1, kdv = 10, tutar = 100, indirimtutar = 10, nettutar = 90, "
-        "vergitutari = 9, kdvlitutar = 99 WHERE sirano = (SELECT min(ss.sirano) FROM siparis_satir ss "
-        "JOIN siparis o USING (idno) WHERE o.carino = 1)");
+  f.Sql(
+      "UPDATE siparis_satir SET kalan = 1, kdv = 10, tutar = 100, indirimtutar = 10, nettutar = 90, "
+      "vergitutari = 9, kdvlitutar = 99 WHERE sirano = (SELECT min(ss.sirano) FROM siparis_satir ss "
+      "JOIN siparis o USING (idno) WHERE o.carino = 1)");
   Tbakiyesiparisler window(bagc, sbilgi, BalancesUse::Modal);
   window.BakiyeAlalim();
   EXPECT_THAT((std::vector{window.aratoplaml.Caption(), window.indiriml.Caption(), window.nettutarl.Caption(),
@@ -138,9 +139,10 @@ TEST_F(OrderBalancesTest, ClosingABalance) {
 // The last line closed, no footer of a line that is gone stays.
 TEST_F(OrderBalancesTest, ClosingTheLastLineClearsTheFooter) {
   LogIn("DEMO-AHMET");
-  f.Sql("UPDATE siparis_satir SET kalan = 0 WHERE sirano <> (SELECT min(ss.sirano) FROM siparis_satir ss "
-        "JOIN siparis o USING (idno) WHERE o.carino = 1 AND ss.kalan > 0) "
-        "AND idno IN (SELECT idno FROM siparis WHERE carino = 1)");
+  f.Sql(
+      "UPDATE siparis_satir SET kalan = 0 WHERE sirano <> (SELECT min(ss.sirano) FROM siparis_satir ss "
+      "JOIN siparis o USING (idno) WHERE o.carino = 1 AND ss.kalan > 0) "
+      "AND idno IN (SELECT idno FROM siparis WHERE carino = 1)");
   Tbakiyesiparisler window(bagc, sbilgi, BalancesUse::Modal);
   window.BakiyeAlalim();
   ASSERT_EQ(window.bakiyesepet.RecordCount(), 1u);
@@ -258,19 +260,15 @@ TEST_P(BalanceColumnsTest, ColumnsByUserKindAndPlace) {
 using U = BalancesUse;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BalanceColumnsTest,
-    testing::Values(ColumnCase{"DEMO-AHMET", U::Modal, {"DURUM"}, false},
-                    ColumnCase{"DEMO-AHMET", U::Page, {"DURUM"}, false},
-                    ColumnCase{"DEMO-AHMET", U::CustomerList, {"ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "DURUM"},
-                               false},
-                    ColumnCase{"DEMO-MEHMET", U::Modal, {}, false},
-                    ColumnCase{"DEMO-MEHMET", U::Page, {}, false},
-                    ColumnCase{"DEMO-MEHMET", U::CustomerList,
-                               {"ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "DURUM"}, false},
-                    ColumnCase{"DEMO-MURAT", U::Modal, {"ELDEKI", "DURUM"}, false},
-                    ColumnCase{"DEMO-MURAT", U::Page, {"ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "DURUM"}, false},
-                    ColumnCase{"DEMO-OZAN", U::Modal, {"ILKFIYAT", "ELDEKI", "DURUM"}, true},
-                    ColumnCase{"DEMO-OZAN", U::Page,
-                               {"ILKFIYAT", "ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "DURUM"}, true}));
+    testing::Values(
+        ColumnCase{"DEMO-AHMET", U::Modal, {"DURUM"}, false}, ColumnCase{"DEMO-AHMET", U::Page, {"DURUM"}, false},
+        ColumnCase{"DEMO-AHMET", U::CustomerList, {"ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "DURUM"}, false},
+        ColumnCase{"DEMO-MEHMET", U::Modal, {}, false}, ColumnCase{"DEMO-MEHMET", U::Page, {}, false},
+        ColumnCase{"DEMO-MEHMET", U::CustomerList, {"ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "DURUM"}, false},
+        ColumnCase{"DEMO-MURAT", U::Modal, {"ELDEKI", "DURUM"}, false},
+        ColumnCase{"DEMO-MURAT", U::Page, {"ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "DURUM"}, false},
+        ColumnCase{"DEMO-OZAN", U::Modal, {"ILKFIYAT", "ELDEKI", "DURUM"}, true},
+        ColumnCase{"DEMO-OZAN", U::Page, {"ILKFIYAT", "ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "DURUM"}, true}));
 
 TEST_F(OrderBalancesTest, TheOpenerShowsTheWindowLoaded) {
   LogIn("DEMO-AHMET");

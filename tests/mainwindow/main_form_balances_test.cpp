@@ -26,8 +26,9 @@ class BalancesPageTest : public testing::Test {
   }
 
   std::size_t OpenLines() const {
-    return std::stoul(f.Lines("SELECT count(*) FROM siparis_satir ss JOIN siparis o USING (idno) "
-                              "WHERE o.carino = 1 AND ss.kalan > 0")[0][0]);
+    return std::stoul(
+        f.Lines("SELECT count(*) FROM siparis_satir ss JOIN siparis o USING (idno) "
+                "WHERE o.carino = 1 AND ss.kalan > 0")[0][0]);
   }
 
   test::SessionFixture f;

@@ -65,12 +65,15 @@ QGridLayout* DialogGrid(FormWindow* window) {
 
 BalanceChangeWindow::BalanceChangeWindow(Tbakiyedegistir& form, QWidget* parent) : FormWindow(form, parent) {
   QGridLayout* layout = DialogGrid(this);
-  const std::pair<const char*, LabelState*> lines[] = {
-      {"Barkod:", &form.barkod},           {"Açıklama:", &form.adi},
-      {"Finish Kod:", &form.finishkod},    {"Marka:", &form.marka},
-      {"Model:", &form.model},             {"Alınan sipariş:", &form.alinansiparis},
-      {"Teslim Edilen:", &form.teslimedilen}, {nullptr, &form.elimizde},
-      {"Eski bakiye:", &form.eskibakiye}};
+  const std::pair<const char*, LabelState*> lines[] = {{"Barkod:", &form.barkod},
+                                                       {"Açıklama:", &form.adi},
+                                                       {"Finish Kod:", &form.finishkod},
+                                                       {"Marka:", &form.marka},
+                                                       {"Model:", &form.model},
+                                                       {"Alınan sipariş:", &form.alinansiparis},
+                                                       {"Teslim Edilen:", &form.teslimedilen},
+                                                       {nullptr, &form.elimizde},
+                                                       {"Eski bakiye:", &form.eskibakiye}};
   int row = 0;
   for (const auto& [baslik, state] : lines) {
     QLabel* caption = Caption(baslik, this);

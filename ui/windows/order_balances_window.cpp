@@ -48,10 +48,12 @@ OrderBalancesWindow::OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* paren
   bottom->addWidget(
       OrderTotals({form.aratoplaml, form.indiriml, form.nettutarl, form.vergil, form.geneltoplaml}, this));
   layout->addLayout(bottom);
-  layout->addWidget(new StateDescription(this));
 
+  // The status legend between the buttons leaves the lines their height; in the page the
+  // main window's own legend stands right under it.
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Button(form.Button2, this));
+  if (form.Use() != BalancesUse::Page) buttons->addWidget(new StateDescription(this));
   buttons->addStretch();
   buttons->addWidget(Button(form.Button1, this));
   layout->addLayout(buttons);

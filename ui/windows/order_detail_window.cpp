@@ -40,7 +40,8 @@ OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : 
   layout->addWidget(new Grid(form.cxGridDBTableView1, this), 1);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(OrderInformation({form._sipdurun, form._teslimcinsi, form._kargocinsi, form._kargo, form._veren}, this));
+  bottom->addWidget(
+      OrderInformation({form._sipdurun, form._teslimcinsi, form._kargocinsi, form._kargo, form._veren}, this));
   bottom->addWidget(OrderMessages(form._sizin, form._bizim, this), 1);
   bottom->addWidget(
       OrderTotals({form.aratoplaml, form.indiriml, form.nettutarl, form.vergil, form.geneltoplaml}, this));
