@@ -12,9 +12,11 @@
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
 #include "history/all_orders.h"
+#include "history/balance_dialogs.h"
 #include "history/collection_detail.h"
 #include "history/date_dialog.h"
 #include "history/invoice_detail.h"
+#include "history/order_balances.h"
 #include "history/order_detail.h"
 #include "info/request_form.h"
 #include "info/update_download.h"
@@ -25,6 +27,7 @@
 #include "ui/qt_services.h"
 #include "ui/web/request_form_window.h"
 #include "ui/windows/all_orders_window.h"
+#include "ui/windows/balance_dialog_window.h"
 #include "ui/windows/collection_detail_window.h"
 #include "ui/windows/customer_selection_window.h"
 #include "ui/windows/date_dialog_window.h"
@@ -32,6 +35,7 @@
 #include "ui/windows/login_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/order_approval_window.h"
+#include "ui/windows/order_balances_window.h"
 #include "ui/windows/order_detail_window.h"
 #include "ui/windows/password_request_window.h"
 #include "ui/windows/stock_detail_window.h"
@@ -73,6 +77,9 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Ttarihsec, DateDialogWindow>(dialogs);
   WindowKind<Tayrinti_fatura, InvoiceDetailWindow>(dialogs);
   WindowKind<Tayrinti_tahsilat, CollectionDetailWindow>(dialogs);
+  WindowKind<Tbakiyesiparisler, OrderBalancesWindow>(dialogs);
+  WindowKind<Tbakiyedegistir, BalanceChangeWindow>(dialogs);
+  WindowKind<Tfiyatdegistir, PriceChangeWindow>(dialogs);
 }
 
 int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart) {

@@ -121,16 +121,65 @@ struct NumberPattern {
   int leastIntegerDigits = 0;
   int leastDecimals = 0;
   int mostDecimals = 0;
+  std::string prefix;  // literal text before the number
+  std::string suffix;  // literal text after it
 };
 
 [[noreturn]] void PatternError(std::string_view pattern) {
   throw std::invalid_argument("Desteklenmeyen sayı biçimi: \"" + std::string(pattern) + "\"");
 }
 
-NumberPattern ParsePattern(std::string_view pattern) {
+bool Placeholder(char c) { return c == '0' || c == '#' || c == ',' || c == '.'; }
+
+// The sections of a pattern, split at the semicolons outside quoted text: positive,
+// negative, zero.
+std::vector<std::string_view> Sections(std::string_view pattern) {
+  std::vector<std::string_view> sections;
+  std::size_t start = 0;
+  char quote = 0;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == ';') {
+      sections.push_back(pattern.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (quote != 0) PatternError(pattern);
+  sections.push_back(pattern.substr(start));
+  if (sections.size() > 3) PatternError(pattern);
+  return sections;
+}
+
+// One section: literal text, one unbroken run of '#', '0', ',' and '.', literal text. Quoted
+// text is literal whatever it holds; an exponent ("E+", "E-") is not supported.
+NumberPattern ParseSection(std::string_view section, std::string_view pattern) {
   NumberPattern d;
+  enum class Part { Prefix, Number, Suffix } part = Part::Prefix;
   bool inFraction = false;
-  for (const char c : pattern) {
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    const char c = section[i];
+    std::string& literal = part == Part::Prefix ? d.prefix : d.suffix;
+    if (c == '"' || c == '\'') {
+      const std::size_t end = section.find(c, i + 1);
+      literal.append(section.substr(i + 1, end - i - 1));
+      i = end;
+      if (part == Part::Number) part = Part::Suffix;
+      continue;
+    }
+    if ((c == 'E' || c == 'e') && i + 1 < section.size() && (section[i + 1] == '+' || section[i + 1] == '-')) {
+      PatternError(pattern);
+    }
+    if (!Placeholder(c)) {
+      if (part == Part::Number) part = Part::Suffix;
+      (part == Part::Prefix ? d.prefix : d.suffix).push_back(c);
+      continue;
+    }
+    if (part == Part::Suffix) PatternError(pattern);
+    part = Part::Number;
     if (c == '0' && inFraction) {
       d.leastDecimals = ++d.mostDecimals;
     } else if (c == '0') {
@@ -232,18 +281,40 @@ NumberSeparators LocaleSeparators() {
   }
 }
 
-std::string FormatFloat(std::string_view pattern, double value, NumberSeparators separators) {
-  const NumberPattern d = ParsePattern(pattern);
-  if (!std::isfinite(value)) return NonNumberText(value);
-  DecimalNumber sayi = FifteenDigits(value);
-  Round(sayi, d.mostDecimals);
+// The digits of the value by the section, without a sign.
+std::string NumberText(const NumberPattern& d, DecimalNumber sayi, NumberSeparators separators) {
   std::string text = IntegerDigits(sayi, d.leastIntegerDigits);
   if (d.groupThousands) text = GroupThousands(text, separators.thousands);
   std::string fraction = FractionDigits(sayi);
   if (fraction.size() < static_cast<std::size_t>(d.leastDecimals)) fraction.resize(d.leastDecimals, '0');
   if (!fraction.empty()) text += separators.decimal + fraction;
-  return SignedText(sayi, text);
+  return text;
 }
+
+std::string FormatFloat(std::string_view pattern, double value, NumberSeparators separators) {
+  const std::vector<std::string_view> sections = Sections(pattern);
+  std::vector<NumberPattern> parsed;
+  for (const std::string_view section : sections) parsed.push_back(ParseSection(section, pattern));
+  if (!std::isfinite(value)) return NonNumberText(value);
+  DecimalNumber sayi = FifteenDigits(value);
+  Round(sayi, parsed[0].mostDecimals);
+  // A value that shows as zero takes the zero section; a negative one the negative section,
+  // which writes its own sign; an empty section stands for the first.
+  const bool zero = sayi.Zero();
+  std::size_t chosen = 0;
+  if (zero && sections.size() > 2 && !sections[2].empty()) chosen = 2;
+  if (!zero && sayi.negative && sections.size() > 1 && !sections[1].empty()) chosen = 1;
+  const NumberPattern& d = parsed[chosen];
+  if (chosen != 0) {
+    sayi = FifteenDigits(value);
+    Round(sayi, d.mostDecimals);
+  }
+  const std::string digits = NumberText(d, sayi, separators);
+  const std::string number = chosen == 0 ? SignedText(sayi, digits) : digits;
+  return d.prefix + number + d.suffix;
+}
+
+int PatternDecimals(std::string_view pattern) { return ParseSection(Sections(pattern)[0], pattern).mostDecimals; }
 
 std::string FloatToStr(double value, NumberSeparators separators) {
   if (!std::isfinite(value)) return NonNumberText(value);

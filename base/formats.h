@@ -50,8 +50,17 @@ NumberSeparators LocaleSeparators();
 // The value is first taken to 15 significant digits, then rounded at the last decimal
 // with halves away from zero, so 2.675 gives "2.68". A value that rounds to zero has no
 // sign. Infinities and NaN show as "INF", "-INF" and "NAN".
-// Any other character in the pattern throws std::invalid_argument.
+// Other characters before or after the number, and text in single or double quotes, are
+// written as they stand (",0.00 TL" gives "1.234,50 TL"). Up to three sections separated
+// by ';' serve positive values, negative values (written without a sign of their own:
+// ",0.00 TL;(,0.00 TL)") and zero; an empty section stands for the first. A pattern whose
+// placeholders are split by text, an exponent ("E+"), an unclosed quote or more than
+// three sections throws std::invalid_argument.
 std::string FormatFloat(std::string_view pattern, double value, NumberSeparators separators = CurrentSeparators());
+
+// The most decimals the pattern's first section shows (",0.00 TL;-,0.00 TL": 2); throws
+// as FormatFloat does.
+int PatternDecimals(std::string_view pattern);
 
 // The general number text: up to 15 significant digits, no thousands separator, the
 // decimal separator only when there is a fraction. Magnitudes from 1e-5 up to fifteen

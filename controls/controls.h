@@ -348,6 +348,10 @@ class PageControlState : public ControlState {
   void OnShow(std::string_view name, std::function<void()> onShow) {
     pages_.at(IndexOf(name)).onShow = std::move(onShow);
   }
+  // What runs when the page stops being the visible one.
+  void OnHide(std::string_view name, std::function<void()> onHide) {
+    pages_.at(IndexOf(name)).onHide = std::move(onHide);
+  }
   // -1 when no page is active.
   int ActivePageIndex() const { return active_; }
   const std::string& ActivePageName() const;

@@ -82,6 +82,8 @@ const ListColumn kColumns[] = {
 
 }  // namespace
 
+std::span<const ListColumn> OrderLineColumns() { return kColumns; }
+
 Tayrinti_siparis::Tayrinti_siparis() {
   SetCaption("Sipariş Ayrıntısı");
   Button1.SetCaption("Kapat");

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "catalogue/list_columns.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
 #include "protocol/memtable.h"
@@ -51,6 +53,10 @@ class Tayrinti_siparis : public FormState {
  private:
   void BuildColumns();
 };
+
+// The columns of an order's lines, as the order detail grid shows them; the balances grid
+// starts from them too.
+std::span<const ListColumn> OrderLineColumns();
 
 // The lines of the order into the table (SiparisAyrintisi2 for the session's account), on the
 // main connection after its test with the message. False when the test failed and nothing

@@ -138,6 +138,25 @@ void TForm1::BuildPages() {
   sPageControl1.OnShow("ssepet", [this] { RunHandler([this] { basketPage.ssepetShow(); }); });
   sPageControl1.OnShow("sonceki", [this] { RunHandler([this] { previousOrders.soncekiShow(); }); });
   previousOrders.OpenAllOrders = [this](std::int32_t stokno) { TumSiparislerGoster(bagc, sbilgi, stokno); };
+  previousOrders.OpenBalances = [this] { BakiyeSiparisleriGoster(bagc, sbilgi, BalancesUse::Modal); };
+  sPageControl1.OnShow("sTabbakiyeler", [this] { RunHandler([this] { sTabbakiyelerShow(); }); });
+  sPageControl1.OnHide("sTabbakiyeler", [this] { sTabbakiyelerHide(); });
+}
+
+void TForm1::sTabbakiyelerShow() {
+  sTabbakiyelerHide();
+  auto window = std::make_unique<Tbakiyesiparisler>(bagc, sbilgi, BalancesUse::Page);
+  window->Button1.SetVisible(false);
+  window->BakiyeAlalim();
+  benimbakiyesiparisler = std::move(window);
+  BalancesPageChanged.Emit();
+}
+
+// The page lets go of the window's widgets before the window goes.
+void TForm1::sTabbakiyelerHide() {
+  if (!benimbakiyesiparisler) return;
+  const std::unique_ptr<Tbakiyesiparisler> gone = std::move(benimbakiyesiparisler);
+  BalancesPageChanged.Emit();
 }
 
 // The search box and its buttons serve the stock list; a part chosen there goes to the basket.

@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "base/signal.h"
 #include "basket/basket_page.h"
 #include "catalogue/stock_list.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "history/order_balances.h"
 #include "history/previous_orders_page.h"
 #include "net/connection.h"
 #include "protocol/memtable.h"
@@ -53,6 +56,12 @@ class TForm1 : public FormState {
   void FaturaAyrintiGoster(std::int32_t IDNO);
   void TahsilatAyrintiGoster(std::int32_t IDNO);
 
+  // The page "Bakiyeler": the balances window is built and loaded each time the page shows,
+  // and embedded only once loaded, so an error leaves the page empty (the error escapes to
+  // the caller's handler); it is freed when the page hides.
+  void sTabbakiyelerShow();
+  void sTabbakiyelerHide();
+
   // Steps of the start-up batch, run in order on one worker. The steps of the scrolling
   // text, the banners, the advertisement count and the page counters join with their pages.
   std::vector<std::function<void()>> startSteps;
@@ -83,6 +92,9 @@ class TForm1 : public FormState {
   StockListPage stockList{{bagc, sbilgi, araedit, gifstokara, sPageControl1}};
   BasketPage basketPage{{bagc, sbilgi, araedit, gifsepet, sPageControl1}};
   PreviousOrdersPage previousOrders{{bagc, sbilgi, gifoncekiler}};
+  std::unique_ptr<Tbakiyesiparisler> benimbakiyesiparisler;
+  // The embedded balances window came or went.
+  Signal<> BalancesPageChanged;
   GridView cxGridDBTableView5{"cxGridDBTableView5"};
   GridView cxGridDBTableViewkampanyali{"cxGridDBTableViewkampanyali"};
 

@@ -368,25 +368,30 @@ NumberBox::NumberBox(QWidget* parent) : QDoubleSpinBox(parent), format_(MoneyFor
 void NumberBox::Format(const std::string& format) {
   if (format == format_) return;
   format_ = format;
-  const std::size_t point = format.find('.');
-  setDecimals(point == std::string::npos ? 0 : static_cast<int>(format.size() - point - 1));
+  setDecimals(PatternDecimals(format));
   setValue(value());
 }
 
 QString NumberBox::textFromValue(double value) const { return Q(FormatFloat(format_, value)); }
 
+// The format's own text (" TL") is not part of the number.
 double NumberBox::valueFromText(const QString& text) const {
   const NumberSeparators separators = CurrentSeparators();
-  QString sade = text.trimmed();
-  sade.remove(QChar(separators.thousands));
-  sade.replace(QChar(separators.decimal), '.');
+  QString sade;
+  for (QChar c : text) {
+    if (c.isDigit() || c == '-') sade += c;
+    if (c == QChar(separators.decimal)) sade += '.';
+  }
   return sade.toDouble();
 }
 
+// Digits, separators, the sign, blanks and the letters of the format's own text.
 QValidator::State NumberBox::validate(QString& input, int&) const {
   const NumberSeparators separators = CurrentSeparators();
+  const QString formatText = Q(format_);
   for (QChar c : input) {
-    if (!c.isDigit() && c != QChar(separators.thousands) && c != QChar(separators.decimal) && c != '-' && c != ' ') {
+    if (!c.isDigit() && c != QChar(separators.thousands) && c != QChar(separators.decimal) && c != '-' && c != ' ' &&
+        !formatText.contains(c)) {
       return QValidator::Invalid;
     }
   }

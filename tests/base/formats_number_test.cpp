@@ -97,10 +97,30 @@ TEST(FormatFloat, HugeValuesAreNotCorrupted) {
   EXPECT_THAT(FormatFloat(MoneyFormat, -DBL_MAX, TurkishSeparators), StartsWith("-179.769.313.486.232.000"));
 }
 
+// Money boxes show their amounts with the currency: literal text around the number, and a
+// section of its own for negative amounts and for zero.
+INSTANTIATE_TEST_SUITE_P(LiteralsAndSections, FormatFloatTest,
+                         ::testing::Values(FormatCase{",0.00 TL;-,0.00 TL", 1234.5, TurkishSeparators, "1.234,50 TL"},
+                                           FormatCase{",0.00 TL;-,0.00 TL", -1234.5, TurkishSeparators, "-1.234,50 TL"},
+                                           FormatCase{",0.00 TL;-,0.00 TL", 0, TurkishSeparators, "0,00 TL"},
+                                           FormatCase{",0.00 TL;-,0.00 TL", -0.004, TurkishSeparators, "0,00 TL"},
+                                           FormatCase{"0.00;(0.00)", -1.5, EnglishSeparators, "(1.50)"},
+                                           FormatCase{"0.00;(0.00);\"sıfır\"", 0, EnglishSeparators, "sıfır"},
+                                           FormatCase{"0.00;;\"yok\"", -2, EnglishSeparators, "-2.00"},
+                                           FormatCase{"TL 0", 7, EnglishSeparators, "TL 7"},
+                                           FormatCase{"\"#;0.\" 0", 7, EnglishSeparators, "#;0. 7"},
+                                           FormatCase{"0 'E+0'", 7, EnglishSeparators, "7 E+0"}));
+
 TEST(FormatFloat, AnUnsupportedPatternIsRefused) {
-  for (const char* pattern : {"0.00;(0.00)", "0.0.0", "0.0,0", "TL 0", "0E+00"}) {
+  for (const char* pattern : {"0.0.0", "0.0,0", "0E+00", "0 TL 0", "0;0;0;0", "0 \"TL"}) {
     EXPECT_THROW(FormatFloat(pattern, 1, EnglishSeparators), std::invalid_argument) << pattern;
   }
+}
+
+TEST(FormatFloat, DecimalsOfAPatternAreThoseOfItsFirstSection) {
+  EXPECT_EQ(PatternDecimals(",0.00 TL;-,0.00 TL"), 2);
+  EXPECT_EQ(PatternDecimals("0.0#;0"), 2);
+  EXPECT_EQ(PatternDecimals("0 \"a.b\""), 0);
 }
 
 // The process-wide separators are shared; each test leaves them as it found them.

@@ -18,6 +18,7 @@
 #include "ui/logo.h"
 #include "ui/look.h"
 #include "ui/tabs.h"
+#include "ui/windows/balances_page.h"
 #include "ui/windows/basket_page.h"
 #include "ui/windows/previous_orders_page.h"
 #include "ui/windows/stock_list_page.h"
@@ -65,7 +66,10 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
   pages->AddPage(new BasketPageView(form.basketPage));
   pages->AddPage(new PreviousOrdersPageView(form.previousOrders));
   // The other pages come with their own windows.
-  for (std::size_t i = 3; i < form.sPageControl1.PageCount(); ++i) pages->AddPage(new QWidget);
+  const std::size_t balances = form.sPageControl1.IndexOf("sTabbakiyeler");
+  for (std::size_t i = 3; i < form.sPageControl1.PageCount(); ++i) {
+    pages->AddPage(i == balances ? new BalancesPageView(form) : new QWidget);
+  }
   layout->addWidget(pages, 1);
   layout->addWidget(new StateDescription(this));
   layout->addWidget(BottomStrip());

@@ -1,10 +1,6 @@
 #include "ui/windows/order_detail_window.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -13,7 +9,7 @@
 #include "ui/bindings.h"
 #include "ui/grid.h"
 #include "ui/look.h"
-#include "ui/totals_panel.h"
+#include "ui/windows/order_footer.h"
 
 namespace zorvat {
 
@@ -31,14 +27,6 @@ QPushButton* Button(ButtonState& state, QWidget* owner) {
   return button;
 }
 
-QPlainTextEdit* MessageBox(MemoState& state, QWidget* owner) {
-  auto* box = new QPlainTextEdit(owner);
-  box->setReadOnly(true);
-  box->setFont(look::Tahoma(13));
-  Bind(box, state);
-  return box;
-}
-
 }  // namespace
 
 OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : FormWindow(form, parent) {
@@ -52,13 +40,11 @@ OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : 
   layout->addWidget(new Grid(form.cxGridDBTableView1, this), 1);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(Information(form));
-  bottom->addWidget(Messages(form), 1);
-  auto* tutar = new QGroupBox(QStringLiteral("Tutar"), this);
-  auto* totalsLayout = new QVBoxLayout(tutar);
-  totalsLayout->addWidget(
-      TotalsPanel({form.aratoplaml, form.indiriml, form.nettutarl, form.vergil, form.geneltoplaml}, tutar));
-  bottom->addWidget(tutar);
+  bottom->addWidget(
+      OrderInformation({form._sipdurun, form._teslimcinsi, form._kargocinsi, form._kargo, form._veren}, this));
+  bottom->addWidget(OrderMessages(form._sizin, form._bizim, this), 1);
+  bottom->addWidget(
+      OrderTotals({form.aratoplaml, form.indiriml, form.nettutarl, form.vergil, form.geneltoplaml}, this));
   layout->addLayout(bottom);
 
   auto* buttons = new QHBoxLayout;
@@ -66,45 +52,6 @@ OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : 
   buttons->addStretch();
   buttons->addWidget(Button(form.Button1, this));
   layout->addLayout(buttons);
-}
-
-// "Sipariş Bilgileri": five captions, each with its value.
-QWidget* OrderDetailWindow::Information(Tayrinti_siparis& form) {
-  auto* box = new QGroupBox(QString::fromUtf8("Sipariş Bilgileri"), this);
-  box->setMinimumWidth(320);
-  auto* layout = new QGridLayout(box);
-  const std::pair<const char*, LabelState*> lines[] = {{"Sipariş Durumu:", &form._sipdurun},
-                                                       {"Teslim Cinsi:", &form._teslimcinsi},
-                                                       {"Kargo Cinsi:", &form._kargocinsi},
-                                                       {"Kargo:", &form._kargo},
-                                                       {"Veren:", &form._veren}};
-  for (int i = 0; i < 5; ++i) {
-    auto* baslik = new QLabel(QString::fromUtf8(lines[i].first), box);
-    baslik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(baslik, i, 0);
-    auto* value = new QLabel(box);
-    value->setFont(look::Tahoma(13));
-    Bind(value, *lines[i].second);
-    layout->addWidget(value, i, 1);
-  }
-  layout->setColumnStretch(1, 1);
-  return box;
-}
-
-// "Mesajınız:" and "Siparişi Alanın Notu:" side by side.
-QWidget* OrderDetailWindow::Messages(Tayrinti_siparis& form) {
-  auto* panel = new QWidget(this);
-  auto* layout = new QHBoxLayout(panel);
-  layout->setContentsMargins(0, 0, 0, 0);
-  const std::pair<const char*, MemoState*> boxes[] = {{"Mesajınız:", &form._sizin},
-                                                      {"Siparişi Alanın Notu:", &form._bizim}};
-  for (const auto& [baslik, state] : boxes) {
-    auto* box = new QGroupBox(QString::fromUtf8(baslik), panel);
-    auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->addWidget(MessageBox(*state, box));
-    layout->addWidget(box, 1);
-  }
-  return panel;
 }
 
 }  // namespace zorvat

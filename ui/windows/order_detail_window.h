@@ -12,10 +12,6 @@ class Tayrinti_siparis;
 class OrderDetailWindow : public FormWindow {
  public:
   OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent);
-
- private:
-  QWidget* Information(Tayrinti_siparis& form);
-  QWidget* Messages(Tayrinti_siparis& form);
 };
 
 }  // namespace zorvat

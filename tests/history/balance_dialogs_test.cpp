@@ -1,0 +1,90 @@
+// The dialogs of the balance changes: the new balance must be a whole number from 1 to 1000
+// before Enter or "Değiştir" ends the dialog, and the price dialog shows the prices its boxes
+// give from the moment it opens.
+#include "history/balance_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "base/formats.h"
+#include "services/dialogs.h"
+
+namespace zorvat {
+namespace {
+
+constexpr int kEnter = 13;
+
+struct BalanceCase {
+  double typed;  // an empty box reads as 0
+  bool closes;
+};
+
+class NewBalanceTest : public testing::TestWithParam<BalanceCase> {};
+
+TEST_P(NewBalanceTest, EnterAndDegistirCloseOnlyOnAValidBalance) {
+  const BalanceCase& c = GetParam();
+  Tbakiyedegistir byEnter;
+  byEnter.adet.EditedByUser(c.typed);
+  EXPECT_EQ(byEnter.adet.KeyDown(kEnter), 0) << "Enter is the dialog's, whatever the value";
+  EXPECT_EQ(byEnter.ModalResult(), c.closes ? mrOk : mrNone) << c.typed;
+
+  Tbakiyedegistir byButton;
+  byButton.adet.EditedByUser(c.typed);
+  byButton.Button1.Click();
+  EXPECT_EQ(byButton.ModalResult(), c.closes ? mrOk : mrNone) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NewBalanceTest,
+                         testing::Values(BalanceCase{0, false}, BalanceCase{-3, false}, BalanceCase{0.5, false},
+                                         BalanceCase{2.5, false}, BalanceCase{1001, false}, BalanceCase{1, true},
+                                         BalanceCase{7, true}, BalanceCase{1000, true}));
+
+TEST(BalanceDialog, StartsAtOneAndVazgecCancels) {
+  Tbakiyedegistir dialog;
+  EXPECT_EQ(dialog.adet.Value(), 1);
+  EXPECT_EQ(dialog.adet.DisplayText(), "1");
+  dialog.Button2.Click();
+  EXPECT_EQ(dialog.ModalResult(), mrCancel);
+}
+
+class PriceDialogTest : public testing::Test {
+ protected:
+  PriceDialogTest() { SetSeparators(TurkishSeparators); }
+  ~PriceDialogTest() override { SetSeparators(LocaleSeparators()); }
+};
+
+// The line's VAT rate gives the VAT-inclusive price; a discount of 0 leaves the price.
+TEST_F(PriceDialogTest, ShowsThePricesAsSoonAsItOpens) {
+  struct Sample {
+    double fiyat, iskonto, kdv;
+    const char* net;
+    const char* kdvDahil;
+  };
+  for (const Sample& s : {Sample{100, 10, 20, "90,00", "108,00"}, Sample{100, 10, 10, "90,00", "99,00"},
+                          Sample{5, 0, 20, "05,00", "06,00"}, Sample{1234.5, 100, 20, "00,00", "00,00"}}) {
+    Tfiyatdegistir dialog(s.fiyat, s.iskonto, s.kdv);
+    EXPECT_EQ(dialog.LBLNET.Caption(), s.net) << s.fiyat << " " << s.iskonto;
+    EXPECT_EQ(dialog.LABELKDV.Caption(), s.kdvDahil) << s.fiyat << " " << s.iskonto;
+  }
+}
+
+TEST_F(PriceDialogTest, EveryChangeOfABoxComputesAgain) {
+  Tfiyatdegistir dialog(100, 0, 20);
+  dialog._iskonto.EditedByUser(25);
+  EXPECT_EQ(dialog.LBLNET.Caption(), "75,00");
+  dialog._fiyat.EditedByUser(200);
+  dialog._fiyat.KeyUp('0');
+  EXPECT_EQ(dialog.LABELKDV.Caption(), "180,00");
+  dialog._iskonto.EditedByUser(150);
+  EXPECT_EQ(dialog._iskonto.Value(), 100) << "a discount is at most 100 %";
+}
+
+TEST_F(PriceDialogTest, BoxesShowTheCurrency) {
+  Tfiyatdegistir dialog(1234.5, 10, 20);
+  EXPECT_EQ(dialog._fiyat.DisplayText(), "1.234,50 TL");
+  EXPECT_EQ(dialog._iskonto.DisplayText(), "10,00 TL");
+  dialog.Button1.Click();
+  EXPECT_EQ(dialog.ModalResult(), mrOk);
+}
+
+}  // namespace
+}  // namespace zorvat

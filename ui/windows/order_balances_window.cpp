@@ -1,0 +1,80 @@
+#include "ui/windows/order_balances_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "history/order_balances.h"
+#include "ui/bindings.h"
+#include "ui/grid.h"
+#include "ui/legend.h"
+#include "ui/look.h"
+#include "ui/windows/order_footer.h"
+
+namespace zorvat {
+
+namespace {
+
+// The modal window stands 50 pixels from the screen's left and top edges and leaves a
+// margin of 100 pixels across and 150 down.
+constexpr int kCorner = 50;
+constexpr int kScreenMarginWidth = 100;
+constexpr int kScreenMarginHeight = 150;
+
+QPushButton* Button(ButtonState& state, QWidget* owner) {
+  auto* button = new QPushButton(owner);
+  button->setMinimumSize(140, 36);
+  button->setAutoDefault(false);
+  Bind(button, state);
+  return button;
+}
+
+}  // namespace
+
+OrderBalancesWindow::OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* parent) : FormWindow(form, parent) {
+  setFont(look::Tahoma(13, true));
+  Goster(form);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  // One widget stands for the grid cxGrid2 and its view; it bears the view's name.
+  layout->addWidget(new Grid(form.cxGridDBTableView1, this), 1);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(
+      OrderInformation({form._sipdurun, form._teslimcinsi, form._kargocinsi, form._kargo, form._veren}, this));
+  bottom->addWidget(OrderMessages(form._sizin, form._bizim, this), 1);
+  bottom->addWidget(
+      OrderTotals({form.aratoplaml, form.indiriml, form.nettutarl, form.vergil, form.geneltoplaml}, this));
+  layout->addLayout(bottom);
+
+  // The status legend between the buttons leaves the lines their height; in the page the
+  // main window's own legend stands right under it.
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Button(form.Button2, this));
+  if (form.Use() != BalancesUse::Page) buttons->addWidget(new StateDescription(this));
+  buttons->addStretch();
+  buttons->addWidget(Button(form.Button1, this));
+  layout->addLayout(buttons);
+}
+
+void OrderBalancesWindow::Goster(Tbakiyesiparisler& form) {
+  switch (form.Use()) {
+    case BalancesUse::Modal: {
+      const QRect screenArea = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+      setGeometry(screenArea.left() + kCorner, screenArea.top() + kCorner, screenArea.width() - kScreenMarginWidth,
+                  screenArea.height() - kScreenMarginHeight);
+      return;
+    }
+    case BalancesUse::CustomerList:
+      setWindowState(Qt::WindowMaximized);
+      return;
+    case BalancesUse::Page:
+      // A part of the page: no frame of its own.
+      setWindowFlags(Qt::Widget);
+      return;
+  }
+}
+
+}  // namespace zorvat
