@@ -104,7 +104,12 @@ int TabBar::heightForWidth(int width) const {
 
 QSize TabBar::sizeHint() const { return {static_cast<int>(VisiblePages().size()) * kTabWidth, kTabHeight + 4}; }
 
-QSize TabBar::minimumSizeHint() const { return {kTabWidth, heightForWidth(width())}; }
+// The rows its width needs; one row before the bar is laid out, whose width is then a
+// placeholder (one tab a row would make the main window taller than a laptop's screen).
+QSize TabBar::minimumSizeHint() const {
+  const bool laidOut = testAttribute(Qt::WA_Resized) || width() >= 2 * kTabWidth;
+  return {kTabWidth, laidOut ? heightForWidth(width()) : kTabHeight + 4};
+}
 
 QRect TabBar::TabArea(int page) const {
   const std::vector<int> pages = VisiblePages();

@@ -112,6 +112,17 @@ TEST_F(PageControlTest, TabsWrapIntoRowsByWidthAndTheFirstRowStandsNextToThePage
   EXPECT_EQ(bar.TabArea(2), QRect(130, 52, 130, 50)) << "a hidden tab leaves no gap";
 }
 
+// Before it is laid out the bar asks for one row, so the main window is not made taller than
+// a laptop's screen; once it has its width, for the rows that width needs.
+TEST_F(PageControlTest, TheLeastHeightIsOneRowUntilTheBarHasItsWidth) {
+  TabBar bar(pages);
+  EXPECT_EQ(bar.minimumSizeHint().height(), 50 + 4);
+  bar.resize(700, 104);
+  EXPECT_EQ(bar.minimumSizeHint().height(), 2 * 50 + 4);
+  bar.resize(1300, 54);
+  EXPECT_EQ(bar.minimumSizeHint().height(), 50 + 4);
+}
+
 TEST_F(PageControlTest, AClickOnATabShowsItsPageAndRunsTheHideAndShowEvents) {
   PageControl control(pages);
   for (int i = 0; i < 10; ++i) control.AddPage(new QWidget);
