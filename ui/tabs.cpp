@@ -107,7 +107,7 @@ QSize TabBar::sizeHint() const { return {static_cast<int>(VisiblePages().size())
 // The rows its width needs; one row before the bar is laid out, whose width is then a
 // placeholder (one tab a row would make the main window taller than a laptop's screen).
 QSize TabBar::minimumSizeHint() const {
-  const bool laidOut = testAttribute(Qt::WA_Resized) || width() >= 2 * kTabWidth;
+  const bool laidOut = testAttribute(Qt::WA_Resized);
   return {kTabWidth, laidOut ? heightForWidth(width()) : kTabHeight + 4};
 }
 
