@@ -184,6 +184,20 @@ TEST_F(StockListPageTest, SearchClearAndLayoutWaitWhileASearchRuns) {
   EXPECT_TRUE(araedit.Focused());
 }
 
+// "Siparişleri Göster" shows the order lines of the focused part, and of nothing without one.
+TEST_F(StockListPageTest, SiparisleriGosterAsksForTheFocusedPartsOrders) {
+  std::vector<std::int32_t> shown;
+  list.ShowOrders = [&](std::int32_t stokno) { shown.push_back(stokno); };
+  list.popstok.Choose("S3");
+  EXPECT_THAT(shown, IsEmpty());
+  Ara("FREN");
+  ASSERT_GT(list.stok.RecordCount(), 1u);
+  list.cxGrid1DBTableView1.SetFocusedRow(1);
+  list.popstok.Choose("S3");
+  const std::size_t record = *list.cxGrid1DBTableView1.FocusedRecord();
+  EXPECT_THAT(shown, ElementsAre(list.stok.FieldByName("STOK_STOKNO").LargeIntAt(record)));
+}
+
 TEST_F(StockListPageTest, ACustomerChangeLeavesAnEmptyCountedList) {
   Ara("BALATA");
   pages.SetActivePage("ssepet");
