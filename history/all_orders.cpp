@@ -2,6 +2,7 @@
 
 #include "catalogue/list_columns.h"
 #include "controls/symbols.h"
+#include "history/order_detail.h"
 #include "net/connection.h"
 #include "net/server_call.h"
 #include "protocol/errors.h"
@@ -105,14 +106,8 @@ void Ttumsiparisler::BuildColumns() {
   GridView& view = cxGridDBTableView1;
   AddColumns(view, kViewName, kColumns);
   view.Column(ColumnName(kViewName, "DURUM")).centred = true;
-  GridOptions& options = view.Options();
-  options.headerHeight = 40;
-  options.rowHeight = 40;
-  options.autoWidth = true;
-  options.showFooter = true;
-  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kViewName, "VERILISTARIHI"), ""},
-                            {SummaryKind::Sum, "MIKTAR", ColumnName(kViewName, "MIKTAR"), ""},
-                            {SummaryKind::Sum, "KALAN", ColumnName(kViewName, "KALAN"), ""}};
+  OrderLineListLook(view, kViewName);
+  view.Options().autoWidth = true;
   view.SetDataSource(&bakiyesepet);
 }
 

@@ -75,13 +75,7 @@ void Tbakiyesiparisler::BuildColumns() {
   Offer(view, "SIPARISNO", false);
   view.Column(ColumnName(kViewName, "INDIRIMYAZI")).centred = true;
   view.Column(ColumnName(kViewName, "DURUM")).centred = true;
-  GridOptions& options = view.Options();
-  options.headerHeight = 40;
-  options.rowHeight = 40;
-  options.showFooter = true;
-  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kViewName, "VERILISTARIHI"), ""},
-                            {SummaryKind::Sum, "MIKTAR", ColumnName(kViewName, "MIKTAR"), ""},
-                            {SummaryKind::Sum, "KALAN", ColumnName(kViewName, "KALAN"), ""}};
+  OrderLineListLook(view, kViewName);
   view.popupMenu = &PopupMenu1;
   view.OnResize = [this] { cxGrid2Resize(); };
   view.OnFocusedRecordChanged = [this] { RunHandler([this] { cxGridDBTableView1FocusedRecordChanged(); }); };

@@ -84,6 +84,16 @@ const ListColumn kColumns[] = {
 
 std::span<const ListColumn> OrderLineColumns() { return kColumns; }
 
+void OrderLineListLook(GridView& view, std::string_view viewName) {
+  GridOptions& options = view.Options();
+  options.headerHeight = 40;
+  options.rowHeight = 40;
+  options.showFooter = true;
+  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(viewName, "VERILISTARIHI"), ""},
+                            {SummaryKind::Sum, "MIKTAR", ColumnName(viewName, "MIKTAR"), ""},
+                            {SummaryKind::Sum, "KALAN", ColumnName(viewName, "KALAN"), ""}};
+}
+
 Tayrinti_siparis::Tayrinti_siparis() {
   SetCaption("Sipariş Ayrıntısı");
   Button1.SetCaption("Kapat");
@@ -97,13 +107,7 @@ void Tayrinti_siparis::BuildColumns() {
   GridView& view = cxGridDBTableView1;
   AddColumns(view, kViewName, kColumns);
   view.Column(ColumnName(kViewName, "INDIRIMYAZI")).centred = true;
-  GridOptions& options = view.Options();
-  options.headerHeight = 40;
-  options.rowHeight = 40;
-  options.showFooter = true;
-  view.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kViewName, "VERILISTARIHI"), ""},
-                            {SummaryKind::Sum, "MIKTAR", ColumnName(kViewName, "MIKTAR"), ""},
-                            {SummaryKind::Sum, "KALAN", ColumnName(kViewName, "KALAN"), ""}};
+  OrderLineListLook(view, kViewName);
   view.OnResize = [this] { cxGrid2Resize(); };
   view.SetDataSource(&sepet);
 }

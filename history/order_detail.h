@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "catalogue/list_columns.h"
 #include "controls/controls.h"
@@ -57,6 +58,10 @@ class Tayrinti_siparis : public FormState {
 // The columns of an order's lines, as the order detail grid shows them; the balances grid
 // starts from them too.
 std::span<const ListColumn> OrderLineColumns();
+
+// What every list of order lines shows alike: rows and headers 40 pixels high, and a footer
+// with the number of lines under "Sipariş Tarihi" and the sums of MIKTAR and KALAN.
+void OrderLineListLook(GridView& view, std::string_view viewName);
 
 // The lines of the order into the table (SiparisAyrintisi2 for the session's account), on the
 // main connection after its test with the message. False when the test failed and nothing

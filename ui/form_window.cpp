@@ -1,10 +1,26 @@
 #include "ui/form_window.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
 
 #include "services/dialogs.h"
+#include "ui/bindings.h"
 
 namespace zorvat {
+
+QPushButton* WindowButton(ButtonState& state, QWidget* owner, int width) {
+  auto* button = new QPushButton(owner);
+  button->setMinimumSize(width, 36);
+  button->setAutoDefault(false);
+  Bind(button, state);
+  return button;
+}
+
+QRect ScreenArea(const QWidget& widget) {
+  const QScreen* display = widget.screen();
+  return display != nullptr ? display->availableGeometry() : QRect(0, 0, 1366, 768);
+}
 
 FormWindow::FormWindow(FormState& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

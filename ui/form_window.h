@@ -4,10 +4,22 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 
 #include "controls/controls.h"
 
+class QPushButton;
+
 namespace zorvat {
+
+class ButtonState;
+
+// A button of a window's row of buttons, bound to its state: at least `width` wide and 36
+// high, and never the default button that Enter would press.
+QPushButton* WindowButton(ButtonState& state, QWidget* owner, int width = 140);
+
+// The free area of the screen the widget stands on; a laptop's 1366 × 768 when it has none.
+QRect ScreenArea(const QWidget& widget);
 
 class FormWindow : public QDialog {
  public:

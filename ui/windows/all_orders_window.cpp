@@ -18,19 +18,12 @@ constexpr int kCorner = 50;
 constexpr int kScreenMarginWidth = 100;
 constexpr int kScreenMarginHeight = 150;
 
-QPushButton* Button(ButtonState& state, QWidget* owner) {
-  auto* button = new QPushButton(owner);
-  button->setMinimumSize(140, 36);
-  button->setAutoDefault(false);
-  Bind(button, state);
-  return button;
-}
 
 }  // namespace
 
 AllOrdersWindow::AllOrdersWindow(Ttumsiparisler& form, QWidget* parent) : FormWindow(form, parent) {
   setFont(look::Tahoma(13, true));
-  const QRect screenArea = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  const QRect screenArea = ScreenArea(*this);
   setGeometry(screenArea.left() + kCorner, screenArea.top() + kCorner, screenArea.width() - kScreenMarginWidth,
               screenArea.height() - kScreenMarginHeight);
 
@@ -39,9 +32,9 @@ AllOrdersWindow::AllOrdersWindow(Ttumsiparisler& form, QWidget* parent) : FormWi
   // One widget stands for the grid cxGrid1 and its view; it bears the view's name.
   layout->addWidget(new Grid(form.cxGridDBTableView1, this), 1);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button(form.Button2, this));
+  buttons->addWidget(WindowButton(form.Button2, this));
   buttons->addStretch();
-  buttons->addWidget(Button(form.Button1, this));
+  buttons->addWidget(WindowButton(form.Button1, this));
   layout->addLayout(buttons);
 }
 

@@ -17,13 +17,6 @@ namespace {
 constexpr int kWidth = 960;
 constexpr int kHeight = 440;
 
-QPushButton* Button(ButtonState& state, QWidget* owner) {
-  auto* button = new QPushButton(owner);
-  button->setMinimumSize(130, 36);
-  button->setAutoDefault(false);
-  Bind(button, state);
-  return button;
-}
 
 }  // namespace
 
@@ -34,10 +27,10 @@ CollectionDetailWindow::CollectionDetailWindow(Tayrinti_tahsilat& form, QWidget*
   layout->addWidget(new Grid(form.cxGridDBTableView1, this), 1);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button(form.belgeyaz, this));
+  buttons->addWidget(WindowButton(form.belgeyaz, this, 130));
   buttons->addStretch();
-  buttons->addWidget(Button(form.Button2, this));
-  buttons->addWidget(Button(form.Kapat, this));
+  buttons->addWidget(WindowButton(form.Button2, this, 130));
+  buttons->addWidget(WindowButton(form.Kapat, this, 130));
   layout->addLayout(buttons);
   resize(kWidth, kHeight);
 }

@@ -22,13 +22,6 @@ namespace {
 constexpr int kWidthOff = 80;
 constexpr int kHeightOff = 150;
 
-QPushButton* Button(ButtonState& state, QWidget* owner) {
-  auto* button = new QPushButton(owner);
-  button->setMinimumSize(150, 36);
-  button->setAutoDefault(false);
-  Bind(button, state);
-  return button;
-}
 
 // A caption and its value label side by side, in one cell pair of the grid layout.
 void AddLine(QGridLayout* layout, int row, int column, const char* baslik, LabelState& state, QWidget* owner) {
@@ -81,9 +74,9 @@ QWidget* InvoiceDetailWindow::Bottom(Tayrinti_fatura& form) {
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(0, 4, 0, 0);
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(Button(form.Button2, panel));
+  buttons->addWidget(WindowButton(form.Button2, panel, 150));
   buttons->addStretch();
-  buttons->addWidget(Button(form.Kapat, panel));
+  buttons->addWidget(WindowButton(form.Kapat, panel, 150));
   layout->addLayout(buttons);
   layout->addStretch(1);
   layout->addWidget(Totals(form, panel));

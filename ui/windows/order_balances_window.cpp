@@ -22,13 +22,6 @@ constexpr int kCorner = 50;
 constexpr int kScreenMarginWidth = 100;
 constexpr int kScreenMarginHeight = 150;
 
-QPushButton* Button(ButtonState& state, QWidget* owner) {
-  auto* button = new QPushButton(owner);
-  button->setMinimumSize(140, 36);
-  button->setAutoDefault(false);
-  Bind(button, state);
-  return button;
-}
 
 }  // namespace
 
@@ -52,17 +45,17 @@ OrderBalancesWindow::OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* paren
   // The status legend between the buttons leaves the lines their height; in the page the
   // main window's own legend stands right under it.
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button(form.Button2, this));
+  buttons->addWidget(WindowButton(form.Button2, this));
   if (form.Use() != BalancesUse::Page) buttons->addWidget(new StateDescription(this));
   buttons->addStretch();
-  buttons->addWidget(Button(form.Button1, this));
+  buttons->addWidget(WindowButton(form.Button1, this));
   layout->addLayout(buttons);
 }
 
 void OrderBalancesWindow::Goster(Tbakiyesiparisler& form) {
   switch (form.Use()) {
     case BalancesUse::Modal: {
-      const QRect screenArea = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+      const QRect screenArea = ScreenArea(*this);
       setGeometry(screenArea.left() + kCorner, screenArea.top() + kCorner, screenArea.width() - kScreenMarginWidth,
                   screenArea.height() - kScreenMarginHeight);
       return;

@@ -19,19 +19,12 @@ namespace {
 constexpr int kScreenMarginWidth = 100;
 constexpr int kScreenMarginHeight = 150;
 
-QPushButton* Button(ButtonState& state, QWidget* owner) {
-  auto* button = new QPushButton(owner);
-  button->setMinimumSize(140, 36);
-  button->setAutoDefault(false);
-  Bind(button, state);
-  return button;
-}
 
 }  // namespace
 
 OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : FormWindow(form, parent) {
   setFont(look::Tahoma(13, true));
-  const QRect screenArea = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  const QRect screenArea = ScreenArea(*this);
   resize(screenArea.width() - kScreenMarginWidth, screenArea.height() - kScreenMarginHeight);
 
   auto* layout = new QVBoxLayout(this);
@@ -48,9 +41,9 @@ OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : 
   layout->addLayout(bottom);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button(form.Button2, this));
+  buttons->addWidget(WindowButton(form.Button2, this));
   buttons->addStretch();
-  buttons->addWidget(Button(form.Button1, this));
+  buttons->addWidget(WindowButton(form.Button1, this));
   layout->addLayout(buttons);
 }
 
