@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "base/formats.h"
@@ -51,7 +52,10 @@ TEST_F(OrderBalancesWindowTest, TheModalWindowLeavesTheScreenItsMarginAndShowsTh
   const QSize screen = window.screen()->availableGeometry().size();
   EXPECT_EQ(window.geometry().topLeft(), QPoint(50, 50));
   EXPECT_EQ(window.size(), QSize(screen.width() - 100, screen.height() - 150).expandedTo(window.minimumSizeHint()));
-  EXPECT_NE(window.findChild<StateDescription*>(), nullptr);
+  // The legend has no meta-object of its own, so Qt's findChild cannot tell it apart.
+  const QList<QWidget*> children = window.findChildren<QWidget*>();
+  EXPECT_TRUE(std::any_of(children.begin(), children.end(),
+                          [](QWidget* child) { return dynamic_cast<StateDescription*>(child) != nullptr; }));
   QPushButton* kapat = ButtonOf(window, "Kapat");
   ASSERT_NE(kapat, nullptr);
   EXPECT_TRUE(kapat->isVisible());
@@ -67,15 +71,15 @@ TEST_F(OrderBalancesWindowTest, ThePagesWindowHasNoFrameAndNoKapat) {
   page.resize(1300, 560);
   page.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-  auto* embedded = page.findChild<OrderBalancesWindow*>();
+  auto* embedded = dynamic_cast<OrderBalancesWindow*>(page.findChild<QDialog*>());
   ASSERT_NE(embedded, nullptr);
   EXPECT_FALSE(embedded->isWindow());
   EXPECT_EQ(embedded->size(), page.size());
   EXPECT_FALSE(ButtonOf(page, "Kapat")->isVisible());
 
-  main.benimbakiyesiparisler.reset();
-  main.BalancesPageChanged.Emit();
-  EXPECT_EQ(page.findChild<OrderBalancesWindow*>(), nullptr);
+  main.sTabbakiyelerHide();
+  EXPECT_EQ(main.benimbakiyesiparisler, nullptr);
+  EXPECT_EQ(page.findChild<QDialog*>(), nullptr);
 }
 
 // Enter with the box emptied or at 0 keeps the dialog open; a whole balance closes it.
