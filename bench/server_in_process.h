@@ -4,18 +4,16 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <httplib.h>
 #include <memory>
-#include <span>
 #include <string>
 #include <thread>
 #include <unistd.h>
 
-#include "protocol/base64.h"
 #include "protocol/json_writer.h"
 #include "protocol/record_codec.h"
+#include "protocol/session_headers.h"
 #include "server/application_server.h"
 #include "server/database.h"
 #include "server/methods.h"
@@ -55,15 +53,12 @@ class ServerInProcess {
 
   // The Cookie header of a session of AHMET (password 1234 on the computer DEMO-AHMET).
   httplib::Headers AhmetsLogin() const {
-    const std::string credentials = "AHMET:1234";
-    const std::string authorization =
-        "Basic " +
-        Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(credentials.data()), credentials.size()));
     const auto answer = httplib::Client("127.0.0.1", port_)
-                            .Post("/datasnap/rest/TServerMethods1/BuyukGetir", {{"Authorization", authorization}},
+                            .Post("/datasnap/rest/TServerMethods1/BuyukGetir",
+                                  {{"Authorization", BasicAuthorization("AHMET", "1234")}},
                                   R"({"_parameters":["DEMO-AHMET"]})", "application/json");
-    const std::string cookie = answer ? answer->get_header_value("Set-Cookie") : "";
-    return {{"Cookie", cookie.substr(0, cookie.find(';'))}};
+    const std::string token = answer ? SessionTokenSet(answer->get_header_value("Set-Cookie")) : "";
+    return {{"Cookie", SessionCookieHeader(token)}};
   }
 
  private:

@@ -3,12 +3,11 @@
 #include "catalogue/list_columns.h"
 #include "controls/symbols.h"
 #include "history/order_detail.h"
+#include "history/table_load.h"
 #include "net/connection.h"
 #include "net/server_call.h"
-#include "protocol/errors.h"
 #include "protocol/session_record.h"
 #include "protocol/table_checks.h"
-#include "protocol/table_codec.h"
 #include "services/dialogs.h"
 #include "services/services.h"
 #include "xls/grid_export.h"
@@ -121,10 +120,8 @@ void Ttumsiparisler::ColumnsByUserKind() {
 
 void Ttumsiparisler::Getir() {
   ServerCall call = ServerCall::OpenedWithoutTest(*bagim_);
-  bakiyesepet.DisableControls();
-  LoadTable(Received(call.Proxy().TumSiparislerVer(bilgi_.CARINO(), stokno_), "sipariş satırlarını"), bakiyesepet);
+  LoadResult(call.Proxy().TumSiparislerVer(bilgi_.CARINO(), stokno_), bakiyesepet, "sipariş satırlarını");
   FloatAlanBicimle(bakiyesepet);
-  bakiyesepet.EnableControls();
   // The stretched grid narrows only texts below their best fit: amounts and dates stay whole.
   cxGridDBTableView1.ApplyBestFit();
 }

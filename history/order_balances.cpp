@@ -26,8 +26,6 @@ namespace zorvat {
 namespace {
 
 constexpr const char* kViewName = "cxGridDBTableView1";
-// At least two digits before the separator: 5 shows as 05,00.
-constexpr std::string_view kGrandTotalFormat = "#,###,##00.00";
 // The representative with price rights, and the customers who see no stock status.
 constexpr int kPriceRights = 2;
 constexpr int kWithoutStatus = 3;
@@ -147,23 +145,12 @@ void Tbakiyesiparisler::ShowFocusedFooter() {
 
 // The tax is the lines' own VAT amounts: a line at 10 % counts at 10 %.
 void Tbakiyesiparisler::BakiyeToplamHesapla() {
-  const LineTotals t = AllLineTotals(bakiyesepet);
-  aratoplaml.SetCaption(FormatFloat(MoneyFormat, t.toplam));
-  indiriml.SetCaption(FormatFloat(MoneyFormat, t.discount));
-  vergil.SetCaption(FormatFloat(MoneyFormat, t.tax));
-  nettutarl.SetCaption(FormatFloat(MoneyFormat, t.subtotal));
-  geneltoplaml.SetCaption(FormatFloat(kGrandTotalFormat, t.grandTotal));
+  WriteTotals(AllLineTotals(bakiyesepet));
 }
 
 // Unlike the order detail, the representative's own note is not shown here.
 void Tbakiyesiparisler::SiparisDipGoster() {
-  _sipdurun.SetCaption(asagi.Durumu());
-  _teslimcinsi.SetCaption(asagi.TeslimCinsi());
-  _kargocinsi.SetCaption(asagi.KargoCinsi());
-  _kargo.SetCaption(asagi.Kargo());
-  _veren.SetCaption(asagi.Veren());
-  _sizin.SetText(asagi.SizinMesaj());
-  _bizim.SetText(asagi.BizimMesaj());
+  WriteInformation();
 }
 
 // While the list loads, the grid's focus follows the new rows; the load fetches the footer

@@ -8,6 +8,7 @@
 
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "history/order_footer.h"
 #include "protocol/memtable.h"
 #include "protocol/records.h"
 
@@ -23,7 +24,7 @@ enum class BalancesUse : std::uint8_t {
   CustomerList,  // a representative's look at one customer of his list
 };
 
-class Tbakiyesiparisler : public FormState {
+class Tbakiyesiparisler : public FormState, public OrderFooterControls {
  public:
   // The window's own copy of the connection, the session record (kept by the opener for the
   // window's life) and where it is shown; the columns by the user's kind and that place.
@@ -54,20 +55,6 @@ class Tbakiyesiparisler : public FormState {
   MemTable bakiyesepet;  // before its view, which lets go of it first
   GridView cxGridDBTableView1{"cxGridDBTableView1"};
   PopupMenuState PopupMenu1{"PopupMenu1"};
-  TSiparisDipAyrinti asagi;
-
-  LabelState _sipdurun{"_sipdurun"};
-  LabelState _teslimcinsi{"_teslimcinsi"};
-  LabelState _kargocinsi{"_kargocinsi"};
-  LabelState _kargo{"_kargo"};
-  LabelState _veren{"_veren"};
-  MemoState _sizin{"_sizin"};
-  MemoState _bizim{"_bizim"};
-  LabelState aratoplaml{"aratoplaml"};
-  LabelState indiriml{"indiriml"};
-  LabelState nettutarl{"nettutarl"};
-  LabelState vergil{"vergil"};
-  LabelState geneltoplaml{"geneltoplaml"};
   ButtonState Button1{"Button1"};
   ButtonState Button2{"Button2"};
 

@@ -1,16 +1,15 @@
 #include "history/order_detail.h"
 
-#include "base/formats.h"
 #include "base/text.h"
 #include "basket/line_totals.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
+#include "history/table_load.h"
 #include "net/connection.h"
 #include "net/server_call.h"
 #include "protocol/errors.h"
 #include "protocol/session_record.h"
 #include "protocol/table_checks.h"
-#include "protocol/table_codec.h"
 #include "services/dialogs.h"
 #include "services/services.h"
 #include "xls/grid_export.h"
@@ -20,8 +19,6 @@ namespace zorvat {
 namespace {
 
 constexpr const char* kViewName = "cxGridDBTableView1";
-// At least two digits before the separator: 5 shows as 05,00.
-constexpr std::string_view kGrandTotalFormat = "#,###,##00.00";
 
 using B = ColumnStart;
 const ListColumn kColumns[] = {
@@ -115,27 +112,16 @@ void Tayrinti_siparis::BuildColumns() {
 // The tax is the lines' own VAT amounts, as in the basket the order came from: a line at
 // 10 % counts at 10 %.
 void Tayrinti_siparis::SepetHesapla() {
-  const LineTotals t = AllLineTotals(sepet);
-  aratoplaml.SetCaption(FormatFloat(MoneyFormat, t.toplam));
-  indiriml.SetCaption(FormatFloat(MoneyFormat, t.discount));
-  vergil.SetCaption(FormatFloat(MoneyFormat, t.tax));
-  nettutarl.SetCaption(FormatFloat(MoneyFormat, t.subtotal));
-  geneltoplaml.SetCaption(FormatFloat(kGrandTotalFormat, t.grandTotal));
+  WriteTotals(AllLineTotals(sepet));
   SiparisDipYaz();
 }
 
 void Tayrinti_siparis::SiparisDipYaz() {
-  _sipdurun.SetCaption(asagi.Durumu());
-  _teslimcinsi.SetCaption(asagi.TeslimCinsi());
-  _kargocinsi.SetCaption(asagi.KargoCinsi());
-  _kargo.SetCaption(asagi.Kargo());
-  _veren.SetCaption(asagi.Veren());
-  _sizin.SetText(asagi.SizinMesaj());
-  std::string bizim = asagi.BizimMesaj();
-  if (!Trim(asagi.SaticiNotu()).empty()) {
-    for (const std::string& line : {std::string(22, '-'), std::string("Satıcı Notu:"), asagi.SaticiNotu()}) {
-      bizim += (bizim.empty() ? "" : "\n") + line;
-    }
+  WriteInformation();
+  if (Trim(asagi.SaticiNotu()).empty()) return;
+  std::string bizim = _bizim.Text();
+  for (const std::string& line : {std::string(22, '-'), std::string("Satıcı Notu:"), asagi.SaticiNotu()}) {
+    bizim += (bizim.empty() ? "" : "\n") + line;
   }
   _bizim.SetText(std::move(bizim));
 }
@@ -149,10 +135,8 @@ void Tayrinti_siparis::Button2Click() { GridExcelKaydet(cxGridDBTableView1); }
 bool SiparisAyrintiAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& target, std::int32_t idno) {
   ServerCall call(bagc, 1);
   if (!call.Open()) return false;
-  target.DisableControls();
-  LoadTable(Received(call.Proxy().SiparisAyrintisi2(sbilgi.CARINO(), idno), "sipariş satırlarını"), target);
+  LoadResult(call.Proxy().SiparisAyrintisi2(sbilgi.CARINO(), idno), target, "sipariş satırlarını");
   FloatAlanBicimle(target);
-  target.EnableControls();
   return true;
 }
 

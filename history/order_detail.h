@@ -9,6 +9,7 @@
 #include "catalogue/list_columns.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "history/order_footer.h"
 #include "protocol/memtable.h"
 #include "protocol/records.h"
 
@@ -17,7 +18,7 @@ namespace zorvat {
 class Connection;
 class TSonucBilgisi;
 
-class Tayrinti_siparis : public FormState {
+class Tayrinti_siparis : public FormState, public OrderFooterControls {
  public:
   Tayrinti_siparis();
 
@@ -34,20 +35,6 @@ class Tayrinti_siparis : public FormState {
 
   MemTable sepet;  // before its view, which lets go of it first
   GridView cxGridDBTableView1{"cxGridDBTableView1"};
-  TSiparisDipAyrinti asagi;
-
-  LabelState _sipdurun{"_sipdurun"};
-  LabelState _teslimcinsi{"_teslimcinsi"};
-  LabelState _kargocinsi{"_kargocinsi"};
-  LabelState _kargo{"_kargo"};
-  LabelState _veren{"_veren"};
-  MemoState _sizin{"_sizin"};
-  MemoState _bizim{"_bizim"};
-  LabelState aratoplaml{"aratoplaml"};
-  LabelState indiriml{"indiriml"};
-  LabelState nettutarl{"nettutarl"};
-  LabelState vergil{"vergil"};
-  LabelState geneltoplaml{"geneltoplaml"};
   ButtonState Button1{"Button1"};
   ButtonState Button2{"Button2"};
 

@@ -4,12 +4,11 @@
 
 #include "catalogue/list_columns.h"
 #include "history/order_detail.h"
+#include "history/table_load.h"
 #include "net/connection.h"
 #include "net/server_call.h"
-#include "protocol/errors.h"
 #include "protocol/session_record.h"
 #include "protocol/table_checks.h"
-#include "protocol/table_codec.h"
 #include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
@@ -86,13 +85,10 @@ bool PreviousOrdersPage::OncekiSiparislerAl() {
   ServerCall call = ServerCall::OnCopyOf(c_.bagc, 0);
   if (!call.Open()) return true;
   try {
-    ONCEKILER.DisableControls();
-    LoadTable(Received(call.Proxy().OncekiSiparisler(c_.sbilgi.CARINO()), "önceki siparişleri"), ONCEKILER);
+    LoadResult(call.Proxy().OncekiSiparisler(c_.sbilgi.CARINO()), ONCEKILER, "önceki siparişleri");
     FloatAlanBicimle(ONCEKILER);
-    ONCEKILER.EnableControls();
     return false;
   } catch (...) {
-    if (ONCEKILER.ControlsDisabled()) ONCEKILER.EnableControls();
     return true;
   }
 }

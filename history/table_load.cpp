@@ -1,18 +1,16 @@
 #include "history/table_load.h"
 
-#include <stdexcept>
-#include <string>
-
+#include "protocol/errors.h"
 #include "protocol/memtable.h"
 #include "protocol/table_codec.h"
 
 namespace zorvat {
 
 void LoadResult(const TableReader* reader, MemTable& table, const char* ne) {
-  if (reader == nullptr) throw std::runtime_error(std::string("Sunucu ") + ne + " göndermedi");
+  const TableReader& result = Received(reader, ne);
   table.DisableControls();
   try {
-    LoadTable(*reader, table);
+    LoadTable(result, table);
   } catch (...) {
     table.EnableControls();
     throw;

@@ -1,14 +1,12 @@
 #include "net/connection.h"
 
 #include <charconv>
-#include <cstdint>
-#include <span>
 #include <httplib.h>
 #include <simdjson.h>
 
 #include "base/http_client.h"
-#include "protocol/base64.h"
 #include "protocol/errors.h"
+#include "protocol/session_headers.h"
 
 namespace zorvat {
 
@@ -21,19 +19,6 @@ constexpr time_t kReadSeconds = 120;
 // The one call that logs in: it carries the typed name and password, and its answer sets
 // the session cookie when they were right.
 constexpr std::string_view kLoginMethod = "BuyukGetir";
-constexpr std::string_view kSessionCookie = "oturum=";
-
-std::string BasicAuthorization(const ServerSession::Credentials& credentials) {
-  const std::string pair = credentials.first + ":" + credentials.second;
-  return "Basic " + Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(pair.data()), pair.size()));
-}
-
-// The session cookie's value in a Set-Cookie header; empty when it sets another or none.
-std::string SessionCookieOf(std::string_view header) {
-  if (!header.starts_with(kSessionCookie)) return {};
-  header.remove_prefix(kSessionCookie.size());
-  return std::string(header.substr(0, header.find(';')));
-}
 
 bool IsEchoOf(const std::string& body, std::string_view expected) {
   simdjson::dom::parser parser;
@@ -106,17 +91,17 @@ HttpAnswer Connection::Post(std::string_view method, const std::string& body) {
   httplib::Headers headers;
   if (login) {
     if (const auto credentials = session.TakeCredentials()) {
-      headers.emplace("Authorization", BasicAuthorization(*credentials));
+      headers.emplace("Authorization", BasicAuthorization(credentials->first, credentials->second));
     }
   } else if (const std::string cookie = session.Cookie(); !cookie.empty()) {
-    headers.emplace("Cookie", std::string(kSessionCookie) + cookie);
+    headers.emplace("Cookie", SessionCookieHeader(cookie));
   }
   httplib::Result result = client_->Post(path, headers, body, "application/json; charset=utf-8");
   if (!result) {
     throw TransportError(Endpoint() + " sunucusuyla bağlantı kurulamadı: " + CauseText(result.error()));
   }
   // A new login replaces the session, a refused one leaves none.
-  if (login && result->status == 200) session.SetCookie(SessionCookieOf(result->get_header_value("Set-Cookie")));
+  if (login && result->status == 200) session.SetCookie(SessionTokenSet(result->get_header_value("Set-Cookie")));
   return HttpAnswer{result->status, std::move(result->body)};
 }
 

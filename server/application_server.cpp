@@ -3,7 +3,7 @@
 #include <chrono>
 #include <httplib.h>
 
-#include "protocol/base64.h"
+#include "protocol/session_headers.h"
 #include "server/access.h"
 #include "server/guarded_server.h"
 #include "server/internal_error.h"
@@ -52,13 +52,6 @@ bool ReadCallBody(const httplib::Request& request, const httplib::ContentReader&
   return false;
 }
 
-constexpr std::string_view kSessionCookie = "oturum";
-
-// The cookie of a session the login opened; Secure when the call came over TLS.
-std::string SetCookieHeader(const std::string& token, bool tls) {
-  return std::string(kSessionCookie) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict" + (tls ? "; Secure" : "");
-}
-
 // A failure that is no answer of the method: the cause for the operator, the bare fact for
 // the caller.
 void InternalError(Reply& reply, std::string_view method, std::string_view cause) {
@@ -68,31 +61,6 @@ void InternalError(Reply& reply, std::string_view method, std::string_view cause
 }
 
 }  // namespace
-
-std::optional<std::pair<std::string, std::string>> BasicCredentials(std::string_view header) {
-  constexpr std::string_view kScheme = "Basic ";
-  if (!header.starts_with(kScheme)) return std::nullopt;
-  const auto decoded = Base64Decode(header.substr(kScheme.size()));
-  if (!decoded) return std::nullopt;
-  const std::string text(decoded->begin(), decoded->end());
-  const std::size_t colon = text.find(':');
-  if (colon == std::string::npos) return std::nullopt;
-  return std::make_pair(text.substr(0, colon), text.substr(colon + 1));
-}
-
-std::string SessionToken(std::string_view cookies) {
-  while (!cookies.empty()) {
-    const std::size_t end = cookies.find(';');
-    std::string_view cookie = cookies.substr(0, end);
-    while (cookie.starts_with(' ')) cookie.remove_prefix(1);
-    if (cookie.starts_with(kSessionCookie) && cookie.substr(kSessionCookie.size()).starts_with('=')) {
-      return std::string(cookie.substr(kSessionCookie.size() + 1));
-    }
-    if (end == std::string_view::npos) break;
-    cookies.remove_prefix(end + 1);
-  }
-  return {};
-}
 
 std::string ErrorBody(std::string_view message) {
   JsonWriter writer;
@@ -125,7 +93,7 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
                                     request.get_header_value("Cookie")});
         response.status = reply.status;
         if (!reply.openedSession.empty()) {
-          response.set_header("Set-Cookie", SetCookieHeader(reply.openedSession, request.ssl != nullptr));
+          response.set_header("Set-Cookie", SessionSetCookie(reply.openedSession, request.ssl != nullptr));
         }
         response.set_content(reply.body, kJson);
         log_.Write({request.remote_addr, reply.user, method, reply.status, std::chrono::steady_clock::now() - started});
@@ -158,7 +126,7 @@ Caller ApplicationServer::CallerOf(const IncomingCall& call, Database& db, bool 
   if (open) {
     caller.credentials = BasicCredentials(call.authorization);
   } else {
-    caller.user = SessionUser(db, SessionToken(call.cookies));
+    caller.user = SessionUser(db, SessionTokenSent(call.cookies));
   }
   return caller;
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
 
@@ -65,11 +63,5 @@ class ApplicationServer {
 
 // {"error":"<message>"}
 std::string ErrorBody(std::string_view message);
-
-// The name and password of an "Authorization: Basic ..." header; none for another header.
-std::optional<std::pair<std::string, std::string>> BasicCredentials(std::string_view header);
-
-// The value of the session cookie in a Cookie header; empty when there is none.
-std::string SessionToken(std::string_view cookies);
 
 }  // namespace zorvat::server

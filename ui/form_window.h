@@ -4,11 +4,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
 #include <QRect>
 
 #include "controls/controls.h"
-
-class QPushButton;
 
 namespace zorvat {
 

@@ -179,7 +179,9 @@ TEST_F(OrderBalancesTest, ChangingABalanceToSeven) {
   EXPECT_THAT(Messages(), ElementsAre("Sipariş Bakiyesini Değiştirmek İstiyor musunuz ?", "Bakiye Değiştirildi !"));
   EXPECT_EQ(f.services.dialogs.shownDialogs[0].tabOrder.front(), MsgDlgBtn::Yes);
   for (std::size_t i = 0; i < window.bakiyesepet.RecordCount(); ++i) {
-    if (Whole(window, i, "STOKHAR_NO") == line) EXPECT_EQ(FieldNumber(window.bakiyesepet, i, "KALAN"), 7);
+    if (Whole(window, i, "STOKHAR_NO") == line) {
+      EXPECT_EQ(FieldNumber(window.bakiyesepet, i, "KALAN"), 7);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "protocol/session_headers.h"
 #include "server/application_server.h"
 #include "server/database.h"
 #include "server/internal_error.h"
@@ -22,6 +23,15 @@
 namespace zorvat::server {
 namespace {
 
+// One representative on the computer "x" with a session in the new database, so calls
+// reach the decoding of their bodies; the session's token.
+std::string RepresentativeWithASession(Database& db) {
+  db.Execute(
+      "INSERT INTO satici(satici_no, adi) VALUES(1, 'Deneme Satıcı');"
+      "INSERT INTO kullanici(sirano, bilgisayar_id, adi, sifre, tur, satici_no) VALUES(1, 'x', 'DENEME', '', 1, 1)");
+  return OpenSession(db, 1, "127.0.0.1");
+}
+
 // Both servers on free ports over an empty database.
 class ServersOnEmptyDatabase : public ::testing::Test {
  protected:
@@ -33,12 +43,7 @@ class ServersOnEmptyDatabase : public ::testing::Test {
       Database db(settings.databasePath, true);
       CreateSchema(db);
       db.Prepare("INSERT INTO stok_resim(stokno, icerik_turu, veri) VALUES(101, 'image/jpeg', x'FFD8FFD9')").Run();
-      // One representative on the computer "x", with a session, so calls reach the
-      // decoding of their bodies.
-      db.Execute(
-          "INSERT INTO satici(satici_no, adi) VALUES(1, 'Deneme Satıcı');"
-          "INSERT INTO kullanici(sirano, bilgisayar_id, adi, sifre, tur, satici_no) VALUES(1, 'x', 'DENEME', '', 1, 1)");
-      session = OpenSession(db, 1, "127.0.0.1");
+      session = RepresentativeWithASession(db);
     }
     applicationPort = application.Bind("127.0.0.1", 0);
     webPort = web.Bind("127.0.0.1", 0);
@@ -59,7 +64,7 @@ class ServersOnEmptyDatabase : public ::testing::Test {
 
   httplib::Result Call(const std::string& method, const std::string& body) {
     httplib::Client client("127.0.0.1", applicationPort);
-    return client.Post("/datasnap/rest/TServerMethods1/" + method, {{"Cookie", "oturum=" + session}}, body,
+    return client.Post("/datasnap/rest/TServerMethods1/" + method, {{"Cookie", SessionCookieHeader(session)}}, body,
                        "application/json");
   }
 
@@ -168,7 +173,7 @@ TEST_F(ServersOnEmptyDatabase, BodiesAreHeldToTheirMethodsLimitChunkedOrNot) {
        "MailGonserCariNormal için 1 MiB"},
   };
   httplib::Client client("127.0.0.1", applicationPort);
-  const httplib::Headers cookie = {{"Cookie", "oturum=" + session}};
+  const httplib::Headers cookie = {{"Cookie", SessionCookieHeader(session)}};
   for (const Case& c : cases) {
     const std::string path = "/datasnap/rest/TServerMethods1/" + c.method;
     const auto result = c.chunked
@@ -350,10 +355,7 @@ TEST(ApplicationServerFailures, OnlyDeliberateErrorsReachTheCaller) {
   {
     Database db(settings.databasePath, /*create=*/true);
     CreateSchema(db);
-    db.Execute(
-        "INSERT INTO satici(satici_no, adi) VALUES(1, 'Deneme Satıcı');"
-        "INSERT INTO kullanici(sirano, adi, sifre, tur, satici_no) VALUES(1, 'DENEME', '', 1, 1)");
-    session = "oturum=" + OpenSession(db, 1, "127.0.0.1");
+    session = SessionCookieHeader(RepresentativeWithASession(db));
   }
   MethodRegistry methods;
   methods.Add("EchoString", [](MethodContext& call) { call.Db().Prepare("SELECT eksik_sutun FROM siparis"); });
@@ -398,10 +400,7 @@ TEST(ApplicationServerSnapshots, AReadingMethodSeesOneSnapshot) {
   {
     Database db(settings.databasePath, /*create=*/true);
     CreateSchema(db);
-    db.Execute(
-        "INSERT INTO satici(satici_no, adi) VALUES(1, 'Deneme Satıcı');"
-        "INSERT INTO kullanici(sirano, adi, sifre, tur, satici_no) VALUES(1, 'DENEME', '', 1, 1)");
-    session = "oturum=" + OpenSession(db, 1, "127.0.0.1");
+    session = SessionCookieHeader(RepresentativeWithASession(db));
   }
   const auto count = [](Database& db) {
     Statement& query = db.Prepare("SELECT count(*) FROM acilis_reklam");

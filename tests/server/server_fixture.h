@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "base/formats.h"
-#include "protocol/base64.h"
 #include "base/http_client.h"
 #include "protocol/json_document.h"
 #include "protocol/json_writer.h"
 #include "protocol/memtable.h"
 #include "protocol/method_catalogue.h"
 #include "protocol/record_codec.h"
+#include "protocol/session_headers.h"
 #include "protocol/session_record.h"
 #include "protocol/table_codec.h"
 #include "server/application_server.h"
@@ -201,18 +201,9 @@ inline server::MethodRegistry RegisteredMethods(std::mutex& guard, std::vector<R
 // Every demonstration user's password.
 inline constexpr std::string_view kDemoPassword = "1234";
 
-// The Authorization header of a login with this name and password.
-inline std::string BasicAuthorization(std::string_view name, std::string_view password) {
-  const std::string pair = std::string(name) + ":" + std::string(password);
-  return "Basic " + Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(pair.data()), pair.size()));
-}
-
-// The value of the session cookie an answer sets; empty when it sets none.
+// The session cookie an answer sets; empty when it sets none.
 inline std::string SessionCookieOf(const httplib::Result& answer) {
-  const std::string header = answer->get_header_value("Set-Cookie");
-  constexpr std::string_view kName = "oturum=";
-  if (!header.starts_with(kName)) return {};
-  return header.substr(kName.size(), header.find(';') - kName.size());
+  return SessionTokenSet(answer->get_header_value("Set-Cookie"));
 }
 
 class ServerFixture {
@@ -310,7 +301,7 @@ class ServerFixture {
   static Result Call(httplib::Client& client, std::string_view method, const std::string& body,
                      const std::string& cookie) {
     httplib::Headers headers;
-    if (!cookie.empty()) headers.emplace("Cookie", "oturum=" + cookie);
+    if (!cookie.empty()) headers.emplace("Cookie", SessionCookieHeader(cookie));
     const auto answer = client.Post("/datasnap/rest/TServerMethods1/" + std::string(method), headers, body,
                                     "application/json; charset=utf-8");
     if (!answer) throw std::runtime_error("istek gönderilemedi: " + httplib::to_string(answer.error()));

@@ -1,12 +1,9 @@
 #include "ui/windows/all_orders_window.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "history/all_orders.h"
-#include "ui/bindings.h"
 #include "ui/grid.h"
 #include "ui/look.h"
 
@@ -17,8 +14,6 @@ namespace {
 constexpr int kCorner = 50;
 constexpr int kScreenMarginWidth = 100;
 constexpr int kScreenMarginHeight = 150;
-
-
 }  // namespace
 
 AllOrdersWindow::AllOrdersWindow(Ttumsiparisler& form, QWidget* parent) : FormWindow(form, parent) {

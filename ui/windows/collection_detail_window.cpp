@@ -1,11 +1,9 @@
 #include "ui/windows/collection_detail_window.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "history/collection_detail.h"
-#include "ui/bindings.h"
 #include "ui/grid.h"
 #include "ui/look.h"
 
@@ -16,8 +14,6 @@ namespace {
 // The window's own size: a collection has a few entries.
 constexpr int kWidth = 960;
 constexpr int kHeight = 440;
-
-
 }  // namespace
 
 CollectionDetailWindow::CollectionDetailWindow(Tayrinti_tahsilat& form, QWidget* parent) : FormWindow(form, parent) {

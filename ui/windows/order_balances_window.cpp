@@ -1,12 +1,9 @@
 #include "ui/windows/order_balances_window.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "history/order_balances.h"
-#include "ui/bindings.h"
 #include "ui/grid.h"
 #include "ui/legend.h"
 #include "ui/look.h"
@@ -21,8 +18,6 @@ namespace {
 constexpr int kCorner = 50;
 constexpr int kScreenMarginWidth = 100;
 constexpr int kScreenMarginHeight = 150;
-
-
 }  // namespace
 
 OrderBalancesWindow::OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* parent) : FormWindow(form, parent) {
@@ -34,13 +29,7 @@ OrderBalancesWindow::OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* paren
   // One widget stands for the grid cxGrid2 and its view; it bears the view's name.
   layout->addWidget(new Grid(form.cxGridDBTableView1, this), 1);
 
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(
-      OrderInformation({form._sipdurun, form._teslimcinsi, form._kargocinsi, form._kargo, form._veren}, this));
-  bottom->addWidget(OrderMessages(form._sizin, form._bizim, this), 1);
-  bottom->addWidget(
-      OrderTotals({form.aratoplaml, form.indiriml, form.nettutarl, form.vergil, form.geneltoplaml}, this));
-  layout->addLayout(bottom);
+  layout->addWidget(OrderFooter(form, this));
 
   // The status legend between the buttons leaves the lines their height; in the page the
   // main window's own legend stands right under it.

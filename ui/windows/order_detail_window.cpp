@@ -1,12 +1,9 @@
 #include "ui/windows/order_detail_window.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "history/order_detail.h"
-#include "ui/bindings.h"
 #include "ui/grid.h"
 #include "ui/look.h"
 #include "ui/windows/order_footer.h"
@@ -18,8 +15,6 @@ namespace {
 // The window leaves the screen a margin of 100 pixels across and 150 down.
 constexpr int kScreenMarginWidth = 100;
 constexpr int kScreenMarginHeight = 150;
-
-
 }  // namespace
 
 OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : FormWindow(form, parent) {
@@ -32,13 +27,7 @@ OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : 
   // One widget stands for the grid cxGrid2 and its view; it bears the view's name.
   layout->addWidget(new Grid(form.cxGridDBTableView1, this), 1);
 
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(
-      OrderInformation({form._sipdurun, form._teslimcinsi, form._kargocinsi, form._kargo, form._veren}, this));
-  bottom->addWidget(OrderMessages(form._sizin, form._bizim, this), 1);
-  bottom->addWidget(
-      OrderTotals({form.aratoplaml, form.indiriml, form.nettutarl, form.vergil, form.geneltoplaml}, this));
-  layout->addLayout(bottom);
+  layout->addWidget(OrderFooter(form, this));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(WindowButton(form.Button2, this));

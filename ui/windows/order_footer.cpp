@@ -7,9 +7,10 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "controls/controls.h"
+#include "history/order_footer.h"
 #include "ui/bindings.h"
 #include "ui/look.h"
+#include "ui/totals_panel.h"
 
 namespace zorvat {
 
@@ -23,17 +24,15 @@ QPlainTextEdit* MessageBox(MemoState& state, QWidget* owner) {
   return box;
 }
 
-}  // namespace
-
-QWidget* OrderInformation(const OrderInformationLabels& labels, QWidget* owner) {
+QWidget* OrderInformation(OrderFooterControls& footer, QWidget* owner) {
   auto* box = new QGroupBox(QString::fromUtf8("Sipariş Bilgileri"), owner);
   box->setMinimumWidth(320);
   auto* layout = new QGridLayout(box);
-  const std::pair<const char*, LabelState*> lines[] = {{"Sipariş Durumu:", &labels.durum},
-                                                       {"Teslim Cinsi:", &labels.teslimCinsi},
-                                                       {"Kargo Cinsi:", &labels.kargoCinsi},
-                                                       {"Kargo:", &labels.kargo},
-                                                       {"Veren:", &labels.veren}};
+  const std::pair<const char*, LabelState*> lines[] = {{"Sipariş Durumu:", &footer._sipdurun},
+                                                       {"Teslim Cinsi:", &footer._teslimcinsi},
+                                                       {"Kargo Cinsi:", &footer._kargocinsi},
+                                                       {"Kargo:", &footer._kargo},
+                                                       {"Veren:", &footer._veren}};
   for (int i = 0; i < 5; ++i) {
     auto* baslik = new QLabel(QString::fromUtf8(lines[i].first), box);
     baslik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -47,11 +46,12 @@ QWidget* OrderInformation(const OrderInformationLabels& labels, QWidget* owner) 
   return box;
 }
 
-QWidget* OrderMessages(MemoState& sizin, MemoState& bizim, QWidget* owner) {
+QWidget* OrderMessages(OrderFooterControls& footer, QWidget* owner) {
   auto* panel = new QWidget(owner);
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  const std::pair<const char*, MemoState*> boxes[] = {{"Mesajınız:", &sizin}, {"Siparişi Alanın Notu:", &bizim}};
+  const std::pair<const char*, MemoState*> boxes[] = {{"Mesajınız:", &footer._sizin},
+                                                      {"Siparişi Alanın Notu:", &footer._bizim}};
   for (const auto& [baslik, state] : boxes) {
     auto* box = new QGroupBox(QString::fromUtf8(baslik), panel);
     auto* boxLayout = new QVBoxLayout(box);
@@ -61,11 +61,24 @@ QWidget* OrderMessages(MemoState& sizin, MemoState& bizim, QWidget* owner) {
   return panel;
 }
 
-QWidget* OrderTotals(const TotalLabels& labels, QWidget* owner) {
+QWidget* OrderTotals(OrderFooterControls& footer, QWidget* owner) {
   auto* tutar = new QGroupBox(QStringLiteral("Tutar"), owner);
   auto* layout = new QVBoxLayout(tutar);
-  layout->addWidget(TotalsPanel(labels, tutar));
+  layout->addWidget(TotalsPanel(
+      {footer.aratoplaml, footer.indiriml, footer.nettutarl, footer.vergil, footer.geneltoplaml}, tutar));
   return tutar;
+}
+
+}  // namespace
+
+QWidget* OrderFooter(OrderFooterControls& footer, QWidget* owner) {
+  auto* row = new QWidget(owner);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(OrderInformation(footer, row));
+  layout->addWidget(OrderMessages(footer, row), 1);
+  layout->addWidget(OrderTotals(footer, row));
+  return row;
 }
 
 }  // namespace zorvat

@@ -5,23 +5,11 @@
 
 #include <QWidget>
 
-#include "ui/totals_panel.h"
-
 namespace zorvat {
 
-class LabelState;
-class MemoState;
+class OrderFooterControls;
 
-struct OrderInformationLabels {
-  LabelState& durum;
-  LabelState& teslimCinsi;
-  LabelState& kargoCinsi;
-  LabelState& kargo;
-  LabelState& veren;
-};
-
-QWidget* OrderInformation(const OrderInformationLabels& labels, QWidget* owner);
-QWidget* OrderMessages(MemoState& sizin, MemoState& bizim, QWidget* owner);
-QWidget* OrderTotals(const TotalLabels& labels, QWidget* owner);
+// The row under the lines, bound to the window's footer controls.
+QWidget* OrderFooter(OrderFooterControls& footer, QWidget* owner);
 
 }  // namespace zorvat
