@@ -65,7 +65,7 @@ void TextColumn::Set(std::size_t row, std::string_view text) {
   span = Store(copy);
 }
 
-Field::Field(MemTable& table, FieldDef def) : table_(table), def_(std::move(def)), store_(StoreOf(def_.type)) {}
+Field::Field(MemTable& table, FieldDef def) : table_(&table), def_(std::move(def)), store_(StoreOf(def_.type)) {}
 
 Field::Store Field::StoreOf(FieldType type) {
   switch (type) {
@@ -89,13 +89,13 @@ Field::Store Field::StoreOf(FieldType type) {
 }
 
 std::size_t Field::CurrentRow() const {
-  table_.RequireActive();
-  if (table_.rowCount_ == 0) throw std::logic_error("Tabloda kayıt yok");
-  return table_.current_;
+  table_->RequireActive();
+  if (table_->rowCount_ == 0) throw std::logic_error("Tabloda kayıt yok");
+  return table_->current_;
 }
 
 void Field::RequireEditable() const {
-  if (table_.state_ != DataSetState::Edit && table_.state_ != DataSetState::Insert) {
+  if (table_->state_ != DataSetState::Edit && table_->state_ != DataSetState::Insert) {
     throw std::logic_error("Tablo düzenleme kipinde değil: " + def_.name);
   }
 }
@@ -409,6 +409,24 @@ void MemTable::Close() {
   bof_ = eof_ = true;
   state_ = DataSetState::Inactive;
   Notify(TableEvent::Changed);
+}
+
+void MemTable::Exchange(MemTable& other) {
+  for (const MemTable* table : {this, &other}) {
+    if (table->state_ == DataSetState::Edit || table->state_ == DataSetState::Insert) {
+      throw std::logic_error("Düzenlenen tablo değiştirilemez");
+    }
+  }
+  std::swap(fields_, other.fields_);
+  for (auto& field : fields_) field->table_ = this;
+  for (auto& field : other.fields_) field->table_ = &other;
+  std::swap(state_, other.state_);
+  std::swap(rowCount_, other.rowCount_);
+  std::swap(current_, other.current_);
+  std::swap(bof_, other.bof_);
+  std::swap(eof_, other.eof_);
+  Notify(TableEvent::Changed);
+  other.Notify(TableEvent::Changed);
 }
 
 void MemTable::EmptyDataSet() {

@@ -149,7 +149,7 @@ class Field {
   void ReserveRows(std::size_t rows);
   std::size_t CellCount() const { return nulls_.size(); }
 
-  MemTable& table_;
+  MemTable* table_;  // a pointer: Exchange moves columns between tables
   FieldDef def_;
   Store store_;
   std::string displayFormat_;
@@ -200,6 +200,10 @@ class MemTable {
   void Close();
   // Removes every row and keeps the table open.
   void EmptyDataSet();
+  // Swaps columns, rows and cursor with the other table, both in browse or closed state;
+  // observers stay with their table and are told. A result loaded aside takes a shown
+  // table's place at once, and a failed load leaves the shown rows as they were.
+  void Exchange(MemTable& other);
 
   // Cursor. RecNo is 1-based as users count rows; 0 when there is no row.
   std::size_t RecordCount() const { return rowCount_; }

@@ -121,5 +121,43 @@ TEST_F(MemTableTest, CloseDropsRowsButKeepsColumns) {
   EXPECT_EQ(table.RecordCount(), 0u);
 }
 
+// A result loaded aside takes the shown table's place: the columns answer for their new
+// table (editing one writes there), and each table's observers hear of it.
+TEST_F(MemTableTest, ExchangeSwapsContentButNotObservers) {
+  MemTable loaded;
+  LoadTableObject(TableObject::FromJson(R"({"columns":[{"name":"BORC","type":"float"}],"rows":[[1.5],[2.5]]})"),
+                  loaded, ColumnRule::Replace);
+  int shownEvents = 0;
+  int loadedEvents = 0;
+  table.Subscribe([&](TableEvent) { ++shownEvents; });
+  loaded.Subscribe([&](TableEvent) { ++loadedEvents; });
+
+  table.Exchange(loaded);
+  EXPECT_EQ(shownEvents, 1);
+  EXPECT_EQ(loadedEvents, 1);
+  ASSERT_EQ(table.FieldCount(), 1u);
+  EXPECT_EQ(table.RecordCount(), 2u);
+  EXPECT_EQ(loaded.FieldByName("ADI").StringAt(1), "DİSK");
+  table.First();
+  table.Edit();
+  table.FieldByName("BORC").SetAsFloat(7);
+  table.Post();
+  EXPECT_EQ(table.FieldByName("BORC").FloatAt(0), 7);
+
+  loaded.Close();
+  table.Exchange(loaded);
+  EXPECT_FALSE(table.Active()) << "a closed table is exchanged as it is";
+  EXPECT_EQ(table.FieldCount(), 4u);
+  EXPECT_TRUE(loaded.Active());
+}
+
+TEST_F(MemTableTest, ARowBeingEditedIsNeverExchanged) {
+  MemTable other;
+  table.First();
+  table.Edit();
+  EXPECT_THROW(table.Exchange(other), std::logic_error);
+  EXPECT_EQ(table.FieldCount(), 4u);
+}
+
 }  // namespace
 }  // namespace zorvat
