@@ -26,6 +26,7 @@
 #include "ui/look.h"
 #include "ui/qt_services.h"
 #include "ui/web/request_form_window.h"
+#include "ui/web/web_browser.h"
 #include "ui/windows/all_orders_window.h"
 #include "ui/windows/balance_dialog_window.h"
 #include "ui/windows/collection_detail_window.h"
@@ -98,7 +99,7 @@ int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>
   TForm1 form(std::move(environment));
   if (atStart) atStart(form);
   form.FormCreate();
-  MainWindow window(form);
+  MainWindow window(form, [](WebBrowserState& browser) { return BrowserView(browser); });
   services.dialogs.SetUpMainWindow(&window);
   window.showMaximized();
   return QApplication::exec();

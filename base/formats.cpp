@@ -339,13 +339,9 @@ double Yuvarla2(double value) {
 std::string UrlKodla(std::string_view text) {
   std::string result;
   result.reserve(text.size() + text.size() / 2);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  for (const char c : text) {
     const auto byteValue = static_cast<unsigned char>(c);
-    if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) && HexDigit(text[i + 2])) {
-      result.append(text.substr(i, 3));
-      i += 2;
-    } else if (byteValue < '!' || byteValue > '~' || QuerySeparator(c)) {
+    if (byteValue < '!' || byteValue > '~' || QuerySeparator(c)) {
       AppendPercentCode(result, byteValue);
     } else {
       result.push_back(c);

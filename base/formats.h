@@ -81,11 +81,10 @@ std::string DayText(double daySerial);
 std::string TimeOfDayText(double daySerial, bool withSeconds = true);
 
 // Codes a UTF-8 text as a URL query value. Bytes below '!' or above '~' become "%XX" with
-// upper-case digits; a '%' already followed by two hexadecimal digits passes through with
-// them. '&', '=', '+' and '#' are coded too, so that a name like "A&B OTOMOTİV" stays one
-// value, and a '%' without two hexadecimal digits after it becomes "%25" so that the
-// receiver does not read the following characters as a code. Other printable ASCII
-// characters, '/' and '?' included, pass through.
+// upper-case digits. '&', '=', '+' and '#' are coded too, so that a name like "A&B OTOMOTİV"
+// stays one value, and so is every '%', so that the receiver reads "%41" in a name as those
+// three characters and not as "A". Other printable ASCII characters, '/' and '?' included,
+// pass through.
 std::string UrlKodla(std::string_view text);
 
 // Hexadecimal text that is not a picture: the message names the faulty piece and its place.

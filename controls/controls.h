@@ -290,10 +290,18 @@ class WebBrowserState : public ControlState {
   using ControlState::ControlState;
 
   const std::string& Url() const { return url_; }
-  void Navigate(std::string url) { Assign(url_, std::move(url)); }
+  // Goes to the address, also when it is the one shown: that page is loaded anew.
+  void Navigate(std::string url) {
+    url_ = std::move(url);
+    ++navigations_;
+    Changed.Emit();
+  }
+  // How many times Navigate was asked; the widget loads once for each.
+  int Navigations() const { return navigations_; }
 
  private:
   std::string url_;
+  int navigations_ = 0;
 };
 
 struct MenuItemState {

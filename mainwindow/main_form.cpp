@@ -14,7 +14,6 @@
 #include "services/services.h"
 #include "session/login_form.h"
 #include "session/password_request.h"
-#include "zorvat_config.h"
 
 namespace zorvat {
 
@@ -119,13 +118,13 @@ TForm1::TForm1(ClientEnvironment environment) : environment_(std::move(environme
   araedit.SetFocus();
 }
 
-// Items whose windows come with their own logic have no action yet.
+// "Mail Gönder" comes with its window.
 void TForm1::BuildMenu() {
   Genelmenu.Add("M1", "Mail Gönder");
   Genelmenu.AddSeparator();
   Genelmenu.Add("N4", "Şifre Değiştirme İsteği", [this] { N4Click(); });
   Genelmenu.AddSeparator();
-  Genelmenu.Add("WebSitesi1", config::kProductSite);
+  Genelmenu.Add("WebSitesi1", environment_.web.productSite, [this] { RunHandler([this] { webPages.WebSitesi1Click(); }); });
   Genelmenu.AddSeparator();
   Genelmenu.Add("G1", "Çıkış", [this] { G1Click(); });
   Genelmenu.AddSeparator();
@@ -139,8 +138,13 @@ void TForm1::BuildPages() {
   sPageControl1.OnShow("sonceki", [this] { RunHandler([this] { previousOrders.soncekiShow(); }); });
   previousOrders.OpenAllOrders = [this](std::int32_t stokno) { TumSiparislerGoster(bagc, sbilgi, stokno); };
   previousOrders.OpenBalances = [this] { BakiyeSiparisleriGoster(bagc, sbilgi, BalancesUse::Modal); };
+  sPageControl1.OnShow("sccariekstre", [this] { RunHandler([this] { statement.sccariekstreShow(); }); });
+  statement.OpenInvoice = [this](std::int32_t idno) { FaturaAyrintiGoster(idno); };
+  statement.OpenCollection = [this](std::int32_t idno) { TahsilatAyrintiGoster(idno); };
   sPageControl1.OnShow("sTabbakiyeler", [this] { RunHandler([this] { sTabbakiyelerShow(); }); });
   sPageControl1.OnHide("sTabbakiyeler", [this] { sTabbakiyelerHide(); });
+  sPageControl1.OnShow("ss", [this] { RunHandler([this] { webPages.ssShow(); }); });
+  sPageControl1.OnShow("TabSheet1", [this] { RunHandler([this] { webPages.TabSheet1Show(); }); });
 }
 
 void TForm1::sTabbakiyelerShow() {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "account/statement_page.h"
+#include "account/web_pages.h"
 #include "basket/basket_page.h"
 #include "catalogue/stock_list.h"
 #include "controls/controls.h"
@@ -92,6 +94,9 @@ class TForm1 : public FormState {
   StockListPage stockList{{bagc, sbilgi, araedit, gifstokara, sPageControl1}};
   BasketPage basketPage{{bagc, sbilgi, araedit, gifsepet, sPageControl1}};
   PreviousOrdersPage previousOrders{{bagc, sbilgi, gifoncekiler}};
+  StatementPage statement{{bagc, sbilgi, gifekstre}};
+  // "Sanal Pos", "İletişim" and "Web Sitesi".
+  DealerWebPages webPages{{bagc, sbilgi, sPageControl1, araedit, environment_.web}};
   std::unique_ptr<Tbakiyesiparisler> benimbakiyesiparisler;
   // The embedded balances window came or went.
   Signal<> BalancesPageChanged;

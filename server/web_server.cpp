@@ -43,6 +43,15 @@ std::string ContactPage() {
               "<tr><th>Çalışma saatleri</th><td>Hafta içi 08:30 - 18:30, Cumartesi 08:30 - 14:00</td></tr></table>");
 }
 
+// The product's web site: what the dealer offers and where to find him.
+std::string HomePage() {
+  return Page("Zorvat Oto B2B",
+              "<h1>Zorvat Oto Yedek Parça</h1>"
+              "<p>Otomotiv yedek parçada bayilerimize B2B sipariş programıyla hizmet veriyoruz: katalog, "
+              "stok durumu, sepet, sipariş takibi, fatura ve cari ekstre tek programda.</p>"
+              "<p><a href=\"iletisim.html\">İletişim bilgilerimiz</a></p>");
+}
+
 std::string RequestForm(const httplib::Request& request) {
   const std::string id = request.get_param_value("id");
   return Page("Erişim İsteği",
@@ -223,6 +232,7 @@ WebServer::WebServer(const Settings& settings)
   http_->Get("/resimgoster.ashx", [this](const httplib::Request& request, httplib::Response& response) {
     ServePicture(settings_, request, response);
   });
+  http_->Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content(HomePage(), kHtml); });
   http_->Get("/iletisim.html",
              [](const httplib::Request&, httplib::Response& response) { response.set_content(ContactPage(), kHtml); });
   http_->Get("/formmailgonder.aspx", [](const httplib::Request& request, httplib::Response& response) {

@@ -15,6 +15,7 @@ ClientEnvironment ProgramEnvironment() {
   environment.update.file = LocalDataFolder() / "ZorvatOtoSetup.exe";
   environment.documentsFolder = BelgelerKlasoru();
   environment.now = LocalNow;
+  environment.web = {config::kPaymentAddress, config::kProductSite, [] { return ChromeYoluBul(); }};
   return environment;
 }
 

@@ -28,10 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, UrlKodlaTest,
                                            EncodingCase{"\t\x7F\x01", "%09%7F%01"},
                                            // Characters that would split or cut the query.
                                            EncodingCase{"a=b+c#d&e", "a%3Db%2Bc%23d%26e"},
-                                           // An existing code passes through; a lone '%' is coded.
-                                           EncodingCase{"%41", "%41"}, EncodingCase{"%c4%B0", "%c4%B0"},
-                                           EncodingCase{"100%", "100%25"}, EncodingCase{"%4", "%254"},
-                                           EncodingCase{"%zz", "%25zz"}, EncodingCase{"%%41", "%25%41"},
+                                           // Every '%' is coded: the value arrives as it was written.
+                                           EncodingCase{"%41", "%2541"}, EncodingCase{"%c4%B0", "%25c4%25B0"},
+                                           EncodingCase{"100%", "100%25"}, EncodingCase{"%%41", "%25%2541"},
                                            // Other printable characters stay as they are.
                                            EncodingCase{"/odeme?x", "/odeme?x"},
                                            EncodingCase{"!\"$'()*,-.:;<>@[\\]^_`{|}~", "!\"$'()*,-.:;<>@[\\]^_`{|}~"},

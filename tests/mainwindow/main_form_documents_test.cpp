@@ -1,5 +1,5 @@
-// A statement line's document through the main window: the invoice window loaded, filled and
-// shown once; the collection window with "PDF Al" only for a card payment, whose receipt goes
+// A statement line's document through the main window: the statement page's lines open
+// the invoice and the collection behind them; the invoice window loaded, filled and shown once; the collection window with "PDF Al" only for a card payment, whose receipt goes
 // into the environment's Documents folder; a window whose lines could not be fetched does
 // not open, and a server error reaches the caller's handler before any window shows.
 #include <filesystem>
@@ -42,6 +42,33 @@ class DocumentWindowsTest : public testing::Test {
   test::SessionFixture f;
   TForm1 form;
 };
+
+// Every invoice and collection line of the customer's statement opens its own document.
+TEST_F(DocumentWindowsTest, TheStatementsLinesOpenTheirDocuments) {
+  form.sPageControl1.SetActivePage("sccariekstre");
+  ASSERT_TRUE(f.Wait([&] { return !form.gifekstre.Visible(); }));
+  std::vector<std::string> opened;
+  f.services.dialogs.onWindow = [&](FormState& window) {
+    if (auto* invoice = dynamic_cast<Tayrinti_fatura*>(&window)) opened.push_back("F " + invoice->_evrakno.Caption());
+    if (auto* collection = dynamic_cast<Tayrinti_tahsilat*>(&window)) {
+      opened.push_back("T " + std::to_string(collection->TAH.RecordCount() > 0));
+    }
+    return mrCancel;
+  };
+  std::vector<std::string> expected;
+  const MemTable& statement = form.statement.EKSTRE;
+  for (std::size_t row = 0; row < statement.RecordCount(); ++row) {
+    const std::string turadi = statement.FieldByName("TURADI").StringAt(row);
+    const std::string evrak = statement.FieldByName("EVRAK").StringAt(row);
+    if (turadi.find("Fatura") != std::string::npos) expected.push_back("F " + evrak);
+    if (turadi == "Tahsilat" || turadi == "Tediye") expected.push_back("T 1");
+    form.statement.cxGridDBTableView4.SetFocusedRow(row);
+    form.statement.cxGridDBTableView4.DblClick();
+  }
+  EXPECT_EQ(opened, expected);
+  EXPECT_GE(expected.size(), 2u);
+  EXPECT_THAT(Messages(), IsEmpty());
+}
 
 TEST_F(DocumentWindowsTest, TheInvoiceWindowShowsTheInvoiceLoadedAndFilled) {
   const std::int32_t idno = Number("SELECT idno FROM fatura WHERE carino = " + Carino() + " ORDER BY idno");

@@ -82,13 +82,15 @@ TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
 
   std::vector<std::string> menu;
   for (const MenuItemState& entry : form.Genelmenu.Items()) menu.push_back(entry.caption);
-  EXPECT_THAT(menu, ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "127.0.0.1:8080", "-", "Çıkış", "-",
-                                "Raporlar"));
+  const std::string site = f.Environment().web.productSite;
+  EXPECT_THAT(menu, ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
   // Items whose windows come later do nothing yet.
-  for (const char* name : {"M1", "WebSitesi1", "R1"}) form.Genelmenu.Choose(name);
+  for (const char* name : {"M1", "R1"}) form.Genelmenu.Choose(name);
   EXPECT_EQ(f.services.dialogs.windowsShown, 0);
   EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
+  form.Genelmenu.Choose("WebSitesi1");
+  EXPECT_THAT(f.services.shell.opened, ElementsAre("http://" + site + "/"));
 }
 
 // What the frame shows of the rules by kind.

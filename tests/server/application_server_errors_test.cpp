@@ -216,6 +216,7 @@ TEST_F(ServersOnEmptyDatabase, WebServerServesOnlyItsOwnPaths) {
       {"/resimgoster.ashx?id=102", 404, ""},
       {"/resimgoster.ashx?id=abc", 404, ""},
       {"/resimgoster.ashx", 404, ""},
+      {"/", 200, "text/html; charset=utf-8"},
       {"/iletisim.html", 200, "text/html; charset=utf-8"},
       {"/formmailgonder.aspx?carino=0&kullanici=%20&id=ZV-1", 200, "text/html; charset=utf-8"},
       {"/pelikart2.html?carino=1042&sube=MERKEZ&firmasi=A%26B%20OTOMOT%C4%B0V&bakiye=1.250%2C50", 200,

@@ -79,6 +79,9 @@ class SessionFixture {
     environment.update.file = folder.path() / "indirilen" / "ZorvatOtoSetup.exe";
     environment.documentsFolder = folder.path() / "Belgeler";
     environment.now = [] { return kToday; };
+    // The dealer's pages are this fixture's web server; no payment browser until a test gives one.
+    environment.web = {"http://127.0.0.1:" + std::to_string(webPort_), "127.0.0.1:" + std::to_string(webPort_),
+                       [] { return std::filesystem::path(); }};
     return environment;
   }
 

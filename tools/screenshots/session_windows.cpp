@@ -68,7 +68,7 @@ std::unique_ptr<QWidget> MainWindowScene(const std::string& identity, std::size_
   }
   form.SetUpByUserKind();
   form.AnaBilgiAl();
-  auto* window = new MainWindow(form, scene.get());
+  auto* window = new MainWindow(form, {}, scene.get());
   auto onScene = OnScene(std::move(scene), window, extent);
   if (prepare) prepare(form);
   return onScene;

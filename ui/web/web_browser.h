@@ -9,4 +9,7 @@ namespace zorvat {
 
 void Bind(QWebEngineView* widget, WebBrowserState& state);
 
+// A page that is one web view filling it, bound to the state, as "İletişim".
+QWebEngineView* BrowserView(WebBrowserState& state, QWidget* parent = nullptr);
+
 }  // namespace zorvat

@@ -20,7 +20,7 @@
 #include "ui/tabs.h"
 #include "ui/windows/balances_page.h"
 #include "ui/windows/basket_page.h"
-#include "ui/windows/previous_orders_page.h"
+#include "ui/windows/grid_page.h"
 #include "ui/windows/stock_list_page.h"
 
 namespace zorvat {
@@ -48,7 +48,8 @@ QToolButton* PictureButton(Icon icon, ButtonState& state, QWidget* owner) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+MainWindow::MainWindow(TForm1& form, const BrowserPage& browserPage, QWidget* parent)
+    : QWidget(parent), form_(form) {
   setFont(look::Tahoma(13, true));
   resize(kRestoredWidth, kRestoredHeight);
   setWindowTitle(QString::fromStdString(form.Caption()));
@@ -61,18 +62,26 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
   layout->addWidget(SearchBar());
   // The top banner strip takes no height until a banner arrives.
   layout->addWidget(new GifAnimator(GifAnimator::Sizing::HeightFollowsThePicture, this));
-  auto* pages = new PageControl(form.sPageControl1, this);
-  pages->AddPage(new StockListPageView(form.stockList));
-  pages->AddPage(new BasketPageView(form.basketPage));
-  pages->AddPage(new PreviousOrdersPageView(form.previousOrders));
-  // The other pages come with their own windows.
-  const std::size_t balances = form.sPageControl1.IndexOf("sTabbakiyeler");
-  for (std::size_t i = 3; i < form.sPageControl1.PageCount(); ++i) {
-    pages->AddPage(i == balances ? new BalancesPageView(form) : new QWidget);
-  }
-  layout->addWidget(pages, 1);
+  layout->addWidget(Pages(browserPage), 1);
   layout->addWidget(new StateDescription(this));
   layout->addWidget(BottomStrip());
+}
+
+// The pages in the logic's order; those still to come with their own windows are empty.
+QWidget* MainWindow::Pages(const BrowserPage& browserPage) {
+  auto* pages = new PageControl(form_.sPageControl1, this);
+  for (std::size_t i = 0; i < form_.sPageControl1.PageCount(); ++i) {
+    const std::string& name = form_.sPageControl1.Page(i).name;
+    QWidget* page = nullptr;
+    if (name == "sstoklistesi") page = new StockListPageView(form_.stockList);
+    if (name == "ssepet") page = new BasketPageView(form_.basketPage);
+    if (name == "sonceki") page = new GridPageView(form_.previousOrders.cxGridDBTableView2, form_.previousOrders.cxGrid3);
+    if (name == "sccariekstre") page = new GridPageView(form_.statement.cxGridDBTableView4, form_.statement.cxGrid5);
+    if (name == "sTabbakiyeler") page = new BalancesPageView(form_);
+    if (name == "TabSheet1" && browserPage) page = browserPage(form_.webPages.WebBrowser1);
+    pages->AddPage(page != nullptr ? page : new QWidget);
+  }
+  return pages;
 }
 
 // Logo, the user information grid, the header banner and the general menu's split button.

@@ -18,6 +18,7 @@ class WindowTest : public testing::Test, protected test::QtTestServices {
   WindowTest() {
     environment.settingsFile = std::filesystem::temp_directory_path() / "zorvat-pencere-testi-yok" / "ayar.ini";
     environment.serverPort = std::to_string(test::FreePort());
+    environment.web.productSite = "www.zorvatoto.com.tr";
   }
 
   ClientEnvironment environment;
