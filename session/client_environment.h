@@ -1,13 +1,15 @@
 // What the client's logic takes from its surroundings: where the application server listens,
 // the public-address echo service, the settings file, the machine whose identity logs in,
-// where a new version is downloaded from, where fetched documents are saved and the clock. The program takes the values of its build
-// (ProgramEnvironment); tests and tools give their own.
+// where a new version is downloaded from, where fetched documents are saved and the clock.
+// The program takes the values of its build (ProgramEnvironment); tests and tools give their
+// own.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "account/customer_reports.h"
 #include "info/update_download.h"
 #include "platform/machine_identity.h"
 #include "platform/public_address.h"
@@ -21,7 +23,7 @@ struct ClientEnvironment {
   std::filesystem::path settingsFile;
   const Machine* machine = &ThisMachine();
   DownloadSettings update;
-  // Where documents the user fetches (card payment receipts) are saved.
+  // Where documents the user fetches (card payment receipts, reports) are saved.
   std::filesystem::path documentsFolder;
   // Now, as a day serial in local time.
   std::function<double()> now;
@@ -31,5 +33,8 @@ struct ClientEnvironment {
 // the setup download into the local application-data folder, the user's Documents folder
 // and this machine's clock.
 ClientEnvironment ProgramEnvironment();
+
+// What the customer list's reports take of it: the Documents folder and the clock.
+ReportEnvironment ReportsOf(const ClientEnvironment& environment);
 
 }  // namespace zorvat
