@@ -264,6 +264,7 @@ void Tseccari::CariAlSatTablosuSatcl1Click() {
   }
 }
 
+// A representative without price rights (kind 1) is named on the report; any other user is ".".
 void Tseccari::CariTopluAlacakVadeleri1Click() {
   const std::string saticiadi = record_.MusteriTipi() == 1 ? record_.ADI() : ".";
   reports_.AskAndDownload(6, 0, saticiadi, ReportDates::One);
