@@ -5,6 +5,7 @@
 
 #include "base/formats.h"
 #include "base/text.h"
+#include "history/order_balances.h"
 #include "net/connection.h"
 #include "net/server_call.h"
 #include "protocol/errors.h"
@@ -87,7 +88,8 @@ const std::array<const char*, Tseccari::kCardLineCount> Tseccari::kCardCaptions 
     "Telefon:", "Fax:",      "Gsm:",     "E-mail:",   "İndirim %:", "Vade (Gün):", "Bakiye:",
 };
 
-Tseccari::Tseccari(Connection& bag, TSonucBilgisi& bilgim) : bag_(bag), record_(bilgim) {
+Tseccari::Tseccari(Connection& bag, TSonucBilgisi& bilgim, ReportEnvironment reports)
+    : bag_(bag), record_(bilgim), reports_(bag, bilgim, std::move(reports)) {
   SetCaption("Cari Seçimi");
   NEdit1.SetCasing(CharCase::Upper);
   NEdit1.OnKeyPress = [this](char32_t& key) { NEdit1KeyPress(key); };
@@ -99,6 +101,7 @@ Tseccari::Tseccari(Connection& bag, TSonucBilgisi& bilgim) : bag_(bag), record_(
   Button2.OnClick = [this] { Button2Click(); };
   BuildColumns();
   BuildButtons();
+  BuildMenu();
   NEdit1.SetFocus();
 }
 
@@ -140,6 +143,17 @@ void Tseccari::BuildButtons() {
       });
     };
   }
+}
+
+void Tseccari::BuildMenu() {
+  const auto item = [this](const char* name, const char* caption, void (Tseccari::*click)()) {
+    PopupMenu1.Add(name, caption, [this, click] { RunHandler([this, click] { (this->*click)(); }); });
+  };
+  item("C1", "Cari Özeti Göster", &Tseccari::C1Click);
+  item("CariAlSatTablosuSatcl1", "Cari Alış Satış Tablosu (Satıcılı)", &Tseccari::CariAlSatTablosuSatcl1Click);
+  item("CariTopluAlacakVadeleri1", "Cari Toplu Alacak Vadeleri", &Tseccari::CariTopluAlacakVadeleri1Click);
+  item("B1", "Bakiyelerini Göster", &Tseccari::B1Click);
+  cxGrid1DBTableView1.popupMenu = &PopupMenu1;
 }
 
 void Tseccari::NEdit1KeyPress(char32_t& key) {
@@ -228,8 +242,46 @@ void Tseccari::CariSec() {
 
 void Tseccari::Button2Click() { Terminate(); }
 
-int CariSecimAc(Connection& bag, TSonucBilgisi& bilgim) {
-  Tseccari seccari(bag, bilgim);
+std::optional<Tseccari::Customer> Tseccari::FocusedCustomer() const {
+  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
+  if (!record) return std::nullopt;
+  const std::int64_t carino = CARILER.FieldByName("CARINO").LargeIntAt(*record);
+  if (carino <= 0) return std::nullopt;
+  return Customer{static_cast<std::int32_t>(carino), TextOf(CARILER, *record, "SATICISI")};
+}
+
+void Tseccari::C1Click() {
+  if (const auto customer = FocusedCustomer()) {
+    reports_.AskAndDownload(6, customer->carino, customer->saticisi, ReportDates::One);
+  }
+}
+
+// On the focused customer: the session's own CARINO is 0 while the representative chooses,
+// or the customer he chose before.
+void Tseccari::CariAlSatTablosuSatcl1Click() {
+  if (const auto customer = FocusedCustomer()) {
+    reports_.AskAndDownload(7, customer->carino, customer->saticisi, ReportDates::Two);
+  }
+}
+
+// A representative without price rights (kind 1) is named on the report; any other user is ".".
+void Tseccari::CariTopluAlacakVadeleri1Click() {
+  const std::string saticiadi = record_.MusteriTipi() == 1 ? record_.ADI() : ".";
+  reports_.AskAndDownload(6, 0, saticiadi, ReportDates::One);
+}
+
+// The balances of the focused customer, on a copy of the session record that names him.
+void Tseccari::B1Click() {
+  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
+  if (!record) return;
+  TSonucBilgisi bilgi;
+  bilgi.Kopyala(record_);
+  bilgi.SetCARINO(static_cast<std::int32_t>(CARILER.FieldByName("CARINO").LargeIntAt(*record)));
+  BakiyeSiparisleriGoster(bag_, bilgi, BalancesUse::CustomerList);
+}
+
+int CariSecimAc(Connection& bag, TSonucBilgisi& bilgim, ReportEnvironment reports) {
+  Tseccari seccari(bag, bilgim, std::move(reports));
   seccari.SepetSayisiYaz();
   seccari.TusSonuclari();
   return TheDialogs().ShowWindow(seccari);

@@ -52,7 +52,7 @@ void DealerWebPages::ssShow() {
                 {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     return;
   }
-  TheShell().StartProgram(PathText(browser), {address});
+  TheShell().StartProgram(Utf8Text(browser), {address});
 }
 
 void DealerWebPages::TabSheet1Show() { WebBrowser1.Navigate(IletisimAdresi()); }

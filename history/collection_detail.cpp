@@ -1,6 +1,5 @@
 #include "history/collection_detail.h"
 
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -8,7 +7,8 @@
 #include "catalogue/list_columns.h"
 #include "history/table_load.h"
 #include "net/server_call.h"
-#include "protocol/memory_stream.h"
+#include "platform/document_file.h"
+#include "platform/folders.h"
 #include "protocol/table_checks.h"
 #include "services/dialogs.h"
 #include "services/services.h"
@@ -34,31 +34,6 @@ const std::pair<const char*, int> kDesignWidths[] = {
     {"Tarih", 100}, {"Türü", 100},     {"Cins", 120},    {"Vade", 100},
     {"Tutar", 120}, {"Açıklama", 370}, {"EvrakNo", 110}, {"Ref", 110},
 };
-
-std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-// Writes the bytes beside the target under a temporary name, then puts them in its place, so
-// that the target is either the whole receipt or untouched; when either step fails nothing of
-// the new bytes is left behind.
-void WriteInPlaceOf(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::path part = target;
-  part += ".tmp";
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file) {
-      std::error_code failure;
-      std::filesystem::rename(part, target, failure);
-      if (!failure) return;
-    }
-  }
-  std::error_code ignored;
-  std::filesystem::remove(part, ignored);
-}
 
 }  // namespace
 
@@ -103,21 +78,10 @@ void Tayrinti_tahsilat::belgeyazClick() {
   const std::filesystem::path target = ReceiptPath();
   std::error_code ignored;
   std::filesystem::remove(target, ignored);
-  if (const auto bytes = FetchReceipt()) WriteInPlaceOf(target, *bytes);
-  if (std::filesystem::exists(target, ignored)) TheShell().Ac(PathText(target));
-}
-
-// A connection that cannot be opened ends the action with its error; a failure of the call
-// itself only means that there is no receipt.
-std::optional<std::vector<std::uint8_t>> Tayrinti_tahsilat::FetchReceipt() {
-  ServerCall call = ServerCall::OpenedWithoutTest(con);
-  try {
-    std::int64_t boy = 0;
-    MemoryStream* stream = call.Proxy().SAnalPosPdfVer(sirano, boy);
-    return ReceiveStream(stream, boy);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = DownloadDocument(
+      con, [this](TServerMethods1Client& proxy, std::int64_t& boy) { return proxy.SAnalPosPdfVer(sirano, boy); });
+  if (bytes) WriteInPlaceOf(target, *bytes);
+  if (std::filesystem::exists(target, ignored)) TheShell().Ac(Utf8Text(target));
 }
 
 void Tayrinti_tahsilat::KapatClick() { SetModalResult(mrCancel); }

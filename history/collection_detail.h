@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 #include "controls/controls.h"
 #include "controls/grid_view.h"
@@ -49,9 +48,6 @@ class Tayrinti_tahsilat : public FormState {
 
  private:
   void BuildGrid();
-  // The receipt's bytes as the server sends them; nothing when it has none, when the
-  // stream is not as long as announced, or when the call failed.
-  std::optional<std::vector<std::uint8_t>> FetchReceipt();
 
   std::filesystem::path belgeler_;
 };

@@ -9,6 +9,7 @@
 
 #include "base/formats.h"
 #include "base/http_client.h"
+#include "platform/folders.h"
 #include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr std::chrono::seconds kConnectTimeout{60};
 constexpr std::chrono::seconds kAnswerTimeout{60};
-
-std::string Utf8Text(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // Delphi's "%f": two decimals in the user's separators, no grouping.
 std::string TwoDecimalText(double value) { return FormatFloat("0.00", value); }

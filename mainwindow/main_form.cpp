@@ -291,7 +291,7 @@ void TForm1::SifreIstegiAc() {
 }
 
 void TForm1::CariSecimAc() {
-  zorvat::CariSecimAc(bagc, sbilgi);
+  zorvat::CariSecimAc(bagc, sbilgi, ReportsOf(environment_));
   AnaBilgiAl();
   basketPage.SepetiYenile();
   stockList.CustomerChanged();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "net/connection_check.h"
+#include "protocol/memory_stream.h"
 
 namespace zorvat {
 
@@ -33,6 +34,18 @@ TServerMethods1Client& ServerCall::Proxy() {
   if (!open_) throw std::logic_error("ServerCall: no proxy without an open connection");
   if (!proxy_) proxy_.emplace(connection_);
   return *proxy_;
+}
+
+std::optional<std::vector<std::uint8_t>> DownloadDocument(
+    Connection& connection, const std::function<MemoryStream*(TServerMethods1Client& proxy, std::int64_t& boy)>& call) {
+  ServerCall opened = ServerCall::OpenedWithoutTest(connection);
+  try {
+    std::int64_t boy = 0;
+    MemoryStream* stream = call(opened.Proxy(), boy);
+    return ReceiveStream(stream, boy);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace zorvat

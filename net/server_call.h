@@ -7,8 +7,11 @@
 //   call.Proxy().SepetSatirSil(FreshCopy(sbilgi), satirno, "");
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "net/connection.h"
 #include "net/proxim.h"
@@ -44,5 +47,11 @@ class ServerCall {
   bool open_;
   std::optional<TServerMethods1Client> proxy_;
 };
+
+// A document's byte stream (a receipt, a report) on the connection, opened without the test:
+// a failure to open escapes; after that a failed call only means that there is no document,
+// dropped without a message. The bytes as ReceiveStream accepts them.
+std::optional<std::vector<std::uint8_t>> DownloadDocument(
+    Connection& connection, const std::function<MemoryStream*(TServerMethods1Client& proxy, std::int64_t& boy)>& call);
 
 }  // namespace zorvat

@@ -95,7 +95,7 @@ fs::path XdgDocuments(const UserFolders& folders) {
 
 fs::path Utf8Path(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
-std::string PathText(const fs::path& path) {
+std::string Utf8Text(const fs::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
 }

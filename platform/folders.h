@@ -11,8 +11,8 @@ namespace zorvat {
 
 // A path from UTF-8 text, whatever the system's own narrow encoding is.
 std::filesystem::path Utf8Path(std::string_view utf8);
-// A path as UTF-8 text, the way back.
-std::string PathText(const std::filesystem::path& path);
+// A path as UTF-8 text, the way back: for the shell, messages and the user's eyes.
+std::string Utf8Text(const std::filesystem::path& path);
 
 // The user's Documents folder; empty when the system does not report one.
 std::filesystem::path BelgelerKlasoru();

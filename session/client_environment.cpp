@@ -19,4 +19,8 @@ ClientEnvironment ProgramEnvironment() {
   return environment;
 }
 
+ReportEnvironment ReportsOf(const ClientEnvironment& environment) {
+  return {environment.documentsFolder, environment.now};
+}
+
 }  // namespace zorvat

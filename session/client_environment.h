@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "account/customer_reports.h"
 #include "account/web_pages.h"
 #include "info/update_download.h"
 #include "platform/machine_identity.h"
@@ -23,7 +24,7 @@ struct ClientEnvironment {
   std::filesystem::path settingsFile;
   const Machine* machine = &ThisMachine();
   DownloadSettings update;
-  // Where documents the user fetches (card payment receipts) are saved.
+  // Where documents the user fetches (card payment receipts, reports) are saved.
   std::filesystem::path documentsFolder;
   // Now, as a day serial in local time.
   std::function<double()> now;
@@ -35,5 +36,8 @@ struct ClientEnvironment {
 // this machine's clock, the build's payment and product site addresses and Chrome where it
 // is installed.
 ClientEnvironment ProgramEnvironment();
+
+// What the customer list's reports take of it: the Documents folder and the clock.
+ReportEnvironment ReportsOf(const ClientEnvironment& environment);
 
 }  // namespace zorvat

@@ -199,7 +199,8 @@ void Tgirisform::CheckRecord() {
     Refuse();
     return;
   }
-  if (IsSalesRepresentative(record_.MusteriTipi()) && CariSecimAc(connection_, record_) != mrOk) {
+  if (IsSalesRepresentative(record_.MusteriTipi()) &&
+      CariSecimAc(connection_, record_, ReportsOf(environment_)) != mrOk) {
     Terminate();
     return;
   }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/unicode.h"
+#include "platform/folders.h"
 
 namespace zorvat {
 
@@ -399,11 +400,6 @@ void DirectoryEntry(Bytes& out, std::u16string_view name, std::uint8_t type, std
   Put32(out, 0);
 }
 
-std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> CompoundFile(std::string_view streamName, std::vector<std::uint8_t> stream) {
@@ -498,7 +494,7 @@ void WriteXlsFile(const std::filesystem::path& path, std::string_view sheetName,
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (file) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (file) file.close();
-  if (!file) throw std::runtime_error("Dosya yazılamadı: " + PathText(path));
+  if (!file) throw std::runtime_error("Dosya yazılamadı: " + Utf8Text(path));
 }
 
 }  // namespace zorvat

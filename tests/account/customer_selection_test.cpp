@@ -21,7 +21,7 @@ using testing::IsEmpty;
 
 class CustomerSelectionTest : public testing::Test {
  protected:
-  CustomerSelectionTest() : bag(f.ConnectionParameters()), sbilgi(f.RecordOf("DEMO-MURAT")), seccari(bag, sbilgi) {}
+  CustomerSelectionTest() : bag(f.ConnectionParameters()), sbilgi(f.RecordOf("DEMO-MURAT")), seccari(bag, sbilgi, {}) {}
 
   std::vector<std::string> StateCounts() {
     std::vector<std::string> numbers;
@@ -166,7 +166,7 @@ TEST(CustomerSearchTextTest, TheSearchTextIsSentWithPlainIsAndTrimmed) {
   params.Port = std::to_string(server.Port());
   Connection bag(params);
   TSonucBilgisi bilgi;
-  Tseccari seccari(bag, bilgi);
+  Tseccari seccari(bag, bilgi, {});
   seccari.NEdit1.SetText("  kılıç ");
   seccari.CariListeAra();
   ASSERT_EQ(server.Requests().size(), 1u);

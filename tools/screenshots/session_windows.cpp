@@ -1,6 +1,9 @@
 // The windows of the start-up and the login, with the demonstration server's data: the login
 // window, the main window of a customer and of a sales representative, the customer
-// selection with its counts, the password change request and the update download.
+// selection with its counts and with the customer list's popup menu open, the password change
+// request and the update download.
+#include <QMenu>
+
 #include "account/customer_selection.h"
 #include "info/update_download.h"
 #include "mainwindow/main_form.h"
@@ -9,6 +12,7 @@
 #include "tools/screenshots/demo_server.h"
 #include "tools/screenshots/main_window_scene.h"
 #include "tools/screenshots/scene.h"
+#include "ui/bindings.h"
 #include "ui/windows/customer_selection_window.h"
 #include "ui/windows/login_window.h"
 #include "ui/windows/main_window.h"
@@ -61,7 +65,7 @@ std::unique_ptr<QWidget> MainWindowScene(const std::string& identity, std::size_
   form.bagc.Params() = DemoConnection();
   form.sbilgi.Kopyala(DemoRecord(identity));
   if (IsSalesRepresentative(form.sbilgi.MusteriTipi())) {
-    Tseccari seccari(form.bagc, form.sbilgi);
+    Tseccari seccari(form.bagc, form.sbilgi, {});
     seccari.sBitBtn2.Click();
     seccari.cxGrid1DBTableView1.SetFocusedRow(customerIndex);
     seccari.CariSec();
@@ -76,16 +80,31 @@ std::unique_ptr<QWidget> MainWindowScene(const std::string& identity, std::size_
 
 namespace {
 
-std::unique_ptr<QWidget> CustomerSelectionScene() {
+// The window with every customer of the representative listed and the given row focused.
+std::unique_ptr<QWidget> CustomerSelectionScene(std::size_t focusedRow, QSize extent,
+                                                const std::function<void(Tseccari&, QWidget&)>& prepare = {}) {
   auto scene = std::make_unique<SceneWindow>();
   auto& bag = scene->State<Connection>(DemoConnection());
   auto& sbilgi = scene->State<TSonucBilgisi>(DemoRecord("DEMO-MURAT"));
-  auto& seccari = scene->State<Tseccari>(bag, sbilgi);
+  auto& seccari = scene->State<Tseccari>(bag, sbilgi, ReportEnvironment{});
   seccari.SepetSayisiYaz();
   seccari.TusSonuclari();
   auto* window = new CustomerSelectionWindow(seccari, scene.get());
   seccari.sBitBtn2.Click();
-  return OnScene(std::move(scene), window, {1300, 700});
+  seccari.cxGrid1DBTableView1.SetFocusedRow(focusedRow);
+  auto onScene = OnScene(std::move(scene), window, extent);
+  if (prepare) prepare(seccari, *onScene);
+  return onScene;
+}
+
+// The list's popup menu as a right click on the focused row opens it.
+void OpenPopupMenu(Tseccari& seccari, QWidget& scene) {
+  auto* menu = new QMenu;
+  FillMenu(*menu, seccari.PopupMenu1);
+  menu->setParent(&scene, Qt::Widget);
+  menu->adjustSize();
+  menu->move(300, 184);
+  menu->show();
 }
 
 std::unique_ptr<QWidget> PasswordRequestScene() {
@@ -111,7 +130,10 @@ std::unique_ptr<QWidget> UpdateDownloadScene() {
 const SceneRecord kLogin("giris_penceresi", LoginScene);
 const SceneRecord kCustomer("ana_pencere_musteri", [] { return MainWindowScene("DEMO-AHMET", 0, {1350, 652}); });
 const SceneRecord kRepresentative("ana_pencere_temsilci", [] { return MainWindowScene("DEMO-MURAT", 4, {1350, 652}); });
-const SceneRecord kCustomerSelection("cari_secimi", CustomerSelectionScene);
+const SceneRecord kCustomerSelection("cari_secimi", [] { return CustomerSelectionScene(0, {1300, 700}); });
+const SceneRecord kCustomerListMenu("cari_secimi_menu", [] {
+  return CustomerSelectionScene(2, {1366, 768}, OpenPopupMenu);
+});
 const SceneRecord kPasswordRequest("sifre_istegi", PasswordRequestScene);
 const SceneRecord kUpdateDownload("dosya_indir", UpdateDownloadScene);
 

@@ -1,16 +1,23 @@
 // The customer selection window on Qt's offscreen platform: its status buttons show their
-// counts, and the customer card shows only while a row is focused.
+// counts, the customer card shows only while a row is focused, and a right click on the list
+// opens its popup menu.
 #include "ui/windows/customer_selection_window.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "account/customer_selection.h"
 #include "net/connection.h"
 #include "tests/ui/windows/window_fixture.h"
+#include "ui/grid.h"
 
 namespace zorvat {
 namespace {
@@ -18,7 +25,7 @@ namespace {
 TEST_F(WindowTest, TheCustomerSelectionShowsItsCountsAndTheCardOnlyWithAFocusedRow) {
   Connection bag;
   TSonucBilgisi bilgi;
-  Tseccari seccari(bag, bilgi);
+  Tseccari seccari(bag, bilgi, {});
   CustomerSelectionWindow window(seccari, nullptr);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -35,6 +42,28 @@ TEST_F(WindowTest, TheCustomerSelectionShowsItsCountsAndTheCardOnlyWithAFocusedR
   seccari.GroupBox1.SetVisible(true);
   EXPECT_TRUE(card.isVisible());
   EXPECT_NE(test::WithText<QLabel>(window, "120.01.1001"), nullptr);
+}
+
+TEST_F(WindowTest, ARightClickOnTheCustomerListOpensItsReportsAndBalances) {
+  Connection bag;
+  TSonucBilgisi bilgi;
+  Tseccari seccari(bag, bilgi, {});
+  CustomerSelectionWindow window(seccari, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QStringList captions;
+  QTimer::singleShot(0, [&captions] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) captions << action->text();
+    menu->close();
+  });
+  QTableView& table = *test::Named<Grid>(window, "cxGrid1DBTableView1").TableOf();
+  const QPoint place(20, 20);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, place, table.viewport()->mapToGlobal(place));
+  QApplication::sendEvent(table.viewport(), &event);
+  EXPECT_EQ(captions, QStringList({"Cari Özeti Göster", "Cari Alış Satış Tablosu (Satıcılı)",
+                                   "Cari Toplu Alacak Vadeleri", "Bakiyelerini Göster"}));
 }
 
 }  // namespace
