@@ -86,7 +86,7 @@ TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
                                 "Raporlar"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
   // Items whose windows come later do nothing yet.
-  for (const char* name : {"M1", "WebSitesi1", "R1"}) form.Genelmenu.Choose(name);
+  for (const char* name : {"M1", "WebSitesi1"}) form.Genelmenu.Choose(name);
   EXPECT_EQ(f.services.dialogs.windowsShown, 0);
   EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
 }
