@@ -8,6 +8,7 @@
 #endif
 
 #include "account/customer_selection.h"
+#include "account/reports_window.h"
 #include "base/formats.h"
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
@@ -39,6 +40,7 @@
 #include "ui/windows/order_balances_window.h"
 #include "ui/windows/order_detail_window.h"
 #include "ui/windows/password_request_window.h"
+#include "ui/windows/reports_window.h"
 #include "ui/windows/stock_detail_window.h"
 #include "ui/windows/update_download_window.h"
 
@@ -81,6 +83,7 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Tbakiyesiparisler, OrderBalancesWindow>(dialogs);
   WindowKind<Tbakiyedegistir, BalanceChangeWindow>(dialogs);
   WindowKind<Tfiyatdegistir, PriceChangeWindow>(dialogs);
+  WindowKind<Traporform, ReportsWindow>(dialogs);
 }
 
 int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "account/customer_selection.h"
+#include "account/reports_window.h"
 #include "base/text.h"
 #include "controls/tab_caption.h"
 #include "history/all_orders.h"
@@ -128,7 +129,7 @@ void TForm1::BuildMenu() {
   Genelmenu.AddSeparator();
   Genelmenu.Add("G1", "Çıkış", [this] { G1Click(); });
   Genelmenu.AddSeparator();
-  Genelmenu.Add("R1", "Raporlar").visible = false;
+  Genelmenu.Add("R1", "Raporlar", [this] { R1Click(); }).visible = false;
 }
 
 void TForm1::BuildPages() {
@@ -266,6 +267,13 @@ void TForm1::N4Click() {
 
 void TForm1::musteritusClick() {
   RunHandler([this] { CariSecimAc(); });
+}
+
+void TForm1::R1Click() {
+  RunHandler([this] {
+    Traporform window(bagc, sbilgi, environment_.now());
+    TheDialogs().ShowWindow(window);
+  });
 }
 
 // The totals are fetched only for lines that came: one failed test, one message.

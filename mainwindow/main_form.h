@@ -50,6 +50,8 @@ class TForm1 : public FormState {
   void G1Click();
   void N4Click();
   void musteritusClick();
+  // "Raporlar": the representatives' reports window, on its own copy of the connection.
+  void R1Click();
 
   // A statement line's document in its modal window: the invoice with its lines and totals,
   // the collection with its entries and the card payment's receipt. A window whose lines

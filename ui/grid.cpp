@@ -31,6 +31,8 @@ constexpr int kCustomCellPadding = 10;
 // The least width a text column of a stretched grid is squeezed to.
 constexpr int kNarrowestText = 40;
 constexpr int kGroupArrow = 22;
+// The row indicator keeps its width while no row is focused (after a group opens or closes).
+constexpr int kIndicatorWidth = 16;
 const QColor kGroupRow(226, 230, 236);
 const QColor kGroupFooterRow(246, 246, 246);
 const QColor kFooterBackground(236, 238, 241);
@@ -508,6 +510,7 @@ Grid::Grid(GridView& view, QWidget* parent) : QWidget(parent), view_(view) {
   table_->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(214, 217, 222); }"));
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  table_->verticalHeader()->setFixedWidth(kIndicatorWidth);
   footer_ = new GridFooter(*model_, *table_, this);
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& fresh) {
     if (!applying_ && fresh.isValid()) view_.SetFocusedRow(static_cast<std::size_t>(fresh.row()));

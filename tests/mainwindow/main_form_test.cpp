@@ -85,8 +85,8 @@ TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
   const std::string site = f.Environment().web.productSite;
   EXPECT_THAT(menu, ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
-  // Items whose windows come later do nothing yet.
-  for (const char* name : {"M1", "R1"}) form.Genelmenu.Choose(name);
+  // "Mail Gönder" comes with its window later and does nothing yet.
+  form.Genelmenu.Choose("M1");
   EXPECT_EQ(f.services.dialogs.windowsShown, 0);
   EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
   form.Genelmenu.Choose("WebSitesi1");
