@@ -10,10 +10,10 @@ namespace {
 void ShowStatement(TForm1& form) { form.sPageControl1.SetActivePage("sccariekstre"); }
 
 const SceneRecord kStatement("cari_ekstre", [] {
-  return MainWindowScene("DEMO-AHMET", 0, {1366, 768}, ShowStatement);
+  return MainWindowScene("DEMO-AHMET", 0, {1366, 738}, ShowStatement);
 });
 const SceneRecord kRepresentativesStatement("cari_ekstre_temsilci", [] {
-  return MainWindowScene("DEMO-MURAT", 2, {1366, 768}, ShowStatement);
+  return MainWindowScene("DEMO-MURAT", 2, {1366, 738}, ShowStatement);
 });
 
 }  // namespace

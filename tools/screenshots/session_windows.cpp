@@ -132,7 +132,7 @@ const SceneRecord kCustomer("ana_pencere_musteri", [] { return MainWindowScene("
 const SceneRecord kRepresentative("ana_pencere_temsilci", [] { return MainWindowScene("DEMO-MURAT", 4, {1350, 652}); });
 const SceneRecord kCustomerSelection("cari_secimi", [] { return CustomerSelectionScene(0, {1300, 700}); });
 const SceneRecord kCustomerListMenu("cari_secimi_menu", [] {
-  return CustomerSelectionScene(2, {1366, 768}, OpenPopupMenu);
+  return CustomerSelectionScene(2, {1366, 738}, OpenPopupMenu);
 });
 const SceneRecord kPasswordRequest("sifre_istegi", PasswordRequestScene);
 const SceneRecord kUpdateDownload("dosya_indir", UpdateDownloadScene);
