@@ -17,6 +17,15 @@ QPushButton* WindowButton(ButtonState& state, QWidget* owner, int width) {
   return button;
 }
 
+QDateTimeEdit* DatePicker(DateEditState& state, QWidget* owner) {
+  auto* picker = new QDateTimeEdit(owner);
+  picker->setCalendarPopup(true);
+  picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  picker->setMinimumWidth(160);
+  Bind(picker, state);
+  return picker;
+}
+
 QRect ScreenArea(const QWidget& widget) {
   const QScreen* display = widget.screen();
   return display != nullptr ? display->availableGeometry() : QRect(0, 0, 1366, 768);

@@ -3,6 +3,7 @@
 // Every modal window of the program derives from it.
 #pragma once
 
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QPushButton>
 #include <QRect>
@@ -16,6 +17,9 @@ class ButtonState;
 // A button of a window's row of buttons, bound to its state: at least `width` wide and 36
 // high, and never the default button that Enter would press.
 QPushButton* WindowButton(ButtonState& state, QWidget* owner, int width = 140);
+
+// A date picker bound to its state: the day as "01.12.2026", with a calendar to pick from.
+QDateTimeEdit* DatePicker(DateEditState& state, QWidget* owner);
 
 // The free area of the screen the widget stands on; a laptop's 1366 × 768 when it has none.
 QRect ScreenArea(const QWidget& widget);

@@ -1,6 +1,5 @@
 #include "ui/windows/date_dialog_window.h"
 
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,12 +23,7 @@ DateDialogWindow::DateDialogWindow(Ttarihsec& form, QWidget* parent) : FormWindo
     auto* label = new QLabel(this);
     Bind(label, *labelState);
     layout->addWidget(label, row, 0);
-    auto* picker = new QDateTimeEdit(this);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    picker->setMinimumWidth(160);
-    Bind(picker, *pickerState);
-    layout->addWidget(picker, row, 1);
+    layout->addWidget(DatePicker(*pickerState, this), row, 1);
     ++row;
   }
   auto* sec = new QPushButton(this);

@@ -1,6 +1,5 @@
 #include "ui/windows/reports_window.h"
 
-#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,15 +13,6 @@
 namespace zorvat {
 
 namespace {
-
-QDateTimeEdit* DatePicker(DateEditState& state, QWidget* owner) {
-  auto* picker = new QDateTimeEdit(owner);
-  picker->setCalendarPopup(true);
-  picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  picker->setMinimumWidth(160);
-  Bind(picker, state);
-  return picker;
-}
 
 // The range of dates and "Göster", in one row over the tabs.
 QLayout* DateRow(Traporform& form, QWidget* owner) {
