@@ -1,9 +1,51 @@
 #include "base/http_client.h"
 
-#include <httplib.h>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace zorvat {
+
+namespace {
+
+// Stops the client's request in flight when the call's deadline passes: a server that
+// trickles its answer, its headers included, keeps every single read inside the read
+// time-out and would hold the call for ever.
+class DeadlineWatch {
+ public:
+  DeadlineWatch(httplib::Client& client, std::chrono::milliseconds deadline)
+      : thread_([this, &client, deadline] { Watch(client, deadline); }) {}
+  ~DeadlineWatch() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    finishedChanged_.notify_one();
+    thread_.join();
+  }
+  DeadlineWatch(const DeadlineWatch&) = delete;
+  DeadlineWatch& operator=(const DeadlineWatch&) = delete;
+
+  bool Passed() const { return passed_; }
+
+ private:
+  void Watch(httplib::Client& client, std::chrono::milliseconds deadline) {
+    std::unique_lock lock(mutex_);
+    if (finishedChanged_.wait_for(lock, deadline, [this] { return finished_; })) return;
+    passed_ = true;
+    client.stop();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable finishedChanged_;
+  bool finished_ = false;
+  std::atomic<bool> passed_ = false;
+  std::thread thread_;  // last: it starts once the members it uses exist
+};
+
+}  // namespace
 
 std::string WithScheme(const std::string& address) {
   return address.find("://") == std::string::npos ? "http://" + address : address;
@@ -56,6 +98,40 @@ std::string CauseText(httplib::Error error) {
       break;
   }
   return "ağ hatası (" + httplib::to_string(error) + ")";
+}
+
+LimitedAnswer PostWithinLimits(httplib::Client& client, const std::string& path, const httplib::Headers& headers,
+                               const std::string& body, const std::string& contentType, const AnswerLimits& limits) {
+  LimitedAnswer answer;
+  bool tooLarge = false;
+  httplib::Request request;
+  request.method = "POST";
+  request.path = path;
+  request.headers = headers;
+  request.set_header("Content-Type", contentType);
+  request.body = body;
+  // The answer is kept here piece by piece, so that one too large ends as it comes in.
+  request.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
+    tooLarge = size > limits.maxBytes - answer.response.body.size();
+    if (!tooLarge) answer.response.body.append(data, size);
+    return !tooLarge;
+  };
+  DeadlineWatch watch(client, limits.deadline);
+  httplib::Result result = client.send(request);
+  if (result) {
+    std::string received = std::move(answer.response.body);
+    answer.response = std::move(result.value());
+    answer.response.body = std::move(received);
+  } else if (tooLarge) {
+    answer.failure = "sunucunun yanıtı çok büyük (en çok " + std::to_string(limits.maxBytes) + " bayt olabilir)";
+  } else if (watch.Passed()) {
+    answer.failure = "sunucu yanıtını zamanında tamamlamadı (bir çağrı en çok " +
+                     std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limits.deadline).count()) +
+                     " saniye sürebilir)";
+  } else {
+    answer.failure = CauseText(result.error());
+  }
+  return answer;
 }
 
 }  // namespace zorvat

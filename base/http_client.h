@@ -4,18 +4,24 @@
 // one, the build's CA file. A certificate that cannot be verified ends the request.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <httplib.h>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "zorvat_config.h"
 
-namespace httplib {
-class Client;
-enum class Error;
-}  // namespace httplib
-
 namespace zorvat {
+
+// How large one answer may grow and how long one call may take from its request's start,
+// whatever each single read waits. The largest honest answer, a 100,000-row stock list, is
+// 31 MiB with short texts and stays under about 120 MiB with every text at its full width.
+struct AnswerLimits {
+  std::size_t maxBytes = std::size_t{256} << 20;
+  std::chrono::milliseconds deadline = std::chrono::seconds(120);
+};
 
 // "host[:port]" -> "http://host[:port]"; an address that names its scheme keeps it.
 std::string WithScheme(const std::string& address);
@@ -30,5 +36,14 @@ std::unique_ptr<httplib::Client> OpenHttpClient(const std::string& schemeHostPor
 
 // Why a request got no answer, as the user reads it.
 std::string CauseText(httplib::Error error);
+
+// One POST whose answer is held to the limits; `failure` says why there is no answer, as
+// the user reads it, and is empty when the answer came whole.
+struct LimitedAnswer {
+  httplib::Response response;
+  std::string failure;
+};
+LimitedAnswer PostWithinLimits(httplib::Client& client, const std::string& path, const httplib::Headers& headers,
+                               const std::string& body, const std::string& contentType, const AnswerLimits& limits);
 
 }  // namespace zorvat

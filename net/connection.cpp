@@ -13,7 +13,8 @@ namespace zorvat {
 namespace {
 
 constexpr time_t kConnectSeconds = 5;
-// A search over a large catalogue may take a while; a hung server must not hang the call.
+// A search over a large catalogue may take a while; a hung server must not hang the call
+// (the whole call has its own deadline besides, in the parameters' limits).
 constexpr time_t kReadSeconds = 120;
 
 // The one call that logs in: it carries the typed name and password, and its answer sets
@@ -96,13 +97,15 @@ HttpAnswer Connection::Post(std::string_view method, const std::string& body) {
   } else if (const std::string cookie = session.Cookie(); !cookie.empty()) {
     headers.emplace("Cookie", SessionCookieHeader(cookie));
   }
-  httplib::Result result = client_->Post(path, headers, body, "application/json; charset=utf-8");
-  if (!result) {
-    throw TransportError(Endpoint() + " sunucusuyla bağlantı kurulamadı: " + CauseText(result.error()));
+  LimitedAnswer answer =
+      PostWithinLimits(*client_, path, headers, body, "application/json; charset=utf-8", params_.limits);
+  if (!answer.failure.empty()) {
+    throw TransportError(Endpoint() + " sunucusuyla bağlantı kurulamadı: " + answer.failure);
   }
+  httplib::Response& response = answer.response;
   // A new login replaces the session, a refused one leaves none.
-  if (login && result->status == 200) session.SetCookie(SessionTokenSet(result->get_header_value("Set-Cookie")));
-  return HttpAnswer{result->status, std::move(result->body)};
+  if (login && response.status == 200) session.SetCookie(SessionTokenSet(response.get_header_value("Set-Cookie")));
+  return HttpAnswer{response.status, std::move(response.body)};
 }
 
 }  // namespace zorvat

@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/http_client.h"
 #include "net/server_session.h"
 #include "zorvat_config.h"
-
-namespace httplib {
-class Client;
-}
 
 namespace zorvat {
 
@@ -33,6 +30,9 @@ struct ConnectionParams {
   // Not a DataSnap parameter: the CA file trusted beside the system's store when HostName
   // says "https://"; the build's by default, a test's own throwaway one in tests.
   std::string caFile = config::kCaFile;
+  // Not a DataSnap parameter either: how large an answer and how long a call may be; a
+  // test's own small ones in tests.
+  AnswerLimits limits;
 };
 
 struct HttpAnswer {
@@ -60,7 +60,8 @@ class Connection {
 
   // Posts one method call with the session cookie; the login's BuyukGetir carries the
   // typed name and password instead and keeps the cookie its answer sets. Throws
-  // TransportError when the connection is closed or breaks.
+  // TransportError when the connection is closed or breaks, or the answer passes the
+  // limits.
   HttpAnswer Call(std::string_view method, const std::string& body);
 
   // "host:port", for messages.

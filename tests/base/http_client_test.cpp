@@ -1,8 +1,10 @@
 #include "base/http_client.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "tests/support/raw_answer_server.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_certificates.h"
 #include "tests/support/tls_web_server.h"
@@ -66,6 +68,66 @@ TEST_F(OpenHttpClientTest, RefusesACertificateItCannotVerify) {
 }
 
 TEST(OpenHttpClient, AnUnknownSchemeGivesNone) { EXPECT_EQ(OpenHttpClient("ftp://127.0.0.1:21"), nullptr); }
+
+// Limits small enough for a test: a few kilobytes, a fraction of a second.
+constexpr AnswerLimits kSmallLimits{4000, std::chrono::milliseconds(300)};
+
+LimitedAnswer PostTo(const test::RawAnswerServer& server) {
+  const auto client = OpenHttpClient(server.Address());
+  return PostWithinLimits(*client, "/x", {}, R"({"_parameters":[]})", "application/json", kSmallLimits);
+}
+
+std::vector<std::string> Pieces(std::string first, std::size_t count, const std::string& each) {
+  std::vector<std::string> pieces{std::move(first)};
+  pieces.insert(pieces.end(), count, each);
+  return pieces;
+}
+
+TEST(PostWithinLimits, AnAnswerUpToTheCapComesWhole) {
+  const std::string body(kSmallLimits.maxBytes, 'a');
+  test::RawAnswerServer server({"HTTP/1.1 200 OK\r\nContent-Length: 4000\r\n\r\n", body}, std::chrono::milliseconds(0));
+  const LimitedAnswer answer = PostTo(server);
+  ASSERT_EQ(answer.failure, "");
+  EXPECT_EQ(answer.response.status, 200);
+  EXPECT_EQ(answer.response.body, body);
+}
+
+TEST(PostWithinLimits, AnAnswerOverTheCapIsCutHoweverItIsSent) {
+  const std::string kilobyte(1000, 'a');
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+  };
+  const std::vector<Case> cases = {
+      {"announced length", Pieces("HTTP/1.1 200 OK\r\nContent-Length: 1000000000\r\n\r\n", 10, kilobyte)},
+      {"chunked", Pieces("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", 10, "3e8\r\n" + kilobyte + "\r\n")},
+      {"until the connection closes", Pieces("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", 10, kilobyte)},
+      {"an error status", Pieces("HTTP/1.1 500 Hata\r\nContent-Length: 10000\r\n\r\n", 10, kilobyte)},
+  };
+  for (const Case& c : cases) {
+    test::RawAnswerServer server(c.pieces, std::chrono::milliseconds(0));
+    const LimitedAnswer answer = PostTo(server);
+    EXPECT_EQ(answer.failure, "sunucunun yanıtı çok büyük (en çok 4000 bayt olabilir)") << c.name;
+  }
+}
+
+TEST(PostWithinLimits, ATricklingAnswerEndsAtTheDeadline) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+  };
+  const std::vector<Case> cases = {
+      {"headers", Pieces("HTTP/1.1 200 OK\r\n", 200, "X-Bekle: 1\r\n")},
+      {"body", Pieces("HTTP/1.1 200 OK\r\nContent-Length: 200\r\n\r\n", 200, "a")},
+  };
+  for (const Case& c : cases) {
+    // Each piece comes well inside the read time-out; all of them take four seconds.
+    test::RawAnswerServer server(c.pieces, std::chrono::milliseconds(20));
+    const LimitedAnswer answer = PostTo(server);
+    EXPECT_NE(answer.failure.find("sunucu yanıtını zamanında tamamlamadı"), std::string::npos)
+        << c.name << ": " << answer.failure;
+  }
+}
 
 }  // namespace
 }  // namespace zorvat
