@@ -24,12 +24,16 @@ class DocumentPool {
 
   void Give(JsonDocument* document) {
     std::unique_ptr<JsonDocument> owned(document);
+    // A parser keeps buffers as large as the largest text it parsed; one rare large answer
+    // must not hold them for the rest of the session.
+    if (owned->parser.capacity() > kMaxKeptCapacity) return;
     std::lock_guard lock(mutex_);
     if (idle_.size() < kMaxIdle) idle_.push_back(std::move(owned));
   }
 
  private:
   static constexpr std::size_t kMaxIdle = 2;
+  static constexpr std::size_t kMaxKeptCapacity = std::size_t{8} << 20;
   std::mutex mutex_;
   std::vector<std::unique_ptr<JsonDocument>> idle_;
 };
@@ -43,6 +47,7 @@ DocumentPool& Pool() {
 
 JsonDocumentPtr ParseJson(std::string_view text) {
   std::unique_ptr<JsonDocument> document = Pool().Take();
+  document->textBytes = text.size();
   const auto error = document->parser.parse(text.data(), text.size()).get(document->root);
   if (error) {
     Pool().Give(document.release());

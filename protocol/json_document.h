@@ -11,6 +11,8 @@ namespace zorvat {
 struct JsonDocument {
   simdjson::dom::parser parser;
   simdjson::dom::element root;
+  // The parsed text's length: what bounds everything decoded from it.
+  std::size_t textBytes = 0;
 };
 
 using JsonDocumentPtr = std::shared_ptr<const JsonDocument>;

@@ -1,9 +1,11 @@
 #include "protocol/table_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "protocol/base64.h"
 #include "protocol/errors.h"
@@ -94,6 +96,18 @@ void ApplyColumns(MemTable& table, const std::vector<FieldDef>& wire, ColumnRule
   for (std::size_t i = prescribed; i < wire.size(); ++i) table.AddField(wire[i]);
 }
 
+// Whether an integer fits the column: a small integer in 16 bits, an integer in 32.
+bool FitsColumn(FieldType type, std::int64_t number) {
+  switch (type) {
+    case FieldType::SmallInt:
+      return std::in_range<std::int16_t>(number);
+    case FieldType::Integer:
+      return std::in_range<std::int32_t>(number);
+    default:
+      return true;
+  }
+}
+
 void AppendCell(Field& field, CellKind kind, dom::element value) {
   if (value.is_null()) {
     field.AppendNull();
@@ -103,7 +117,7 @@ void AppendCell(Field& field, CellKind kind, dom::element value) {
   switch (kind) {
     case CellKind::Integer: {
       std::int64_t number = 0;
-      ok = !value.get_int64().get(number);
+      ok = !value.get_int64().get(number) && FitsColumn(field.DataType(), number);
       if (ok) field.AppendInt(number);
       break;
     }
@@ -138,7 +152,18 @@ void AppendCell(Field& field, CellKind kind, dom::element value) {
               " türüne uymayan değer");
 }
 
-void ReadRows(dom::array rows, MemTable& table, std::size_t wireColumns) {
+// The most rows of this many columns an answer of this size can carry: each cell takes at
+// least a value and a separator. An object that claims more is malformed, and reserving
+// for its claim would take memory its rows never fill.
+std::size_t RowsTheAnswerHolds(std::size_t answerBytes, std::size_t wireColumns) {
+  return answerBytes / (2 * wireColumns + 1);
+}
+
+[[noreturn]] void WrongRowLength(std::size_t rowNumber, std::size_t wireColumns) {
+  Malformed(std::to_string(rowNumber) + ". satırda " + std::to_string(wireColumns) + " değer bekleniyordu");
+}
+
+void ReadRows(dom::array rows, MemTable& table, std::size_t wireColumns, std::size_t answerBytes) {
   const std::size_t columns = table.FieldCount();
   std::vector<CellKind> kinds;
   std::vector<Field*> fields;
@@ -146,19 +171,20 @@ void ReadRows(dom::array rows, MemTable& table, std::size_t wireColumns) {
     fields.push_back(&table.Fields(i));
     kinds.push_back(CellKindOf(fields.back()->DataType()));
   }
-  table.BeginRows(rows.size());
+  table.BeginRows(std::min(rows.size(), RowsTheAnswerHolds(answerBytes, wireColumns)));
   std::size_t rowNumber = 0;
   for (dom::element element : rows) {
     ++rowNumber;
     dom::array row;
-    if (element.get_array().get(row) || row.size() != wireColumns) {
-      Malformed(std::to_string(rowNumber) + ". satırda " + std::to_string(wireColumns) + " değer bekleniyordu");
-    }
+    if (element.get_array().get(row)) WrongRowLength(rowNumber, wireColumns);
+    // Counted cell by cell: the parser's own count of a long array stops at its limit.
     std::size_t column = 0;
     for (dom::element value : row) {
+      if (column == wireColumns) WrongRowLength(rowNumber, wireColumns);
       AppendCell(*fields[column], kinds[column], value);
       ++column;
     }
+    if (column != wireColumns) WrongRowLength(rowNumber, wireColumns);
     // Prescribed columns that the result does not carry stay empty.
     for (; column < columns; ++column) fields[column]->AppendNull();
   }
@@ -221,7 +247,7 @@ void LoadTableObject(const TableObject& object, MemTable& table, ColumnRule rule
   const std::vector<FieldDef> defs = ReadColumns(columns);
   ApplyColumns(table, defs, rule);
   try {
-    ReadRows(rows, table, defs.size());
+    ReadRows(rows, table, defs.size(), object.AnswerBytes());
   } catch (...) {
     // Never leave half a row behind: the table's columns would disagree on its length.
     table.Close();

@@ -32,6 +32,8 @@ class TableObject {
   static TableObject FromJson(std::string_view json);
 
   bool Empty() const { return document_ == nullptr; }
+  // The length of the answer the object was parsed from.
+  std::size_t AnswerBytes() const { return document_ ? document_->textBytes : 0; }
   simdjson::dom::element Element() const { return element_; }
 
  private:

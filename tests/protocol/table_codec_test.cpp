@@ -4,6 +4,7 @@
 
 #include "base/formats.h"
 #include "protocol/errors.h"
+#include "tests/protocol/allocation_meter.h"
 #include "tests/support/fixtures.h"
 
 namespace zorvat {
@@ -156,12 +157,47 @@ TEST(TableObjectTest, MalformedObjectsFailAndLeaveNoHalfRow) {
       R"({"columns":[{"name":"A","type":"boolean"}],"rows":[[1]]})",
       R"({"columns":[{"name":"A","type":"blob"}],"rows":[["not base64!"]]})",
       R"({"columns":[{"name":"A","type":"int32"},{"name":"B","type":"int32"}],"rows":[[1,2],[3,"x"]]})",
+      R"({"columns":[{"name":"A","type":"int16"}],"rows":[[32768]]})",
+      R"({"columns":[{"name":"A","type":"int16"}],"rows":[[-32769]]})",
+      R"({"columns":[{"name":"A","type":"int32"}],"rows":[[2147483648]]})",
+      R"({"columns":[{"name":"A","type":"int64"}],"rows":[[1e300]]})",
+      R"({"columns":[{"name":"A","type":"int64"}],"rows":[[9223372036854775808]]})",
   };
   for (const std::string& json : cases) {
     MemTable table;
     EXPECT_THROW(Load(json, table), ProtocolError) << json;
     EXPECT_FALSE(table.Active()) << json;
   }
+}
+
+TEST(TableObjectTest, IntegersAtTheEdgesOfTheirColumnsLoad) {
+  MemTable table;
+  Load(R"({"columns":[{"name":"S","type":"int16"},{"name":"I","type":"int32"},{"name":"L","type":"int64"}],
+           "rows":[[-32768,-2147483648,-9223372036854775808],[32767,2147483647,9223372036854775807]]})",
+       table);
+  EXPECT_EQ(table.FieldByName("S").AsInteger(), 32767);
+  EXPECT_EQ(table.FieldByName("I").AsInteger(), 2147483647);
+  EXPECT_EQ(table.FieldByName("L").AsLargeInt(), 9223372036854775807);
+  table.First();
+  EXPECT_EQ(table.FieldByName("S").AsInteger(), -32768);
+  EXPECT_EQ(table.FieldByName("L").AsLargeInt(), std::numeric_limits<std::int64_t>::min());
+}
+
+// Many columns and many empty rows: a few bytes a row, and every row refused.
+TEST(TableObjectTest, RowsAnAnswerCannotHoldReserveNoMemoryForThem) {
+  std::string json = R"({"columns":[)";
+  for (int column = 0; column < 200; ++column)
+    json += R"({"name":"S)" + std::to_string(column) + R"(","type":"string"},)";
+  json.back() = ']';
+  json += R"(,"rows":[)";
+  for (int row = 0; row < 100000; ++row) json += "[],";
+  json.back() = ']';
+  json += '}';
+  const TableObject object = TableObject::FromJson(json);
+  MemTable table;
+  const test::AllocationMeter meter;
+  EXPECT_THROW(LoadTableObject(object, table, ColumnRule::Replace), ProtocolError);
+  EXPECT_LT(meter.PeakBytes(), 64 * json.size());
 }
 
 TEST(TableObjectTest, InvalidJsonIsAProtocolError) {
