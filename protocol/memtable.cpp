@@ -22,6 +22,15 @@ Number ParseWhole(std::string_view text, Message message) {
   return value;
 }
 
+// The whole part of a number, for an integer read of a real; a number whose whole part a
+// 64-bit integer cannot hold is refused like a text that is no integer.
+std::int64_t WholePart(double value) {
+  if (!(value >= -0x1p63 && value < 0x1p63)) {
+    throw std::invalid_argument("'" + FloatToStr(value) + "' 64 bitlik bir tamsayıya sığmıyor");
+  }
+  return static_cast<std::int64_t>(value);
+}
+
 std::string IntegerText(std::int64_t value) {
   char buffer[24];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -114,7 +123,7 @@ std::int64_t Field::LargeIntAt(std::size_t row) const {
     case Store::Ints:
       return ints_[row];
     case Store::Reals:
-      return static_cast<std::int64_t>(reals_[row]);
+      return WholePart(reals_[row]);
     case Store::Texts: {
       const std::string_view text = texts_.At(row);
       return ParseWhole<std::int64_t>(text, [&] { return "'" + std::string(text) + "' geçerli bir tamsayı değil"; });
@@ -217,7 +226,7 @@ void Field::SetAsString(std::string_view value) {
       const double number =
           ParseWhole<double>(value, [&] { return "'" + std::string(value) + "' geçerli bir sayı değil"; });
       if (store_ == Store::Ints) {
-        ints_[row] = static_cast<std::int64_t>(number);
+        ints_[row] = WholePart(number);
       } else {
         reals_[row] = number;
       }

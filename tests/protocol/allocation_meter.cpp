@@ -12,7 +12,8 @@ std::atomic<std::size_t> peak{0};
 
 }  // namespace
 
-// Every other form of new and delete of this program comes down to these two.
+// The plain forms of new and delete; the array and nothrow forms come down to them, and
+// the sized delete is replaced as well, since a sanitizer's run-time brings its own.
 void* operator new(std::size_t size) {
   void* memory = std::malloc(size == 0 ? 1 : size);
   if (memory == nullptr) throw std::bad_alloc();
@@ -28,6 +29,8 @@ void operator delete(void* memory) noexcept {
   held -= malloc_usable_size(memory);
   std::free(memory);
 }
+
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace zorvat::test {
 

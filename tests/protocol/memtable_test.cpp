@@ -82,6 +82,25 @@ TEST_F(MemTableTest, AppendAndDelete) {
   EXPECT_EQ(table.FieldByName("SIRANO").AsInteger(), 20);
 }
 
+TEST(MemTableIntegerReads, ARealReadsAsItsWholePartWhenAnIntegerHoldsIt) {
+  MemTable table;
+  LoadTableObject(TableObject::FromJson(R"({"columns":[{"name":"F","type":"float"}],
+      "rows":[[-9.75],[-9223372036854775808.0],[9223372036854775808.0],[1e300],[-1e300]]})"),
+                  table, ColumnRule::Replace);
+  const Field& field = table.Fields(0);
+  table.First();
+  EXPECT_EQ(field.AsLargeInt(), -9);
+  table.Next();
+  EXPECT_EQ(field.AsLargeInt(), std::numeric_limits<std::int64_t>::min());
+  for (table.Next(); !table.Eof(); table.Next()) EXPECT_THROW(field.AsLargeInt(), std::invalid_argument);
+}
+
+TEST_F(MemTableTest, ANumberTextTooLargeForAnIntegerColumnIsRefused) {
+  table.First();
+  table.Edit();
+  EXPECT_THROW(table.FieldByName("SIRANO").SetAsString("1e300"), std::invalid_argument);
+}
+
 TEST_F(MemTableTest, DisplayTextFollowsTheFormatAndTheSeparators) {
   table.FieldByName("TUTAR").SetDisplayFormat("#,###,##0.00");
   table.MoveTo(1);
@@ -125,8 +144,8 @@ TEST_F(MemTableTest, CloseDropsRowsButKeepsColumns) {
 // table (editing one writes there), and each table's observers hear of it.
 TEST_F(MemTableTest, ExchangeSwapsContentButNotObservers) {
   MemTable loaded;
-  LoadTableObject(TableObject::FromJson(R"({"columns":[{"name":"BORC","type":"float"}],"rows":[[1.5],[2.5]]})"),
-                  loaded, ColumnRule::Replace);
+  LoadTableObject(TableObject::FromJson(R"({"columns":[{"name":"BORC","type":"float"}],"rows":[[1.5],[2.5]]})"), loaded,
+                  ColumnRule::Replace);
   int shownEvents = 0;
   int loadedEvents = 0;
   table.Subscribe([&](TableEvent) { ++shownEvents; });
