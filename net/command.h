@@ -79,6 +79,11 @@ class DSCommand {
   // Results of the previous execution are released first.
   void ExecuteUpdate();
 
+  // Reads the server's answer to the prepared method into the outputs and the result; the
+  // second half of ExecuteUpdate, for an answer however it was received. Throws
+  // ServerError for the server's own error and ProtocolError for anything malformed.
+  void ReadAnswer(int status, const std::string& body);
+
   // Keeps a record result alive until the next execution; returns it.
   template <class T>
   T* Own(T record) {
@@ -89,7 +94,6 @@ class DSCommand {
 
  private:
   std::string RequestBody() const;
-  void ReadAnswer(int status, const std::string& body);
   void ReadResults(const std::string& body);
   void ReadResult(DSParameter& parameter, simdjson::dom::element value);
 
