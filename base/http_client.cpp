@@ -45,6 +45,15 @@ class DeadlineWatch {
   std::thread thread_;  // last: it starts once the members it uses exist
 };
 
+std::string TooLargeText(const AnswerLimits& limits) {
+  return "sunucunun yanıtı çok büyük (en çok " + std::to_string(limits.maxBytes) + " bayt olabilir)";
+}
+
+std::string TooLateText(const AnswerLimits& limits) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limits.deadline).count();
+  return "sunucu yanıtını zamanında tamamlamadı (bir çağrı en çok " + std::to_string(seconds) + " saniye sürebilir)";
+}
+
 }  // namespace
 
 std::string WithScheme(const std::string& address) {
@@ -123,11 +132,9 @@ LimitedAnswer PostWithinLimits(httplib::Client& client, const std::string& path,
     answer.response = std::move(result.value());
     answer.response.body = std::move(received);
   } else if (tooLarge) {
-    answer.failure = "sunucunun yanıtı çok büyük (en çok " + std::to_string(limits.maxBytes) + " bayt olabilir)";
+    answer.failure = TooLargeText(limits);
   } else if (watch.Passed()) {
-    answer.failure = "sunucu yanıtını zamanında tamamlamadı (bir çağrı en çok " +
-                     std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limits.deadline).count()) +
-                     " saniye sürebilir)";
+    answer.failure = TooLateText(limits);
   } else {
     answer.failure = CauseText(result.error());
   }
