@@ -4,24 +4,15 @@
 // one, the build's CA file. A certificate that cannot be verified ends the request.
 #pragma once
 
-#include <chrono>
-#include <cstddef>
 #include <httplib.h>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "base/answer_limits.h"
 #include "zorvat_config.h"
 
 namespace zorvat {
-
-// How large one answer may grow and how long one call may take from its request's start,
-// whatever each single read waits. The largest honest answer, a 100,000-row stock list, is
-// 31 MiB with short texts and stays under about 120 MiB with every text at its full width.
-struct AnswerLimits {
-  std::size_t maxBytes = std::size_t{256} << 20;
-  std::chrono::milliseconds deadline = std::chrono::seconds(120);
-};
 
 // "host[:port]" -> "http://host[:port]"; an address that names its scheme keeps it.
 std::string WithScheme(const std::string& address);

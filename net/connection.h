@@ -8,9 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "base/http_client.h"
+#include "base/answer_limits.h"
 #include "net/server_session.h"
 #include "zorvat_config.h"
+
+namespace httplib {
+class Client;
+}
 
 namespace zorvat {
 
