@@ -125,7 +125,8 @@ void TForm1::BuildMenu() {
   Genelmenu.AddSeparator();
   Genelmenu.Add("N4", "Şifre Değiştirme İsteği", [this] { N4Click(); });
   Genelmenu.AddSeparator();
-  Genelmenu.Add("WebSitesi1", environment_.web.productSite, [this] { RunHandler([this] { webPages.WebSitesi1Click(); }); });
+  Genelmenu.Add("WebSitesi1", environment_.web.productSite,
+                [this] { RunHandler([this] { webPages.WebSitesi1Click(); }); });
   Genelmenu.AddSeparator();
   Genelmenu.Add("G1", "Çıkış", [this] { G1Click(); });
   Genelmenu.AddSeparator();

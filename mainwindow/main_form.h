@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "base/signal.h"
 #include "account/statement_page.h"
 #include "account/web_pages.h"
+#include "base/signal.h"
 #include "basket/basket_page.h"
 #include "catalogue/stock_list.h"
 #include "controls/controls.h"

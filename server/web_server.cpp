@@ -232,7 +232,8 @@ WebServer::WebServer(const Settings& settings)
   http_->Get("/resimgoster.ashx", [this](const httplib::Request& request, httplib::Response& response) {
     ServePicture(settings_, request, response);
   });
-  http_->Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content(HomePage(), kHtml); });
+  http_->Get("/",
+             [](const httplib::Request&, httplib::Response& response) { response.set_content(HomePage(), kHtml); });
   http_->Get("/iletisim.html",
              [](const httplib::Request&, httplib::Response& response) { response.set_content(ContactPage(), kHtml); });
   http_->Get("/formmailgonder.aspx", [](const httplib::Request& request, httplib::Response& response) {

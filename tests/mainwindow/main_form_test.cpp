@@ -83,7 +83,8 @@ TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
   std::vector<std::string> menu;
   for (const MenuItemState& entry : form.Genelmenu.Items()) menu.push_back(entry.caption);
   const std::string site = f.Environment().web.productSite;
-  EXPECT_THAT(menu, ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar"));
+  EXPECT_THAT(menu,
+              ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
   // "Mail Gönder" comes with its window later and does nothing yet.
   form.Genelmenu.Choose("M1");

@@ -125,8 +125,8 @@ TEST_F(MemTableTest, CloseDropsRowsButKeepsColumns) {
 // table (editing one writes there), and each table's observers hear of it.
 TEST_F(MemTableTest, ExchangeSwapsContentButNotObservers) {
   MemTable loaded;
-  LoadTableObject(TableObject::FromJson(R"({"columns":[{"name":"BORC","type":"float"}],"rows":[[1.5],[2.5]]})"),
-                  loaded, ColumnRule::Replace);
+  LoadTableObject(TableObject::FromJson(R"({"columns":[{"name":"BORC","type":"float"}],"rows":[[1.5],[2.5]]})"), loaded,
+                  ColumnRule::Replace);
   int shownEvents = 0;
   int loadedEvents = 0;
   table.Subscribe([&](TableEvent) { ++shownEvents; });

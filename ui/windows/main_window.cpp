@@ -48,8 +48,7 @@ QToolButton* PictureButton(Icon icon, ButtonState& state, QWidget* owner) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, const BrowserPage& browserPage, QWidget* parent)
-    : QWidget(parent), form_(form) {
+MainWindow::MainWindow(TForm1& form, const BrowserPage& browserPage, QWidget* parent) : QWidget(parent), form_(form) {
   setFont(look::Tahoma(13, true));
   resize(kRestoredWidth, kRestoredHeight);
   setWindowTitle(QString::fromStdString(form.Caption()));
@@ -75,7 +74,8 @@ QWidget* MainWindow::Pages(const BrowserPage& browserPage) {
     QWidget* page = nullptr;
     if (name == "sstoklistesi") page = new StockListPageView(form_.stockList);
     if (name == "ssepet") page = new BasketPageView(form_.basketPage);
-    if (name == "sonceki") page = new GridPageView(form_.previousOrders.cxGridDBTableView2, form_.previousOrders.cxGrid3);
+    if (name == "sonceki")
+      page = new GridPageView(form_.previousOrders.cxGridDBTableView2, form_.previousOrders.cxGrid3);
     if (name == "sccariekstre") page = new GridPageView(form_.statement.cxGridDBTableView4, form_.statement.cxGrid5);
     if (name == "sTabbakiyeler") page = new BalancesPageView(form_);
     if (name == "TabSheet1" && browserPage) page = browserPage(form_.webPages.WebBrowser1);
