@@ -275,6 +275,45 @@ void Bind(BusyAnimation* widget, BusyAnimationState& state) {
   new StateLink(widget, state, [] {});
 }
 
+void Bind(GifAnimator* widget, GifAnimatorState& state) {
+  auto played = std::make_shared<std::string>();
+  new StateLink(widget, state, [widget, &state, played] {
+    if (state.Bytes() == *played) return;
+    *played = state.Bytes();
+    if (state.Bytes().empty()) {
+      widget->Clear();
+    } else {
+      widget->LoadGif(QByteArray::fromStdString(state.Bytes()));
+    }
+  });
+}
+
+void Bind(ScrollingText* widget, MarqueeState& state) {
+  auto shown = std::make_shared<std::vector<MarqueeItem>>();
+  new StateLink(widget, state, [widget, &state, shown] {
+    widget->setFixedHeight(state.Height());
+    if (state.Items() != *shown) {
+      *shown = state.Items();
+      widget->ClearItems();
+      // The marquee holds one item.
+      if (!shown->empty() && !shown->front().html.empty()) widget->HtmlItem(Q(shown->front().html));
+      QPixmap picture;
+      if (!shown->empty() && picture.loadFromData(QByteArray::fromStdString(shown->front().picture))) {
+        widget->PictureItem(picture);
+      }
+    }
+    if (state.Running()) {
+      widget->Start();
+    } else {
+      widget->Stop();
+    }
+  });
+}
+
+void Bind(QWidget* widget, PanelState& state) {
+  new StateLink(widget, state, [widget, &state] { widget->setFixedHeight(state.Height()); });
+}
+
 void Bind(QProgressBar* widget, ProgressBarState& state) {
   new StateLink(widget, state, [widget, &state] {
     // QProgressBar counts in int: large files are shown in kilobytes.

@@ -25,6 +25,8 @@ class QProgressBar;
 namespace zorvat {
 
 class BusyAnimation;
+class GifAnimator;
+class ScrollingText;
 class TAsyncResim;
 
 // A radio group: a framed caption over one radio button per item.
@@ -72,6 +74,12 @@ void Bind(RadioGroup* widget, ChoiceState& state);
 void Bind(NumberBox* widget, NumberEditState& state);
 void Bind(QDateTimeEdit* widget, DateEditState& state);
 void Bind(BusyAnimation* widget, BusyAnimationState& state);
+// The animator plays the state's bytes and sizes itself to the picture.
+void Bind(GifAnimator* widget, GifAnimatorState& state);
+// The marquee shows the state's items, runs while the state runs, and is as high as it says.
+void Bind(ScrollingText* widget, MarqueeState& state);
+// The panel is as high as its state says.
+void Bind(QWidget* widget, PanelState& state);
 void Bind(QProgressBar* widget, ProgressBarState& state);
 // A group box: its title is the state's caption.
 void Bind(QGroupBox* widget, LabelState& state);

@@ -21,6 +21,7 @@
 #include "ui/windows/balances_page.h"
 #include "ui/windows/basket_page.h"
 #include "ui/windows/grid_page.h"
+#include "ui/windows/item_list_page.h"
 #include "ui/windows/stock_list_page.h"
 
 namespace zorvat {
@@ -60,13 +61,15 @@ MainWindow::MainWindow(TForm1& form, const BrowserPage& browserPage, QWidget* pa
   layout->addWidget(Baslik());
   layout->addWidget(SearchBar());
   // The top banner strip takes no height until a banner arrives.
-  layout->addWidget(new GifAnimator(GifAnimator::Sizing::HeightFollowsThePicture, this));
+  auto* strip = new GifAnimator(GifAnimator::Sizing::HeightFollowsThePicture, this);
+  Bind(strip, form_.RxGIFAnimator2);
+  layout->addWidget(strip);
   layout->addWidget(Pages(browserPage), 1);
   layout->addWidget(new StateDescription(this));
   layout->addWidget(BottomStrip());
 }
 
-// The pages in the logic's order; those still to come with their own windows are empty.
+// The pages in the logic's order.
 QWidget* MainWindow::Pages(const BrowserPage& browserPage) {
   auto* pages = new PageControl(form_.sPageControl1, this);
   for (std::size_t i = 0; i < form_.sPageControl1.PageCount(); ++i) {
@@ -77,6 +80,10 @@ QWidget* MainWindow::Pages(const BrowserPage& browserPage) {
     if (name == "sonceki")
       page = new GridPageView(form_.previousOrders.cxGridDBTableView2, form_.previousOrders.cxGrid3);
     if (name == "sccariekstre") page = new GridPageView(form_.statement.cxGridDBTableView4, form_.statement.cxGrid5);
+    if (name == "syeniler") page = new ItemListPageView(form_.newItems);
+    if (name == "skampanyali") page = new ItemListPageView(form_.campaignItems);
+    if (name == "sTabSheetduyuru")
+      page = new GridPageView(form_.announcements.cxGridduyuruBandedDuyuru, form_.announcements.cxGridduyuru);
     if (name == "sTabbakiyeler") page = new BalancesPageView(form_);
     if (name == "TabSheet1" && browserPage) page = browserPage(form_.webPages.WebBrowser1);
     pages->AddPage(page != nullptr ? page : new QWidget);
@@ -109,6 +116,7 @@ QWidget* MainWindow::Baslik() {
 
   auto* banner = new GifAnimator(GifAnimator::Sizing::WidthFollowsThePicture, panel);
   banner->setMaximumWidth(409);
+  Bind(banner, form_.RxGIFAnimator1);
   layout->addWidget(banner);
 
   // The split button: its main part does nothing, its arrow opens the general menu.
@@ -155,14 +163,19 @@ QWidget* MainWindow::SearchBar() {
   return panel;
 }
 
-// The scrolling text along the bottom.
+// The bottom banner scrolling above the scrolling text; the strip grows with the banner.
 QWidget* MainWindow::BottomStrip() {
-  QWidget* panel = look::ColouredPanel(40, Qt::white, this);
-  auto* layout = new QHBoxLayout(panel);
+  QWidget* panel = look::ColouredPanel(form_.Panel5.Height(), Qt::white, this);
+  Bind(panel, form_.Panel5);
+  auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* kayanyazi = new ScrollingText(panel);
-  kayanyazi->setFont(look::Arial(24));
-  layout->addWidget(kayanyazi);
+  layout->setSpacing(0);
+  for (MarqueeState* state : {&form_.RealTimeMarquee1, &form_.kayanyazi}) {
+    auto* marquee = new ScrollingText(panel);
+    marquee->setFont(look::Arial(24));
+    Bind(marquee, *state);
+    layout->addWidget(marquee);
+  }
   return panel;
 }
 
