@@ -19,6 +19,7 @@
 #include "history/invoice_detail.h"
 #include "history/order_balances.h"
 #include "history/order_detail.h"
+#include "info/opening_ads.h"
 #include "info/request_form.h"
 #include "info/update_download.h"
 #include "mainwindow/main_form.h"
@@ -36,6 +37,7 @@
 #include "ui/windows/invoice_detail_window.h"
 #include "ui/windows/login_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/opening_ads_window.h"
 #include "ui/windows/order_approval_window.h"
 #include "ui/windows/order_balances_window.h"
 #include "ui/windows/order_detail_window.h"
@@ -84,6 +86,7 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Tbakiyedegistir, BalanceChangeWindow>(dialogs);
   WindowKind<Tfiyatdegistir, PriceChangeWindow>(dialogs);
   WindowKind<Traporform, ReportsWindow>(dialogs);
+  WindowKind<Tacilisreklam, OpeningAdsWindow>(dialogs);
 }
 
 int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart) {

@@ -133,7 +133,37 @@ class KeyForwarder : public QObject {
 
 QString LineEndsQt(const std::string& text) { return Q(text).replace("\r\n", "\n"); }
 
-// The Windows virtual key code of a key; 0 for a key the program has no use for.
+// Keys of a number box reported to its state, as the windows' key handlers expect them.
+class NumberKeys : public QObject {
+ public:
+  NumberKeys(NumberBox* widget, NumberEditState& state, StateLink* connection)
+      : QObject(widget), widget_(widget), state_(state), connection_(connection) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const bool wasPressed = event->type() == QEvent::KeyPress;
+    if ((!wasPressed && event->type() != QEvent::KeyRelease) || !connection_->Alive()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Windows reports a held key going down again and again but up only once.
+    if (!wasPressed && key->isAutoRepeat()) return false;
+    const int kod = VirtualKeyCode(*key);
+    if (kod == 0) return false;
+    if (wasPressed && kod == 13) widget_->interpretText();
+    return (wasPressed ? state_.KeyDown(kod) : state_.KeyUp(kod)) == 0;
+  }
+
+ private:
+  NumberBox* widget_;
+  NumberEditState& state_;
+  StateLink* connection_;
+};
+
+}  // namespace
+
+// ---- Keys
+
 int VirtualKeyCode(const QKeyEvent& key) {
 #ifdef Q_OS_WIN
   if (key.nativeVirtualKey() != 0) return static_cast<int>(key.nativeVirtualKey());
@@ -193,35 +223,6 @@ int VirtualKeyCode(const QKeyEvent& key) {
       return 0;
   }
 }
-
-// Keys of a number box reported to its state, as the windows' key handlers expect them.
-class NumberKeys : public QObject {
- public:
-  NumberKeys(NumberBox* widget, NumberEditState& state, StateLink* connection)
-      : QObject(widget), widget_(widget), state_(state), connection_(connection) {
-    widget->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    const bool wasPressed = event->type() == QEvent::KeyPress;
-    if ((!wasPressed && event->type() != QEvent::KeyRelease) || !connection_->Alive()) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    // Windows reports a held key going down again and again but up only once.
-    if (!wasPressed && key->isAutoRepeat()) return false;
-    const int kod = VirtualKeyCode(*key);
-    if (kod == 0) return false;
-    if (wasPressed && kod == 13) widget_->interpretText();
-    return (wasPressed ? state_.KeyDown(kod) : state_.KeyUp(kod)) == 0;
-  }
-
- private:
-  NumberBox* widget_;
-  NumberEditState& state_;
-  StateLink* connection_;
-};
-
-}  // namespace
 
 // ---- Simple controls
 
@@ -347,6 +348,16 @@ void Bind(QLabel* widget, PictureState& state) {
     if (picture.loadFromData(reinterpret_cast<const uchar*>(state.Bytes().data()),
                              static_cast<uint>(state.Bytes().size()))) {
       widget->setPixmap(picture);
+    }
+  });
+}
+
+void Bind(PictureViewer* widget, PictureState& state) {
+  new StateLink(widget, state, [widget, &state] {
+    if (state.Bytes().empty()) {
+      widget->Clear();
+    } else {
+      widget->ResimYukle(QByteArray::fromStdString(state.Bytes()));
     }
   });
 }

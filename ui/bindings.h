@@ -16,6 +16,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -26,6 +27,7 @@ namespace zorvat {
 
 class BusyAnimation;
 class GifAnimator;
+class PictureViewer;
 class ScrollingText;
 class TAsyncResim;
 
@@ -56,6 +58,10 @@ class NumberBox : public QDoubleSpinBox {
  private:
   std::string format_;
 };
+
+// The Windows virtual key code of a key, as the windows' key handlers expect it (Enter 13,
+// Left 37, F4 115, ...); 0 for a key the program has no use for.
+int VirtualKeyCode(const QKeyEvent& key);
 
 // Gives the object the component name of the state it shows; a state without a name leaves
 // the object's own name.
@@ -88,6 +94,9 @@ void Bind(QWidget* widget, ControlState& state);
 // A picture from bytes: no bytes show the picture the label had when it was bound; bytes
 // that do not decode leave the picture shown.
 void Bind(QLabel* widget, PictureState& state);
+// A picture with its zoom slider from bytes: no bytes clear it; bytes that do not decode leave
+// the picture shown.
+void Bind(PictureViewer* widget, PictureState& state);
 // The picture's address follows the state's.
 void Bind(TAsyncResim* widget, UrlPictureState& state);
 
