@@ -9,6 +9,7 @@
 #include "history/all_orders.h"
 #include "history/collection_detail.h"
 #include "history/invoice_detail.h"
+#include "info/opening_ads.h"
 #include "net/addresses.h"
 #include "services/async.h"
 #include "services/message.h"
@@ -251,8 +252,17 @@ void TForm1::AnaBilgiAl() {
   });
 }
 
+// The window is gone before its target is followed: a search then runs with nothing of it.
 void TForm1::AcilisReklamGoster() {
   if (_acilisadet == 0) return;
+  std::string arama;
+  {
+    Tacilisreklam window;
+    window.Ac(bagc, sbilgi);
+    if (TheDialogs().ShowWindow(window) != mrOk) return;
+    arama = window.Arama();
+  }
+  FollowTarget(arama);
 }
 
 void TForm1::FollowTarget(const std::string& arama) {

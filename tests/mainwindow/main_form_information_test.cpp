@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/picture_size.h"
+#include "info/opening_ads.h"
 #include "mainwindow/main_form.h"
 #include "session/login_form.h"
 #include "tests/support/session_fixture.h"
@@ -33,7 +34,7 @@ class MainFormInformationTest : public testing::Test {
         return login->ModalResult();
       }
       openedAfterLogin.push_back(window.Caption());
-      return static_cast<int>(mrCancel);
+      return afterLogin ? afterLogin(window) : static_cast<int>(mrCancel);
     };
     form.FormCreate();
     ASSERT_TRUE(f.Wait([&] { return !form.StartUpRunning(); }));
@@ -48,6 +49,8 @@ class MainFormInformationTest : public testing::Test {
   test::SessionFixture f;
   TForm1 form;
   std::vector<std::string> openedAfterLogin;
+  // Plays the user of the windows that open after the login.
+  std::function<int(FormState&)> afterLogin;
 };
 
 TEST_F(MainFormInformationTest, TheStartUpFillsCountersBannersAndTheScrollingText) {
@@ -66,8 +69,42 @@ TEST_F(MainFormInformationTest, TheStartUpFillsCountersBannersAndTheScrollingTex
   ASSERT_EQ(form.kayanyazi.Items().size(), 1u);
   EXPECT_TRUE(form.kayanyazi.Running());
   EXPECT_EQ(form._acilisadet, std::stoi(Count("SELECT count(*) FROM acilis_reklam")));
+  EXPECT_THAT(openedAfterLogin, ElementsAre("Açılış Reklamları"));
   EXPECT_THAT(f.services.dialogs.plainMessages, IsEmpty());
   EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
+}
+
+// The advertisements open once the batch has ended; the second one's picture leads to its
+// search.
+TEST_F(MainFormInformationTest, TheOpeningAdvertisementsLeadToTheirTarget) {
+  const auto adverts = f.Lines("SELECT baslik, arama FROM acilis_reklam ORDER BY sirano");
+  const std::string adet = std::to_string(adverts.size());
+  afterLogin = [&](FormState& window) {
+    auto& reklam = dynamic_cast<Tacilisreklam&>(window);
+    EXPECT_TRUE(f.Wait([&] { return !reklam.Loading(); }));
+    EXPECT_EQ(reklam.Label2.Caption(), "1 / " + adet);
+    EXPECT_EQ(reklam.Label1.Caption(), adverts.at(0).at(0));
+    int right = 39;
+    reklam.FormKeyDown(right);
+    EXPECT_TRUE(f.Wait([&] { return !reklam.Loading(); }));
+    EXPECT_EQ(reklam.Label2.Caption(), "2 / " + adet);
+    EXPECT_EQ(reklam.Label1.Caption(), adverts.at(1).at(0));
+    reklam.cxImage1Click();
+    return reklam.ModalResult();
+  };
+  StartAndWaitForTheBatch();
+  ASSERT_THAT(openedAfterLogin, ElementsAre("Açılış Reklamları"));
+  ASSERT_TRUE(f.Wait([&] { return form.araedit.Enabled(); }));
+  EXPECT_EQ(form.araedit.Text(), adverts.at(1).at(1));
+  EXPECT_EQ(form.sPageControl1.ActivePageName(), "sstoklistesi");
+  EXPECT_EQ(f.server.Calls("StokAraGetir").size(), 1u);
+}
+
+TEST_F(MainFormInformationTest, WithoutAdvertisementsNoWindowOpens) {
+  f.Sql("DELETE FROM acilis_reklam");
+  StartAndWaitForTheBatch();
+  EXPECT_EQ(form._acilisadet, 0);
+  EXPECT_THAT(openedAfterLogin, IsEmpty());
 }
 
 // The counters cannot be read (their table is gone): their error is shown once, and

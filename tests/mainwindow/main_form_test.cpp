@@ -169,7 +169,7 @@ TEST_F(MainFormTest, TheFrameByKindOfUser) {
 TEST_F(MainFormTest, ACustomerLogsInAndTheStartUpBatchFillsTheHeader) {
   User user(f, "AHMET");
   Start();
-  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş"));
+  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş", "Açılış Reklamları"));
   EXPECT_EQ(form.kullanicilbl.Caption(), "AHMET");
   EXPECT_EQ(form.cariadilbl.Caption(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
   EXPECT_EQ(form.saticilbl.Caption(), "Murat Kaya Telefonu: 0532 411 27 35 email: murat.kaya@zorvatoto.com.tr");
@@ -236,7 +236,7 @@ class RepresentativeMainFormTest : public MainFormTest {
 TEST_F(RepresentativeMainFormTest, ARepresentativeStartsWithTheCustomerHeChose) {
   User user(f, "MURAT", 4);
   Start();
-  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş", "Cari Seçimi"));
+  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş", "Cari Seçimi", "Açılış Reklamları"));
   EXPECT_EQ(form.kullanicilbl.Caption(), "MURAT");
   EXPECT_EQ(form.cariadilbl.Caption(), form.sbilgi.CariAdi());
   EXPECT_FALSE(form.cariadilbl.Caption().empty());
