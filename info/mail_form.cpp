@@ -1,6 +1,5 @@
 #include "info/mail_form.h"
 
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +42,7 @@ bool MailGonder(const std::shared_ptr<Connection>& con, const Mail& mail) {
     ServerCall call(con, 1);
     if (!call.Open()) return false;
     const TMobilCariBilgisi* received = call.Proxy().MobilCariBilgisiGetir(0, mail.idsi);
-    if (received == nullptr) throw std::runtime_error("cari bilgisi yok");
+    if (received == nullptr) return false;
     TMobilCariBilgisi card;
     card.Kopyala(*received);
     call.Proxy().MailGonserCariNormal(mail.idsi, mail.baslik, card.CARIADI(), card.ADRES1(), card.ADRES2(), card.ILCE(),
@@ -53,6 +52,15 @@ bool MailGonder(const std::shared_ptr<Connection>& con, const Mail& mail) {
   } catch (...) {
     return false;
   }
+}
+
+// The box the input check stopped at: its text selected, the focus in it, the warning.
+template <class Box>
+bool Refused(Box& box, const char* mesaj) {
+  box.SelectAll();
+  box.SetFocus();
+  MesajGoster(mesaj, kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  return false;
 }
 
 }  // namespace
@@ -73,18 +81,8 @@ Tmailform::Tmailform(const Connection& _c, const TSonucBilgisi& _b, const Machin
 Tmailform::~Tmailform() = default;
 
 bool Tmailform::GirisKontrol() {
-  if (Trim(baslik.Text()).empty()) {
-    baslik.SelectAll();
-    baslik.SetFocus();
-    MesajGoster("Lütfen Başlık Giriniz !", kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-    return false;
-  }
-  if (Trim(konu.Text()).empty()) {
-    konu.SelectAll();
-    konu.SetFocus();
-    MesajGoster("Lütfen Konu Giriniz !", kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
-    return false;
-  }
+  if (Trim(baslik.Text()).empty()) return Refused(baslik, "Lütfen Başlık Giriniz !");
+  if (Trim(konu.Text()).empty()) return Refused(konu, "Lütfen Konu Giriniz !");
   return true;
 }
 
