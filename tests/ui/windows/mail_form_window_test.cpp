@@ -1,5 +1,6 @@
-// The mail form on Qt's offscreen platform: at its design size with the subject focused, and
-// kept open while its send runs, by "Kapat", the close box and Escape alike.
+// The mail form on Qt's offscreen platform: at its design size with the subject focused, a blank
+// text selected when refused, and kept open while its send runs, by "Kapat", the close box and
+// Escape alike.
 #include "ui/windows/mail_form_window.h"
 
 #include <QLineEdit>
@@ -59,6 +60,22 @@ TEST_F(MailFormWindowTest, ItStaysOpenWhileTheSendRuns) {
   EXPECT_EQ(test::Named<QLineEdit>(window, "baslik").text(), "Fiyat");
   EXPECT_TRUE(window.close());
   EXPECT_FALSE(window.isVisible());
+}
+
+// A text of blanks only is refused with the memo's whole text selected and focused.
+TEST_F(MailFormWindowTest, ABlankTextIsSelectedInTheMemo) {
+  Tmailform form(bagc, sbilgi, machine);
+  MailFormWindow window(form, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::keyClicks(&test::Named<QLineEdit>(window, "baslik"), "Fiyat");
+  QPlainTextEdit& konu = test::Named<QPlainTextEdit>(window, "konu");
+  QTest::keyClicks(&konu, "  ");
+  QTest::mouseClick(&test::Named<QPushButton>(window, "Button2"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.shownDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.shownDialogs[0].text, "Lütfen Konu Giriniz !");
+  EXPECT_TRUE(konu.hasFocus());
+  EXPECT_EQ(konu.textCursor().selectedText(), "  ");
 }
 
 }  // namespace
