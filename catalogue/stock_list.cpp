@@ -9,6 +9,7 @@
 #include "base/unicode.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
+#include "catalogue/stock_movements.h"
 #include "controls/tab_caption.h"
 #include "net/connection.h"
 #include "net/connection_check.h"
@@ -145,7 +146,14 @@ void StockListPage::BuildMenu() {
   popstok.AddSeparator();
   popstok.Add("S3", "Siparişleri Göster", [this] { RunHandler([this] { S3Click(); }); });
   popstok.AddSeparator();
-  popstok.Add("StokHareketleri1", "Stok Hareketleri");
+  popstok.Add("StokHareketleri1", "Stok Hareketleri", [this] { RunHandler([this] { StokHareketleri1Click(); }); });
+}
+
+void StockListPage::StokHareketleri1Click() {
+  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
+  if (!record) return;
+  StokHareketGoster(c_.bagc, c_.sbilgi,
+                    static_cast<std::int32_t>(std::llround(FieldNumber(stok, *record, "STOK_STOKNO"))));
 }
 
 void StockListPage::S3Click() {

@@ -60,6 +60,8 @@ class StockListPage {
 
   // "Siparişleri Göster": the focused part's order lines.
   void S3Click();
+  // "Stok Hareketleri": the focused part's movements on the account.
+  void StokHareketleri1Click();
 
  private:
   void BuildColumns();

@@ -139,8 +139,11 @@ class MemoState : public ControlState {
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly) { Assign(readOnly_, readOnly); }
   void EditedByUser(std::string text);
+  // Selects the whole text in the widget.
+  void SelectAll() { SelectAllRequested.Emit(); }
 
   std::function<void()> OnChange;
+  Signal<> SelectAllRequested;
 
  private:
   std::string text_;
@@ -445,6 +448,9 @@ class FormState {
   int ModalResult() const { return modalResult_; }
   // A result other than 0 closes the window shown modally.
   void SetModalResult(int result);
+  // Whether the user may close the window now, by its close box or Escape; a window whose
+  // own work still runs refuses. Its own buttons ask their logic instead.
+  virtual bool CanClose() const { return true; }
 
   Signal<> Changed;
 

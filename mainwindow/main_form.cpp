@@ -9,6 +9,7 @@
 #include "history/all_orders.h"
 #include "history/collection_detail.h"
 #include "history/invoice_detail.h"
+#include "info/mail_form.h"
 #include "info/opening_ads.h"
 #include "net/addresses.h"
 #include "services/async.h"
@@ -100,7 +101,7 @@ TForm1::TForm1(ClientEnvironment environment) : environment_(std::move(environme
 }
 
 void TForm1::BuildMenu() {
-  Genelmenu.Add("M1", "Mail Gönder");
+  Genelmenu.Add("M1", "Mail Gönder", [this] { M1Click(); });
   Genelmenu.AddSeparator();
   Genelmenu.Add("N4", "Şifre Değiştirme İsteği", [this] { N4Click(); });
   Genelmenu.AddSeparator();
@@ -290,6 +291,13 @@ void TForm1::G1Click() { FormCloseQuery(); }
 
 void TForm1::N4Click() {
   RunHandler([this] { SifreIstegiAc(); });
+}
+
+void TForm1::M1Click() {
+  RunHandler([this] {
+    Tmailform window(bagc, sbilgi, *environment_.machine);
+    TheDialogs().ShowWindow(window);
+  });
 }
 
 void TForm1::musteritusClick() {

@@ -67,6 +67,8 @@ class TForm1 : public FormState {
 
   void G1Click();
   void N4Click();
+  // "Mail Gönder": the mail form, on its own copy of the connection.
+  void M1Click();
   void musteritusClick();
   // "Raporlar": the representatives' reports window, on its own copy of the connection.
   void R1Click();

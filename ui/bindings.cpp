@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "base/formats.h"
 #include "ui/animations.h"
@@ -50,6 +51,8 @@ class StateLink : public QObject {
   bool Alive() const { return state_ != nullptr; }
   // True while the state is being shown: the widget's own signals then are no user's.
   bool Mirroring() const { return mirroring_; }
+  // A further request of the state to its widget, ended with the others.
+  void Keep(Subscription request) { requests_.push_back(std::move(request)); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -72,6 +75,7 @@ class StateLink : public QObject {
     changed_.Reset();
     focus_.Reset();
     leaving_.Reset();
+    requests_.clear();
   }
 
   QWidget* widget_;
@@ -80,6 +84,7 @@ class StateLink : public QObject {
   Subscription changed_;
   Subscription focus_;
   Subscription leaving_;
+  std::vector<Subscription> requests_;
   bool mirroring_ = false;
 };
 
@@ -405,6 +410,7 @@ void Bind(QPlainTextEdit* widget, MemoState& state) {
                      // The program's memo texts break lines with CR LF.
                      state.EditedByUser(widget->toPlainText().replace("\n", "\r\n").toStdString());
                    }));
+  connection->Keep(state.SelectAllRequested.Connect([widget] { widget->selectAll(); }));
 }
 
 // ---- Numbers and dates

@@ -87,9 +87,9 @@ TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
   EXPECT_THAT(menu,
               ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
-  // "Mail Gönder" comes with its window later and does nothing yet.
+  // "Mail Gönder" opens its window and shows nothing else.
   form.Genelmenu.Choose("M1");
-  EXPECT_EQ(f.services.dialogs.windowsShown, 0);
+  EXPECT_EQ(f.services.dialogs.windowsShown, 1);
   EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
   form.Genelmenu.Choose("WebSitesi1");
   EXPECT_THAT(f.services.shell.opened, ElementsAre("http://" + site + "/"));
