@@ -190,6 +190,7 @@ void ItemListPage::Show() {
     return LoadAside(copy, [&](TServerMethods1Client& proxy, MemTable& loaded) {
       AssignPacket(call(proxy, carino, musteriTipi), loaded);
       FloatAlanBicimle(loaded);
+      loaded.First();
     });
   })->Await([this](LoadedTable loaded) { LoadEnded(std::move(loaded)); });
 }

@@ -79,6 +79,7 @@ LoadedTable AnnouncementsPage::DuyuruAl(const std::shared_ptr<Connection>& copy)
       table.FieldByName(kTitle).SetAsString(ekran.Baslik());
       table.Post();
     }
+    table.First();
   });
 }
 

@@ -77,6 +77,7 @@ TEST_P(ItemListPageTest, AShowingLoadsTheListAndItsCount) {
   EXPECT_EQ(page.table.FieldByName("NETFIYAT").DisplayFormat(), MoneyFormat);
   EXPECT_EQ(page.view.DataSource(), &page.table);
   EXPECT_FALSE(page.view.Locked());
+  EXPECT_EQ(page.view.FocusedRow(), 0u) << "the list starts at its top";
   EXPECT_TRUE(page.grid.Enabled());
   EXPECT_FALSE(busy.Visible());
   EXPECT_EQ(page.view.FooterText(page.view.ColumnAt(0).name), std::to_string(listed.size()));

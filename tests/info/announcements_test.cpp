@@ -55,6 +55,7 @@ TEST_F(AnnouncementsTest, TheSeededAnnouncementsComeInOrderWithTheirPictures) {
   }
   EXPECT_TRUE(page.cxGridduyuru.Enabled());
   EXPECT_FALSE(view.Locked());
+  EXPECT_EQ(view.FocusedRow(), 0u) << "the first announcement in sight";
   EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
 }
 
@@ -83,6 +84,7 @@ TEST_F(AnnouncementsTest, ADoubleClickFollowsTheTarget) {
   }
   ShowAndWait();
   GridView& view = page.cxGridduyuruBandedDuyuru;
+  view.SetFocusedRow(std::nullopt);
   view.DblClick();
   EXPECT_THAT(followed, IsEmpty()) << "no row focused";
   for (std::size_t row = 0; row < view.RowCount(); ++row) {

@@ -97,7 +97,7 @@ QWidget* MainWindow::Baslik() {
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(10, 6, 10, 6);
   layout->addWidget(new ZorvatLogo(false, panel));
-  layout->addSpacing(24);
+  layout->addSpacing(12);
 
   auto* bilgi = new QGridLayout;
   bilgi->setColumnStretch(0, 18);
@@ -109,6 +109,8 @@ QWidget* MainWindow::Baslik() {
     baslik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bilgi->addWidget(baslik, i, 0);
     QLabel* value = Label({}, look::Tahoma(13), panel);
+    // A long line gives way at its end to the banner rather than widen the window.
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Bind(value, *lines[i].second);
     bilgi->addWidget(value, i, 1);
   }
