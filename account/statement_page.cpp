@@ -23,16 +23,16 @@ constexpr const char* kViewName = "cxGridDBTableView4";
 
 using B = ColumnStart;
 const ListColumn kColumns[] = {
-    {"CARINO", "", B::NotOffered, 1},  {"TARIH", "Tarih", B::Shown, 1},      {"TURADI", "Tür Adı", B::Shown, 1},
-    {"EVRAK", "Evrak No", B::Shown, 1}, {"BORC", "Borç", B::Shown, 1},        {"ALACAK", "Alacak", B::Shown, 1},
-    {"KUR", "Kur", B::Shown, 1},        {"BAKIYE", "Bakiye", B::Shown, 1},    {"D", "", B::Shown, 1},
+    {"CARINO", "", B::NotOffered, 1},   {"TARIH", "Tarih", B::Shown, 1},       {"TURADI", "Tür Adı", B::Shown, 1},
+    {"EVRAK", "Evrak No", B::Shown, 1}, {"BORC", "Borç", B::Shown, 1},         {"ALACAK", "Alacak", B::Shown, 1},
+    {"KUR", "Kur", B::Shown, 1},        {"BAKIYE", "Bakiye", B::Shown, 1},     {"D", "", B::Shown, 1},
     {"IDNO", "", B::NotOffered, 1},     {"ACIKLAMA", "Açıklama", B::Shown, 1},
 };
 
 // The widths the page was designed with, in pixels; on a narrower screen the texts give way.
 const std::pair<const char*, int> kDesignWidths[] = {
-    {"TARIH", 84},   {"TURADI", 244}, {"EVRAK", 180}, {"BORC", 130},      {"ALACAK", 130},
-    {"KUR", 57},     {"BAKIYE", 130}, {"D", 51},      {"ACIKLAMA", 404},
+    {"TARIH", 84}, {"TURADI", 244}, {"EVRAK", 180}, {"BORC", 130},     {"ALACAK", 130},
+    {"KUR", 57},   {"BAKIYE", 130}, {"D", 51},      {"ACIKLAMA", 404},
 };
 
 // What the page reads and writes; a result without one of them is not a statement.

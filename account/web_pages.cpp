@@ -44,8 +44,7 @@ void DealerWebPages::ssShow() {
     c_.sPageControl1.SetActivePage("sstoklistesi");
     return;
   }
-  const std::string address =
-      OdemeAdresi(c_.places.paymentAddress, c_.sbilgi.CARINO(), c_.sbilgi.CariAdi(), durum);
+  const std::string address = OdemeAdresi(c_.places.paymentAddress, c_.sbilgi.CARINO(), c_.sbilgi.CariAdi(), durum);
   const std::filesystem::path browser = c_.places.findBrowser ? c_.places.findBrowser() : std::filesystem::path();
   if (browser.empty()) {
     MesajGoster("Sisteminiz Güvenli Değil\r\nÖdeme Alamıyoruz !\r\nLütfen Windows'u güncelleyiniz", kWarning,

@@ -12,6 +12,7 @@
 #include "base/formats.h"
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
+#include "catalogue/stock_movements.h"
 #include "history/all_orders.h"
 #include "history/balance_dialogs.h"
 #include "history/collection_detail.h"
@@ -19,6 +20,8 @@
 #include "history/invoice_detail.h"
 #include "history/order_balances.h"
 #include "history/order_detail.h"
+#include "info/mail_form.h"
+#include "info/opening_ads.h"
 #include "info/request_form.h"
 #include "info/update_download.h"
 #include "mainwindow/main_form.h"
@@ -35,13 +38,16 @@
 #include "ui/windows/date_dialog_window.h"
 #include "ui/windows/invoice_detail_window.h"
 #include "ui/windows/login_window.h"
+#include "ui/windows/mail_form_window.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/opening_ads_window.h"
 #include "ui/windows/order_approval_window.h"
 #include "ui/windows/order_balances_window.h"
 #include "ui/windows/order_detail_window.h"
 #include "ui/windows/password_request_window.h"
 #include "ui/windows/reports_window.h"
 #include "ui/windows/stock_detail_window.h"
+#include "ui/windows/stock_movements_window.h"
 #include "ui/windows/update_download_window.h"
 
 namespace zorvat {
@@ -84,6 +90,9 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Tbakiyedegistir, BalanceChangeWindow>(dialogs);
   WindowKind<Tfiyatdegistir, PriceChangeWindow>(dialogs);
   WindowKind<Traporform, ReportsWindow>(dialogs);
+  WindowKind<Tacilisreklam, OpeningAdsWindow>(dialogs);
+  WindowKind<Thareket_stok, StockMovementsWindow>(dialogs);
+  WindowKind<Tmailform, MailFormWindow>(dialogs);
 }
 
 int RunProgram(ClientEnvironment environment, const std::function<void(TForm1&)>& atStart) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/picture_kind.h"
 #include "net/connection.h"
 #include "net/server_call.h"
 #include "protocol/errors.h"
@@ -20,10 +21,6 @@ class JpegError : public std::runtime_error {
  public:
   JpegError() : std::runtime_error("Resim verisi geçerli bir JPEG değil") {}
 };
-
-bool JpegMi(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
-}
 
 // The kind of the error as the message box names it.
 const char* ErrorKind(const std::exception& hata) {

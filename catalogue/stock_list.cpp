@@ -9,6 +9,7 @@
 #include "base/unicode.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
+#include "catalogue/stock_movements.h"
 #include "controls/tab_caption.h"
 #include "net/connection.h"
 #include "net/connection_check.h"
@@ -145,7 +146,14 @@ void StockListPage::BuildMenu() {
   popstok.AddSeparator();
   popstok.Add("S3", "Siparişleri Göster", [this] { RunHandler([this] { S3Click(); }); });
   popstok.AddSeparator();
-  popstok.Add("StokHareketleri1", "Stok Hareketleri");
+  popstok.Add("StokHareketleri1", "Stok Hareketleri", [this] { RunHandler([this] { StokHareketleri1Click(); }); });
+}
+
+void StockListPage::StokHareketleri1Click() {
+  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
+  if (!record) return;
+  StokHareketGoster(c_.bagc, c_.sbilgi,
+                    static_cast<std::int32_t>(std::llround(FieldNumber(stok, *record, "STOK_STOKNO"))));
 }
 
 void StockListPage::S3Click() {
@@ -175,29 +183,38 @@ void StockListPage::StartSearch() {
   view.SetDataSource(nullptr);
   view.BeginUpdate();
   view.ClearFilters();
-  // The text goes as typed: the server decides what its blanks mean.
-  Async([this, kod = c_.araedit.Text()] { return StokListesiAl(kod); })->Await([this](bool hata) {
-    SearchEnded(hata);
+  // The text goes as typed: the server decides what its blanks mean. The connection and the
+  // customer are those of this moment, copied here: the worker touches neither the main
+  // window's connection nor its session record.
+  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), kod = c_.araedit.Text(),
+         bilgi = std::shared_ptr<const TSonucBilgisi>(FreshCopy(c_.sbilgi))] {
+    return StokListesiAl(copy, kod, *bilgi);
+  })->Await([this, customer = customer_](std::unique_ptr<MemTable> loaded) {
+    SearchEnded(std::move(loaded), customer);
   });
 }
 
-bool StockListPage::StokListesiAl(const std::string& kod) {
-  ServerCall call = ServerCall::OnCopyOf(c_.bagc, 0);
-  if (!call.Open()) return true;
+std::unique_ptr<MemTable> StockListPage::StokListesiAl(const std::shared_ptr<Connection>& copy, const std::string& kod,
+                                                       const TSonucBilgisi& bilgi) {
+  ServerCall call(copy, 0);
+  if (!call.Open()) return nullptr;
   try {
-    stok.DisableControls();
-    AssignPacket(call.Proxy().StokAraGetir(kod, FreshCopy(c_.sbilgi)), stok);
-    FloatAlanBicimle(stok);
-    stok.EnableControls();
-    return false;
+    auto loaded = std::make_unique<MemTable>();
+    AssignPacket(call.Proxy().StokAraGetir(kod, FreshCopy(bilgi)), *loaded);
+    FloatAlanBicimle(*loaded);
+    return loaded;
   } catch (...) {
-    if (stok.ControlsDisabled()) stok.EnableControls();
-    return true;
+    return nullptr;
   }
 }
 
-// A resize during the search was not laid out: the columns follow the window now.
-void StockListPage::SearchEnded(bool hata) {
+// A resize during the search was not laid out: the columns follow the window now. The rows
+// of a search started for the customer before a change are priced for him: they are dropped,
+// and the list stays as the change left it.
+void StockListPage::SearchEnded(std::unique_ptr<MemTable> loaded, unsigned customer) {
+  const bool forEarlierCustomer = customer != customer_;
+  const bool hata = !loaded && !forEarlierCustomer;
+  if (loaded && !forEarlierCustomer) stok.Exchange(*loaded);
   c_.araedit.SetEnabled(true);
   cxGrid1DBTableView1.SetDataSource(&stok);
   cxGrid1DBTableView1.EndUpdate();
@@ -226,6 +243,7 @@ void StockListPage::SpeedButton1Click() {
 }
 
 void StockListPage::CustomerChanged() {
+  ++customer_;
   if (stok.Active()) stok.EmptyDataSet();
   WriteCaption(CountedCaption(0, kCaption));
   c_.sPageControl1.SetActivePage(kPage);

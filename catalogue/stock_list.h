@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "catalogue/stock_detail.h"
@@ -59,18 +60,24 @@ class StockListPage {
 
   // "Siparişleri Göster": the focused part's order lines.
   void S3Click();
+  // "Stok Hareketleri": the focused part's movements on the account.
+  void StokHareketleri1Click();
 
  private:
   void BuildColumns();
   void BuildMenu();
   void StartSearch();
-  // The background part of a search: the remote call and the loading; true when it failed.
-  bool StokListesiAl(const std::string& kod);
-  void SearchEnded(bool hata);
+  // The background part of a search: the list for the text and the customer, in a table of
+  // its own; nothing when it failed.
+  static std::unique_ptr<MemTable> StokListesiAl(const std::shared_ptr<Connection>& copy, const std::string& kod,
+                                                 const TSonucBilgisi& bilgi);
+  void SearchEnded(std::unique_ptr<MemTable> loaded, unsigned customer);
   void WriteCaption(std::string baslik);
   int PriceCellWidth() const;
 
   StockListFrame c_;
+  // Counts the customer changes, so that a search knows whether it still serves the customer.
+  unsigned customer_ = 0;
 };
 
 }  // namespace zorvat

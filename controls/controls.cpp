@@ -277,4 +277,23 @@ void FormState::SetModalResult(int result) {
   Changed.Emit();
 }
 
+void GifAnimatorState::SetPicture(std::string bytes, int width, int height) {
+  if (bytes == bytes_ && width == width_ && height == height_) return;
+  bytes_ = std::move(bytes);
+  width_ = width;
+  height_ = height;
+  Changed.Emit();
+}
+
+void MarqueeState::AddItem(MarqueeItem item) {
+  items_.push_back(std::move(item));
+  Changed.Emit();
+}
+
+void MarqueeState::ClearItems() {
+  if (items_.empty()) return;
+  items_.clear();
+  Changed.Emit();
+}
+
 }  // namespace zorvat

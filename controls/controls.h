@@ -139,8 +139,11 @@ class MemoState : public ControlState {
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly) { Assign(readOnly_, readOnly); }
   void EditedByUser(std::string text);
+  // Selects the whole text in the widget.
+  void SelectAll() { SelectAllRequested.Emit(); }
 
   std::function<void()> OnChange;
+  Signal<> SelectAllRequested;
 
  private:
   std::string text_;
@@ -246,6 +249,65 @@ class UrlPictureState : public ControlState {
 
  private:
   std::string url_;
+};
+
+// A panel whose height the logic sets, in pixels.
+class PanelState : public ControlState {
+ public:
+  explicit PanelState(std::string name, int height) : ControlState(std::move(name)), height_(height) {}
+
+  int Height() const { return height_; }
+  void SetHeight(int height) { Assign(height_, height); }
+
+ private:
+  int height_;
+};
+
+// A GIF animation: the bytes it plays (empty for none) and the size the logic gave it, which
+// follows the picture along the side the window lets it grow.
+class GifAnimatorState : public ControlState {
+ public:
+  using ControlState::ControlState;
+
+  const std::string& Bytes() const { return bytes_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetPicture(std::string bytes, int width, int height);
+  void Clear() { SetPicture({}, 0, 0); }
+
+ private:
+  std::string bytes_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// One item of a marquee: a simple HTML text, or a picture in a file format the toolkit
+// recognises (the owner-drawn bitmap item).
+struct MarqueeItem {
+  std::string html;
+  std::string picture;
+
+  bool operator==(const MarqueeItem&) const = default;
+};
+
+// A line of items that scrolls along while the marquee runs; it runs also with no item.
+class MarqueeState : public ControlState {
+ public:
+  MarqueeState(std::string name, int height) : ControlState(std::move(name)), height_(height) {}
+
+  const std::vector<MarqueeItem>& Items() const { return items_; }
+  void AddItem(MarqueeItem item);
+  void ClearItems();
+  bool Running() const { return running_; }
+  void Start() { Assign(running_, true); }
+  void Stop() { Assign(running_, false); }
+  int Height() const { return height_; }
+  void SetHeight(int height) { Assign(height_, height); }
+
+ private:
+  std::vector<MarqueeItem> items_;
+  bool running_ = false;
+  int height_;
 };
 
 // Date pickers hold a day serial: days since 30 December 1899, the fraction the time.
@@ -386,6 +448,9 @@ class FormState {
   int ModalResult() const { return modalResult_; }
   // A result other than 0 closes the window shown modally.
   void SetModalResult(int result);
+  // Whether the user may close the window now, by its close box or Escape; a window whose
+  // own work still runs refuses. Its own buttons ask their logic instead.
+  virtual bool CanClose() const { return true; }
 
   Signal<> Changed;
 

@@ -318,9 +318,20 @@ std::string GridView::CellText(std::size_t record, const GridColumn& column) con
     }
     case CellKind::Check:
       return CellChecked(record, column) ? "Evet" : "Hayır";
+    case CellKind::Picture:
+      return {};
     default:
       return field->DisplayTextAt(record);
   }
+}
+
+std::string_view GridView::CellPicture(std::size_t record, const GridColumn& column) const {
+  const Field* field = BoundField(column);
+  if (column.kind != CellKind::Picture || field == nullptr || record >= table_->RecordCount() ||
+      field->IsNullAt(record)) {
+    return {};
+  }
+  return field->TextAt(record);
 }
 
 const IconValue* GridView::CellIcon(std::size_t record, const GridColumn& column) const {
@@ -557,6 +568,8 @@ int GridView::BestFitWidth(const GridColumn& column) const {
                (options_.filterButtons ? kFilterButtonRoom : 0);
   if (column.kind == CellKind::Icon || column.kind == CellKind::Check)
     return std::max(widest, kIconCellWidth) + kCellPadding;
+  // A picture is fitted into the width the column has.
+  if (column.kind == CellKind::Picture) return column.width;
 
   const Field* field = BoundField(column);
   const bool plain = column.kind == CellKind::Text && field != nullptr;

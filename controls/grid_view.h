@@ -24,11 +24,12 @@ namespace zorvat {
 class PopupMenuState;
 
 enum class CellKind : std::uint8_t {
-  Text,    // the field's display text on one line
-  Memo,    // the field's text, wrapped over several lines
-  Icon,    // a picture by value (see GridColumn::icons), centred, no text
-  Check,   // a tick box, ticked when the value is 1
-  Custom,  // text the view's owner builds per row, drawn left-aligned on several lines
+  Text,     // the field's display text on one line
+  Memo,     // the field's text, wrapped over several lines
+  Icon,     // a picture by value (see GridColumn::icons), centred, no text
+  Check,    // a tick box, ticked when the value is 1
+  Custom,   // text the view's owner builds per row, drawn left-aligned on several lines
+  Picture,  // the field's bytes as a picture in a format the toolkit recognises, fitted in
 };
 
 struct GridColumn {
@@ -151,6 +152,8 @@ class GridView {
   // The icon value of an icon cell; nullptr when its value has none.
   const IconValue* CellIcon(std::size_t record, const GridColumn& column) const;
   bool CellChecked(std::size_t record, const GridColumn& column) const;
+  // The bytes of a picture cell; empty when the record has no picture.
+  std::string_view CellPicture(std::size_t record, const GridColumn& column) const;
 
   // ---- Filters by values of a column, as the header filter button sets them.
   void SetFilter(std::string_view columnName, std::set<std::string> values);

@@ -30,4 +30,8 @@ PictureKind FindPictureKind(std::string_view contentType) {
   return PictureKind::None;
 }
 
+bool JpegMi(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
 }  // namespace zorvat

@@ -1,8 +1,10 @@
-// The picture kinds an answer of the dealer's web server may carry, for the URL picture.
+// The picture kinds an answer of the dealer's web server may carry, for the URL picture, and
+// the signature that tells the server's JPEG pictures from other bytes.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zorvat {
 
@@ -12,5 +14,9 @@ enum class PictureKind : std::uint8_t { None, Jpeg, Bmp, Png };
 // "image/bmp" a Windows bitmap, "image/png" PNG, in any letter case and with or without
 // parameters such as "; charset=binary". Anything else is no picture.
 PictureKind FindPictureKind(std::string_view contentType);
+
+// Whether the bytes start as a JPEG file does (FF D8 FF); the server's product pictures and
+// opening advertisements are JPEG, and anything else is refused before it is shown.
+bool JpegMi(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace zorvat

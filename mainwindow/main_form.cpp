@@ -9,6 +9,8 @@
 #include "history/all_orders.h"
 #include "history/collection_detail.h"
 #include "history/invoice_detail.h"
+#include "info/mail_form.h"
+#include "info/opening_ads.h"
 #include "net/addresses.h"
 #include "services/async.h"
 #include "services/message.h"
@@ -20,31 +22,10 @@ namespace zorvat {
 
 namespace {
 
-// A column of a list whose page is still to come, as the window starts: the order
-// quantities are hidden and not offered, the campaign columns shown.
-struct InitialColumn {
-  GridView TForm1::*view;
-  const char* name;
-  const char* alan;
-  const char* baslik;
-  bool visible;
-};
-
-const InitialColumn kInitialColumns[] = {
-    {&TForm1::cxGridDBTableViewkampanyali, "cxGridDBColumnKALAN", "KALAN", "", false},
-    {&TForm1::cxGridDBTableViewkampanyali, "cxGridDBColumn49", "ALINANSIPARIS", "", false},
-    {&TForm1::cxGridDBTableViewkampanyali, "cxGridDBColumn50", "VERILENSIPARIS", "", false},
-    {&TForm1::cxGridDBTableView5, "cxGridDBColumn19", "KALAN", "", false},
-    {&TForm1::cxGridDBTableView5, "cxGridDBColumn22", "ALINANSIPARIS", "", false},
-    {&TForm1::cxGridDBTableView5, "cxGridDBColumn23", "VERILENSIPARIS", "", false},
-    {&TForm1::cxGridDBTableView5, "cxGridDBTableView5K", "K", "Kampanyalı", true},
-    {&TForm1::cxGridDBTableView5, "cxGridDBTableView5KAMPFIYAT", "KAMPFIYAT", "Kampanyalı Fiyatı", true},
-};
-
 GridView& StockGrid(TForm1& f) { return f.stockList.cxGrid1DBTableView1; }
 GridView& BasketGrid(TForm1& f) { return f.basketPage.cxGridDBTableView1; }
-GridView& NewItemsGrid(TForm1& f) { return f.cxGridDBTableView5; }
-GridView& CampaignGrid(TForm1& f) { return f.cxGridDBTableViewkampanyali; }
+GridView& NewItemsGrid(TForm1& f) { return f.newItems.view; }
+GridView& CampaignGrid(TForm1& f) { return f.campaignItems.view; }
 
 struct ColumnNameOf {
   GridView& (*view)(TForm1&);
@@ -114,18 +95,18 @@ TForm1::TForm1(ClientEnvironment environment) : environment_(std::move(environme
   BuildMenu();
   BuildPages();
   BuildSearchBar();
-  SetInitialColumns();
-  startSteps = {[this] { AnaBilgiAl(); }};
+  BuildStartSteps();
+  RealTimeMarquee1.SetVisible(false);
   araedit.SetFocus();
 }
 
-// "Mail Gönder" comes with its window.
 void TForm1::BuildMenu() {
-  Genelmenu.Add("M1", "Mail Gönder");
+  Genelmenu.Add("M1", "Mail Gönder", [this] { M1Click(); });
   Genelmenu.AddSeparator();
   Genelmenu.Add("N4", "Şifre Değiştirme İsteği", [this] { N4Click(); });
   Genelmenu.AddSeparator();
-  Genelmenu.Add("WebSitesi1", environment_.web.productSite, [this] { RunHandler([this] { webPages.WebSitesi1Click(); }); });
+  Genelmenu.Add("WebSitesi1", environment_.web.productSite,
+                [this] { RunHandler([this] { webPages.WebSitesi1Click(); }); });
   Genelmenu.AddSeparator();
   Genelmenu.Add("G1", "Çıkış", [this] { G1Click(); });
   Genelmenu.AddSeparator();
@@ -142,6 +123,10 @@ void TForm1::BuildPages() {
   sPageControl1.OnShow("sccariekstre", [this] { RunHandler([this] { statement.sccariekstreShow(); }); });
   statement.OpenInvoice = [this](std::int32_t idno) { FaturaAyrintiGoster(idno); };
   statement.OpenCollection = [this](std::int32_t idno) { TahsilatAyrintiGoster(idno); };
+  sPageControl1.OnShow("syeniler", [this] { RunHandler([this] { newItems.Show(); }); });
+  sPageControl1.OnShow("skampanyali", [this] { RunHandler([this] { campaignItems.Show(); }); });
+  sPageControl1.OnShow("sTabSheetduyuru", [this] { RunHandler([this] { announcements.sTabSheetduyuruShow(); }); });
+  announcements.FollowTarget = [this](const std::string& arama) { FollowTarget(arama); };
   sPageControl1.OnShow("sTabbakiyeler", [this] { RunHandler([this] { sTabbakiyelerShow(); }); });
   sPageControl1.OnHide("sTabbakiyeler", [this] { sTabbakiyelerHide(); });
   sPageControl1.OnShow("ss", [this] { RunHandler([this] { webPages.ssShow(); }); });
@@ -169,18 +154,13 @@ void TForm1::BuildSearchBar() {
   araedit.OnKeyPress = [this](char32_t& key) { RunHandler([this, &key] { stockList.araeditKeyPress(key); }); };
   SpeedButton2.OnClick = [this] { RunHandler([this] { stockList.SpeedButton2Click(); }); };
   SpeedButton1.OnClick = [this] { RunHandler([this] { stockList.SpeedButton1Click(); }); };
-  stockList.TakeToBasket = [this](const MemTable& source, BasketSource kind, std::int32_t stokno) {
+  const auto takeToBasket = [this](const MemTable& source, BasketSource kind, std::int32_t stokno) {
     basketPage.OpenFromList(source, kind, stokno);
   };
+  stockList.TakeToBasket = takeToBasket;
+  newItems.TakeToBasket = takeToBasket;
+  campaignItems.TakeToBasket = takeToBasket;
   stockList.ShowOrders = [this](std::int32_t stokno) { TumSiparislerGoster(bagc, sbilgi, stokno); };
-}
-
-void TForm1::SetInitialColumns() {
-  for (const InitialColumn& definition : kInitialColumns) {
-    GridColumn& gridColumn = (this->*definition.view).AddColumn(definition.name, definition.alan, definition.baslik);
-    gridColumn.visible = definition.visible;
-    gridColumn.offered = definition.visible;
-  }
 }
 
 void TForm1::FormCreate() {
@@ -226,12 +206,42 @@ void TForm1::SetUpByUserKind() {
   }
 }
 
-// An exception in a step ends the batch there; the completion still runs, then the default
-// error handling shows the exception's text.
+StartInformationFrame TForm1::InformationFrame() {
+  return {sPageControl1, kayanyazi, RxGIFAnimator1, RxGIFAnimator2, Panel5, RealTimeMarquee1};
+}
+
+// The advertisement count is written by the worker and read by the completion, which runs
+// after the last step.
+void TForm1::BuildStartSteps() {
+  const StartInformationFrame frame = InformationFrame();
+  startSteps = {
+      [this](const StartContext&) { AnaBilgiAl(); },
+      [frame](const StartContext& context) { KayanYaziAl(*context.connection, frame); },
+      [frame](const StartContext& context) { BannerREsimAl(*context.connection, frame); },
+      [frame](const StartContext& context) { BannerREsimAlUst(*context.connection, frame); },
+      [frame](const StartContext& context) { BannerREsimAlAlt(*context.connection, frame); },
+      [this, frame](const StartContext& context) { _acilisadet = AcilisReklamAdetAl(*context.connection, frame); },
+      [frame](const StartContext& context) { BalonYaz(*context.connection, *context.bilgi, frame); },
+  };
+}
+
+// A step that fails shows its error, as the application shows any error, and the next step
+// still runs: one counter that cannot be read leaves no banner unloaded.
 void TForm1::StartStartupBatch() {
-  Async([steps = startSteps] {
-    for (const auto& step : steps) step();
-  })->Await([this] { AcilisReklamGoster(); });
+  startUpRunning_ = true;
+  auto context = std::make_shared<StartContext>(StartContext{bagc.Clone(), FreshCopy(sbilgi)});
+  Async([steps = startSteps, context] {
+    for (const StartStep& step : steps) {
+      try {
+        step(*context);
+      } catch (...) {
+        TheDispatcher().RunOnUiAndWait([error = std::current_exception()] { ShowDefaultError(error); });
+      }
+    }
+  })->Await([this] {
+    AcilisReklamGoster();
+    startUpRunning_ = false;
+  });
 }
 
 void TForm1::AnaBilgiAl() {
@@ -243,10 +253,28 @@ void TForm1::AnaBilgiAl() {
   });
 }
 
-// The advertisement window opens only when the server reported advertisements; the count
-// arrives with the advertisements' own start-up step.
+// The window is gone before its target is followed: a search then runs with nothing of it.
 void TForm1::AcilisReklamGoster() {
   if (_acilisadet == 0) return;
+  std::string arama;
+  {
+    Tacilisreklam window;
+    window.Ac(bagc, sbilgi);
+    if (TheDialogs().ShowWindow(window) != mrOk) return;
+    arama = window.Arama();
+  }
+  FollowTarget(arama);
+}
+
+void TForm1::FollowTarget(const std::string& arama) {
+  if (arama == "#KAMPANYA#") {
+    sPageControl1.SetActivePage("skampanyali");
+  } else if (arama == "#YENİ#") {
+    sPageControl1.SetActivePage("syeniler");
+  } else {
+    araedit.SetText(arama);
+    stockList.SpeedButton2Click();
+  }
 }
 
 bool TForm1::FormCloseQuery() {
@@ -263,6 +291,13 @@ void TForm1::G1Click() { FormCloseQuery(); }
 
 void TForm1::N4Click() {
   RunHandler([this] { SifreIstegiAc(); });
+}
+
+void TForm1::M1Click() {
+  RunHandler([this] {
+    Tmailform window(bagc, sbilgi, *environment_.machine);
+    TheDialogs().ShowWindow(window);
+  });
 }
 
 void TForm1::musteritusClick() {

@@ -48,4 +48,13 @@ std::optional<std::vector<std::uint8_t>> DownloadDocument(
   }
 }
 
+LoadedTable LoadAside(const std::shared_ptr<Connection>& copy,
+                      const std::function<void(TServerMethods1Client& proxy, MemTable& table)>& load) {
+  ServerCall call(copy, 0);
+  if (!call.Open()) return {nullptr, false};
+  auto table = std::make_unique<MemTable>();
+  load(call.Proxy(), *table);
+  return {std::move(table), true};
+}
+
 }  // namespace zorvat

@@ -15,6 +15,7 @@
 
 #include "net/connection.h"
 #include "net/proxim.h"
+#include "protocol/memtable.h"
 
 namespace zorvat {
 
@@ -53,5 +54,18 @@ class ServerCall {
 // dropped without a message. The bytes as ReceiveStream accepts them.
 std::optional<std::vector<std::uint8_t>> DownloadDocument(
     Connection& connection, const std::function<MemoryStream*(TServerMethods1Client& proxy, std::int64_t& boy)>& call);
+
+// What a page's background load hands its completion: the rows in a table of their own, or
+// that the connection test failed. Neither when the load threw: its error follows the
+// completion, which leaves the shown rows as they were.
+struct LoadedTable {
+  std::unique_ptr<MemTable> table;
+  bool connected = true;
+};
+
+// Tests the copy of the main connection without the failure message and fills a new table
+// on it; an error of the call escapes.
+LoadedTable LoadAside(const std::shared_ptr<Connection>& copy,
+                      const std::function<void(TServerMethods1Client& proxy, MemTable& table)>& load);
 
 }  // namespace zorvat

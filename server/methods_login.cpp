@@ -1,6 +1,7 @@
 // Login and registration: the session record of a computer, the account card, and the
 // mail the client sends through the server (kept in the table posta).
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "protocol/records.h"
@@ -141,9 +142,14 @@ constexpr std::array<std::string_view, 16> kMailFields{
     "idsi", "baslik", "firmaadi", "adres1",  "adres2",       "ilce",  "sehir", "telefon",
     "fax",  "vd",     "vn",       "yetkili", "kullaniciadi", "sifre", "mail",  "kargoambar"};
 
+// What a kept mail holds of the password the client sends: a password change request keeps
+// the wished one, which the dealer answers with --set-password; a mail of the mail form
+// keeps none, so that no password of an account lies readable in the table.
+enum class MailPassword : std::uint8_t { Kept, Dropped };
+
 // Both mail methods keep the mail: the sixteen texts, and the message (konu) when there
 // is one. The answer 1 says it was kept.
-void KeepMail(MethodContext& call) {
+void KeepMail(MethodContext& call, MailPassword password) {
   constexpr int kFieldCount = static_cast<int>(kMailFields.size());
   Database& db = call.Db();
   Transaction transaction(db);
@@ -152,7 +158,11 @@ void KeepMail(MethodContext& call) {
       "yetkili, kullaniciadi, sifre, mail, kargoambar, konu) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
   add.Bind(1, Now(db));
-  for (int i = 0; i < kFieldCount; ++i) add.Bind(i + 2, call.Text(kMailFields[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < kFieldCount; ++i) {
+    const std::string_view alan = kMailFields[static_cast<std::size_t>(i)];
+    const bool dropped = alan == "sifre" && password == MailPassword::Dropped;
+    add.Bind(i + 2, dropped ? std::string() : call.Text(alan));
+  }
   add.Bind(kFieldCount + 2, call.Method().InputCount() > kFieldCount ? call.Text("konu") : std::string());
   add.Run();
   transaction.Commit();
@@ -164,8 +174,8 @@ void KeepMail(MethodContext& call) {
 void RegisterLoginMethods(MethodRegistry& registry) {
   registry.Add("BuyukGetir", BuyukGetir);
   registry.Add("MobilCariBilgisiGetir", MobilCariBilgisiGetir);
-  registry.Add("MailGonserCari", KeepMail);
-  registry.Add("MailGonserCariNormal", KeepMail);
+  registry.Add("MailGonserCari", [](MethodContext& call) { KeepMail(call, MailPassword::Kept); });
+  registry.Add("MailGonserCariNormal", [](MethodContext& call) { KeepMail(call, MailPassword::Dropped); });
 }
 
 }  // namespace zorvat::server

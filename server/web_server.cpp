@@ -35,10 +35,10 @@ void NotFound(httplib::Response& response, std::string_view what) {
 
 std::string ContactPage() {
   return Page("İletişim",
-              "<h1>Zorvat Oto Yedek Parça</h1>"
-              "<table><tr><th>Adres</th><td>Oto Sanayi Sitesi 12. Blok No: 7, Ostim / Ankara</td></tr>"
-              "<tr><th>Telefon</th><td>0312 555 00 00</td></tr>"
-              "<tr><th>Faks</th><td>0312 555 00 01</td></tr>"
+              "<h1>Zorvat Oto Yedek Parça A.Ş.</h1>"
+              "<table><tr><th>Adres</th><td>Organize Sanayi Bölgesi, Yıldırım Cad. No: 14, Nilüfer / Bursa</td></tr>"
+              "<tr><th>Telefon</th><td>0 (224) 411 27 00</td></tr>"
+              "<tr><th>Faks</th><td>0 (224) 411 27 01</td></tr>"
               "<tr><th>E-posta</th><td>siparis@zorvatoto.com.tr</td></tr>"
               "<tr><th>Çalışma saatleri</th><td>Hafta içi 08:30 - 18:30, Cumartesi 08:30 - 14:00</td></tr></table>");
 }
@@ -232,7 +232,8 @@ WebServer::WebServer(const Settings& settings)
   http_->Get("/resimgoster.ashx", [this](const httplib::Request& request, httplib::Response& response) {
     ServePicture(settings_, request, response);
   });
-  http_->Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content(HomePage(), kHtml); });
+  http_->Get("/",
+             [](const httplib::Request&, httplib::Response& response) { response.set_content(HomePage(), kHtml); });
   http_->Get("/iletisim.html",
              [](const httplib::Request&, httplib::Response& response) { response.set_content(ContactPage(), kHtml); });
   http_->Get("/formmailgonder.aspx", [](const httplib::Request& request, httplib::Response& response) {

@@ -175,6 +175,8 @@ PictureViewer::PictureViewer(QWidget* parent)
   label_->setAlignment(Qt::AlignCenter);
   label_->setCursor(Qt::PointingHandCursor);
   label_->installEventFilter(this);
+  // The view takes its size only once it is laid out and shown, after this widget's own resize.
+  alan_->viewport()->installEventFilter(this);
   alan_->setWidget(label_);
   alan_->setAlignment(Qt::AlignCenter);
   alan_->setWidgetResizable(false);
@@ -212,6 +214,7 @@ void PictureViewer::resizeEvent(QResizeEvent* event) {
 }
 
 bool PictureViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == alan_->viewport() && event->type() == QEvent::Resize) Goster();
   if (watched == label_ && event->type() == QEvent::MouseButtonRelease && Clicked) {
     if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Clicked();
   }

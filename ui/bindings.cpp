@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "base/formats.h"
 #include "ui/animations.h"
@@ -50,6 +51,8 @@ class StateLink : public QObject {
   bool Alive() const { return state_ != nullptr; }
   // True while the state is being shown: the widget's own signals then are no user's.
   bool Mirroring() const { return mirroring_; }
+  // A further request of the state to its widget, ended with the others.
+  void Keep(Subscription request) { requests_.push_back(std::move(request)); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -72,6 +75,7 @@ class StateLink : public QObject {
     changed_.Reset();
     focus_.Reset();
     leaving_.Reset();
+    requests_.clear();
   }
 
   QWidget* widget_;
@@ -80,6 +84,7 @@ class StateLink : public QObject {
   Subscription changed_;
   Subscription focus_;
   Subscription leaving_;
+  std::vector<Subscription> requests_;
   bool mirroring_ = false;
 };
 
@@ -133,7 +138,37 @@ class KeyForwarder : public QObject {
 
 QString LineEndsQt(const std::string& text) { return Q(text).replace("\r\n", "\n"); }
 
-// The Windows virtual key code of a key; 0 for a key the program has no use for.
+// Keys of a number box reported to its state, as the windows' key handlers expect them.
+class NumberKeys : public QObject {
+ public:
+  NumberKeys(NumberBox* widget, NumberEditState& state, StateLink* connection)
+      : QObject(widget), widget_(widget), state_(state), connection_(connection) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const bool wasPressed = event->type() == QEvent::KeyPress;
+    if ((!wasPressed && event->type() != QEvent::KeyRelease) || !connection_->Alive()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Windows reports a held key going down again and again but up only once.
+    if (!wasPressed && key->isAutoRepeat()) return false;
+    const int kod = VirtualKeyCode(*key);
+    if (kod == 0) return false;
+    if (wasPressed && kod == 13) widget_->interpretText();
+    return (wasPressed ? state_.KeyDown(kod) : state_.KeyUp(kod)) == 0;
+  }
+
+ private:
+  NumberBox* widget_;
+  NumberEditState& state_;
+  StateLink* connection_;
+};
+
+}  // namespace
+
+// ---- Keys
+
 int VirtualKeyCode(const QKeyEvent& key) {
 #ifdef Q_OS_WIN
   if (key.nativeVirtualKey() != 0) return static_cast<int>(key.nativeVirtualKey());
@@ -194,35 +229,6 @@ int VirtualKeyCode(const QKeyEvent& key) {
   }
 }
 
-// Keys of a number box reported to its state, as the windows' key handlers expect them.
-class NumberKeys : public QObject {
- public:
-  NumberKeys(NumberBox* widget, NumberEditState& state, StateLink* connection)
-      : QObject(widget), widget_(widget), state_(state), connection_(connection) {
-    widget->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    const bool wasPressed = event->type() == QEvent::KeyPress;
-    if ((!wasPressed && event->type() != QEvent::KeyRelease) || !connection_->Alive()) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    // Windows reports a held key going down again and again but up only once.
-    if (!wasPressed && key->isAutoRepeat()) return false;
-    const int kod = VirtualKeyCode(*key);
-    if (kod == 0) return false;
-    if (wasPressed && kod == 13) widget_->interpretText();
-    return (wasPressed ? state_.KeyDown(kod) : state_.KeyUp(kod)) == 0;
-  }
-
- private:
-  NumberBox* widget_;
-  NumberEditState& state_;
-  StateLink* connection_;
-};
-
-}  // namespace
-
 // ---- Simple controls
 
 // The program's captions break lines with CR LF.
@@ -275,6 +281,45 @@ void Bind(BusyAnimation* widget, BusyAnimationState& state) {
   new StateLink(widget, state, [] {});
 }
 
+void Bind(GifAnimator* widget, GifAnimatorState& state) {
+  auto played = std::make_shared<std::string>();
+  new StateLink(widget, state, [widget, &state, played] {
+    if (state.Bytes() == *played) return;
+    *played = state.Bytes();
+    if (state.Bytes().empty()) {
+      widget->Clear();
+    } else {
+      widget->LoadGif(QByteArray::fromStdString(state.Bytes()));
+    }
+  });
+}
+
+void Bind(ScrollingText* widget, MarqueeState& state) {
+  auto shown = std::make_shared<std::vector<MarqueeItem>>();
+  new StateLink(widget, state, [widget, &state, shown] {
+    widget->setFixedHeight(state.Height());
+    if (state.Items() != *shown) {
+      *shown = state.Items();
+      widget->ClearItems();
+      // The marquee holds one item.
+      if (!shown->empty() && !shown->front().html.empty()) widget->HtmlItem(Q(shown->front().html));
+      QPixmap picture;
+      if (!shown->empty() && picture.loadFromData(QByteArray::fromStdString(shown->front().picture))) {
+        widget->PictureItem(picture);
+      }
+    }
+    if (state.Running()) {
+      widget->Start();
+    } else {
+      widget->Stop();
+    }
+  });
+}
+
+void Bind(QWidget* widget, PanelState& state) {
+  new StateLink(widget, state, [widget, &state] { widget->setFixedHeight(state.Height()); });
+}
+
 void Bind(QProgressBar* widget, ProgressBarState& state) {
   new StateLink(widget, state, [widget, &state] {
     // QProgressBar counts in int: large files are shown in kilobytes.
@@ -308,6 +353,16 @@ void Bind(QLabel* widget, PictureState& state) {
     if (picture.loadFromData(reinterpret_cast<const uchar*>(state.Bytes().data()),
                              static_cast<uint>(state.Bytes().size()))) {
       widget->setPixmap(picture);
+    }
+  });
+}
+
+void Bind(PictureViewer* widget, PictureState& state) {
+  new StateLink(widget, state, [widget, &state] {
+    if (state.Bytes().empty()) {
+      widget->Clear();
+    } else {
+      widget->ResimYukle(QByteArray::fromStdString(state.Bytes()));
     }
   });
 }
@@ -355,6 +410,7 @@ void Bind(QPlainTextEdit* widget, MemoState& state) {
                      // The program's memo texts break lines with CR LF.
                      state.EditedByUser(widget->toPlainText().replace("\n", "\r\n").toStdString());
                    }));
+  connection->Keep(state.SelectAllRequested.Connect([widget] { widget->selectAll(); }));
 }
 
 // ---- Numbers and dates

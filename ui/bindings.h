@@ -16,6 +16,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -25,6 +26,9 @@ class QProgressBar;
 namespace zorvat {
 
 class BusyAnimation;
+class GifAnimator;
+class PictureViewer;
+class ScrollingText;
 class TAsyncResim;
 
 // A radio group: a framed caption over one radio button per item.
@@ -55,6 +59,10 @@ class NumberBox : public QDoubleSpinBox {
   std::string format_;
 };
 
+// The Windows virtual key code of a key, as the windows' key handlers expect it (Enter 13,
+// Left 37, F4 115, ...); 0 for a key the program has no use for.
+int VirtualKeyCode(const QKeyEvent& key);
+
 // Gives the object the component name of the state it shows; a state without a name leaves
 // the object's own name.
 void NameAfter(QObject* object, const std::string& componentName);
@@ -72,6 +80,12 @@ void Bind(RadioGroup* widget, ChoiceState& state);
 void Bind(NumberBox* widget, NumberEditState& state);
 void Bind(QDateTimeEdit* widget, DateEditState& state);
 void Bind(BusyAnimation* widget, BusyAnimationState& state);
+// The animator plays the state's bytes and sizes itself to the picture.
+void Bind(GifAnimator* widget, GifAnimatorState& state);
+// The marquee shows the state's items, runs while the state runs, and is as high as it says.
+void Bind(ScrollingText* widget, MarqueeState& state);
+// The panel is as high as its state says.
+void Bind(QWidget* widget, PanelState& state);
 void Bind(QProgressBar* widget, ProgressBarState& state);
 // A group box: its title is the state's caption.
 void Bind(QGroupBox* widget, LabelState& state);
@@ -80,6 +94,9 @@ void Bind(QWidget* widget, ControlState& state);
 // A picture from bytes: no bytes show the picture the label had when it was bound; bytes
 // that do not decode leave the picture shown.
 void Bind(QLabel* widget, PictureState& state);
+// A picture with its zoom slider from bytes: no bytes clear it; bytes that do not decode leave
+// the picture shown.
+void Bind(PictureViewer* widget, PictureState& state);
 // The picture's address follows the state's.
 void Bind(TAsyncResim* widget, UrlPictureState& state);
 

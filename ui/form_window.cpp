@@ -31,6 +31,8 @@ QRect ScreenArea(const QWidget& widget) {
   return display != nullptr ? display->availableGeometry() : QRect(0, 0, 1366, 768);
 }
 
+QSize ClientSizeOnScreen(QSize design, const QRect& area, QSize frame) { return design.boundedTo(area.size() - frame); }
+
 FormWindow::FormWindow(FormState& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   subscription_ = form_.Changed.Connect([this] { Mirror(); });
@@ -57,6 +59,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormWindow::reject() {
+  if (!form_.CanClose()) return;
   form_.SetModalResult(mrCancel);
   done(mrCancel);
 }

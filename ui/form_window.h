@@ -1,5 +1,6 @@
 // A modal window bound to its logic's FormState: the caption follows the state, a modal
-// result set by the logic closes the window with it, and the close box answers Cancel.
+// result set by the logic closes the window with it, and the close box answers Cancel
+// unless the logic refuses the close (FormState::CanClose).
 // Every modal window of the program derives from it.
 #pragma once
 
@@ -23,6 +24,10 @@ QDateTimeEdit* DatePicker(DateEditState& state, QWidget* owner);
 
 // The free area of the screen the widget stands on; a laptop's 1366 × 768 when it has none.
 QRect ScreenArea(const QWidget& widget);
+
+// The client size of a window designed at `design` on the screen's free area: the design,
+// or, in each direction where it is larger, what the area leaves beside the window's frame.
+QSize ClientSizeOnScreen(QSize design, const QRect& area, QSize frame);
 
 class FormWindow : public QDialog {
  public:

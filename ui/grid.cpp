@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -245,7 +246,26 @@ class GridPainter : public QStyledItemDelegate {
       case CellKind::Text:
         TextOf(p, alan.adjusted(5, 0, -5, 0), index.data().toString(), index.data(Qt::TextAlignmentRole).toInt());
         return;
+      case CellKind::Picture:
+        PictureOf(p, alan, model_.View().CellPicture(record, column));
+        return;
     }
+  }
+
+  // Fitted into the cell, centred, its proportions kept; decoded once for every repaint.
+  static void PictureOf(QPainter* p, const QRect& alan, std::string_view bytes) {
+    if (bytes.empty()) return;
+    const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString key = QStringLiteral("grid-picture-%1-%2").arg(qHash(data)).arg(data.size());
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+      if (!picture.loadFromData(data)) return;
+      QPixmapCache::insert(key, picture);
+    }
+    const QSize fitted = picture.size().scaled(alan.size(), Qt::KeepAspectRatio);
+    const QRect place(alan.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    p->drawPixmap(place, picture);
   }
 
   GridModel& model_;
@@ -506,6 +526,8 @@ Grid::Grid(GridView& view, QWidget* parent) : QWidget(parent), view_(view) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
   table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Rows as high as a picture move smoothly instead of a picture at a time.
+  table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   table_->setTabKeyNavigation(false);
   table_->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(214, 217, 222); }"));
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -331,9 +331,12 @@ Bytes Worksheet(const std::vector<XlsColumn>& columns, std::size_t rowCount, con
     for (std::size_t c = 0; c < columns.size(); ++c) WriteCell(out, strings, row + 1, c, cells[c], kXfDefault);
   }
 
+  // The sheet's window, 18 bytes: options, first row and column shown, grid colour, then a
+  // reserved word, the two cached zooms (0: the default) and four reserved bytes.
   Bytes window2;
   Put16(window2, 0x06B6);  // grid, headers, zeros, outline symbols, selected tab
-  for (int i = 0; i < 3; ++i) Put16(window2, 0);
+  Put16(window2, 0);
+  Put16(window2, 0);
   Put16(window2, 64);  // automatic grid colour
   for (int i = 0; i < 3; ++i) Put16(window2, 0);
   Put32(window2, 0);

@@ -19,23 +19,18 @@
 #include "services/message.h"
 #include "tests/server/result_checks.h"
 #include "tests/support/session_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/stub_server.h"
 
 namespace zorvat {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FilesIn;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-std::vector<std::string> FilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // The days the user picks in "Tarih Seç" (1 October and 1 December 2026).
 constexpr double kFirstDay = 46296;

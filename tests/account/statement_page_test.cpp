@@ -3,10 +3,9 @@
 // that keeps the last good rows, and a line that opens its document.
 #include "account/statement_page.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,9 +77,7 @@ TEST_P(BalancePassTest, CarriesTheBalanceAndItsSide) {
   EXPECT_EQ(table.FieldByName("D").StringAt(table.RecordCount() - 1), GetParam().lastSide);
 }
 
-Amounts ManyCents() {
-  return Amounts(10000, {"0.1", "0"});
-}
+Amounts ManyCents() { return Amounts(10000, {"0.1", "0"}); }
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, BalancePassTest,
@@ -101,11 +98,16 @@ TEST(BalancePassTest, AClosedOrForeignTableIsLeftAlone) {
 
 TEST(EvrakTuruBulTest, TheTypeNameDecidesTheDocument) {
   const std::pair<const char*, DocumentKind> cases[] = {
-      {"Tahsilat", DocumentKind::Collection},   {"Tediye", DocumentKind::Collection},
-      {"tahsilat", DocumentKind::None},         {"Tahsilat ", DocumentKind::None},
-      {"Satış Faturası", DocumentKind::Invoice}, {"Fatura", DocumentKind::Invoice},
-      {"Satış İade Faturası", DocumentKind::Invoice}, {"fatura", DocumentKind::None},
-      {"Devir", DocumentKind::None},            {"", DocumentKind::None},
+      {"Tahsilat", DocumentKind::Collection},
+      {"Tediye", DocumentKind::Collection},
+      {"tahsilat", DocumentKind::None},
+      {"Tahsilat ", DocumentKind::None},
+      {"Satış Faturası", DocumentKind::Invoice},
+      {"Fatura", DocumentKind::Invoice},
+      {"Satış İade Faturası", DocumentKind::Invoice},
+      {"fatura", DocumentKind::None},
+      {"Devir", DocumentKind::None},
+      {"", DocumentKind::None},
   };
   for (const auto& [turadi, kind] : cases) EXPECT_EQ(EvrakTuruBul(turadi), kind) << turadi;
 }
@@ -113,9 +115,7 @@ TEST(EvrakTuruBulTest, TheTypeNameDecidesTheDocument) {
 // The page against a small server whose answer the test sets.
 class StatementStubTest : public testing::Test {
  protected:
-  StatementStubTest()
-      : server([this](const std::string&, const std::string&) { return answer; }),
-        bagc(Parameters()) {
+  StatementStubTest() : server([this](const std::string&, const std::string&) { return answer; }), bagc(Parameters()) {
     sbilgi.SetCARINO(7);
     SetSeparators(TurkishSeparators);
   }
@@ -129,8 +129,8 @@ class StatementStubTest : public testing::Test {
   }
   void ShowAndWait() {
     page.sccariekstreShow();
-    ASSERT_TRUE(services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); },
-                                                         std::chrono::seconds(30)));
+    ASSERT_TRUE(
+        services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); }, std::chrono::seconds(30)));
   }
 
   test::ScriptedServices services;
@@ -168,8 +168,8 @@ TEST_F(StatementStubTest, AnEmptyStatementShowsNoRowsAndNoSums) {
 TEST_F(StatementStubTest, TheCustomerIsTheOneOfTheShowing) {
   page.sccariekstreShow();
   sbilgi.SetCARINO(8);
-  ASSERT_TRUE(services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); },
-                                                       std::chrono::seconds(30)));
+  ASSERT_TRUE(
+      services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); }, std::chrono::seconds(30)));
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_NE(server.Requests()[0].body.find("[7]"), std::string::npos) << server.Requests()[0].body;
 }
@@ -196,8 +196,8 @@ TEST_F(StatementStubTest, AFailedLoadKeepsTheLastRows) {
 TEST_F(StatementStubTest, AShowingDuringTheLoadStartsNoSecondLoad) {
   page.sccariekstreShow();
   page.sccariekstreShow();
-  ASSERT_TRUE(services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); },
-                                                       std::chrono::seconds(30)));
+  ASSERT_TRUE(
+      services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); }, std::chrono::seconds(30)));
   EXPECT_EQ(server.Requests().size(), 1u);
   ShowAndWait();
   EXPECT_EQ(server.Requests().size(), 2u) << "every showing after a load reloads";

@@ -208,6 +208,20 @@ TEST_F(StockListPageTest, ACustomerChangeLeavesAnEmptyCountedList) {
   EXPECT_TRUE(araedit.Focused());
 }
 
+// A search that runs while the customer changes was priced for the customer before: its
+// rows never reach the list, and the change's empty list is left as it was.
+TEST_F(StockListPageTest, ASearchForTheCustomerBeforeAChangeIsDropped) {
+  araedit.Type("BALATA\r");
+  list.CustomerChanged();
+  ASSERT_TRUE(f.Wait([&] { return araedit.Enabled(); }));
+  EXPECT_EQ(list.stok.RecordCount(), 0u);
+  EXPECT_EQ(Baslik(), "0=Stok Listesi");
+  EXPECT_THAT(Messages(), IsEmpty());
+
+  Ara("BALATA");
+  EXPECT_GT(list.stok.RecordCount(), 0u) << "the next search is the new customer's";
+}
+
 TEST_F(StockListPageTest, TheColumnsAsTheListShowsThem) {
   GridView& view = list.cxGrid1DBTableView1;
   std::vector<std::string> shownItems;

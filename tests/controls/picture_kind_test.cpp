@@ -1,4 +1,4 @@
-// The picture kind of a web answer's content type.
+// The picture kind of a web answer's content type, and the JPEG signature of the server's pictures.
 #include "controls/picture_kind.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,26 @@ TEST(FindPictureKind, PicksTheKindByTheContentType) {
   };
   for (const Sample& sample : samples) {
     EXPECT_EQ(FindPictureKind(sample.kind), sample.expected) << sample.kind;
+  }
+}
+
+TEST(JpegMi, OnlyBytesThatStartWithTheSignatureAreJpeg) {
+  struct Sample {
+    std::vector<std::uint8_t> bytes;
+    bool jpeg;
+  } const samples[] = {
+      {{0xFF, 0xD8, 0xFF}, true},
+      {{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}, true},
+      {{0xFF, 0xD8}, false},  // too short for the signature
+      {{}, false},
+      {{'G', 'I', 'F', '8', '9', 'a'}, false},
+      {{0x89, 'P', 'N', 'G'}, false},
+      {{'B', 'M', 0x36, 0x00}, false},
+      {{0xFF, 0xD9, 0xFF}, false},
+      {{0x00, 0xFF, 0xD8, 0xFF}, false},  // the signature must open the bytes
+  };
+  for (const Sample& sample : samples) {
+    EXPECT_EQ(JpegMi(sample.bytes), sample.jpeg) << testing::PrintToString(sample.bytes);
   }
 }
 

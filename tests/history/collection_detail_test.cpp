@@ -20,6 +20,7 @@
 #include "net/connection_check.h"
 #include "protocol/base64.h"
 #include "tests/support/session_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/stub_server.h"
 #include "tests/support/xls_reader.h"
 
@@ -27,6 +28,7 @@ namespace zorvat {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FilesIn;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -35,14 +37,6 @@ std::string Contents(const fs::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// The names of the files in the folder, so that a test sees what was left behind.
-std::vector<std::string> FilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::string Base64Of(const std::string& text) {

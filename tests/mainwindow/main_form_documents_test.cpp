@@ -1,7 +1,7 @@
 // A statement line's document through the main window: the statement page's lines open
-// the invoice and the collection behind them; the invoice window loaded, filled and shown once; the collection window with "PDF Al" only for a card payment, whose receipt goes
-// into the environment's Documents folder; a window whose lines could not be fetched does
-// not open, and a server error reaches the caller's handler before any window shows.
+// the invoice and the collection behind them; the invoice window loaded, filled and shown once; the collection window
+// with "PDF Al" only for a card payment, whose receipt goes into the environment's Documents folder; a window whose
+// lines could not be fetched does not open, and a server error reaches the caller's handler before any window shows.
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>

@@ -3,6 +3,7 @@
 // of the sales representatives, the general menu and the exit question.
 #include "mainwindow/main_form.h"
 
+#include <atomic>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -52,10 +53,10 @@ class MainFormTest : public testing::Test {
  protected:
   explicit MainFormTest(std::string computerId = "DEMO-AHMET") : f(std::move(computerId)), form(f.Environment()) {}
 
-  // FormCreate, then the start-up batch up to the filled header.
+  // FormCreate, then the whole start-up batch.
   void Start() {
     form.FormCreate();
-    ASSERT_TRUE(f.Wait([&] { return !form.kullanicilbl.Caption().empty(); }));
+    ASSERT_TRUE(f.Wait([&] { return !form.StartUpRunning(); }));
   }
 
   test::SessionFixture f;
@@ -83,11 +84,12 @@ TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
   std::vector<std::string> menu;
   for (const MenuItemState& entry : form.Genelmenu.Items()) menu.push_back(entry.caption);
   const std::string site = f.Environment().web.productSite;
-  EXPECT_THAT(menu, ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar"));
+  EXPECT_THAT(menu,
+              ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
-  // "Mail Gönder" comes with its window later and does nothing yet.
+  // "Mail Gönder" opens its window and shows nothing else.
   form.Genelmenu.Choose("M1");
-  EXPECT_EQ(f.services.dialogs.windowsShown, 0);
+  EXPECT_EQ(f.services.dialogs.windowsShown, 1);
   EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
   form.Genelmenu.Choose("WebSitesi1");
   EXPECT_THAT(f.services.shell.opened, ElementsAre("http://" + site + "/"));
@@ -119,21 +121,21 @@ bool Shown(GridView& view, const char* column) {
 
 Frame ReadFrame(TForm1& form) {
   const bool remaining = Shown(form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1KALAN");
-  for (auto [view, column] : {std::pair{&form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1ALINANSIPARIS"},
-                              std::pair{&form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1VERILENSIPARIS"},
-                              std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumnKALAN"},
-                              std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumn49"},
-                              std::pair{&form.cxGridDBTableViewkampanyali, "cxGridDBColumn50"},
-                              std::pair{&form.basketPage.cxGridDBTableView1, "cxGridDBTableView1KALAN"},
-                              std::pair{&form.cxGridDBTableView5, "cxGridDBColumn19"},
-                              std::pair{&form.cxGridDBTableView5, "cxGridDBColumn22"},
-                              std::pair{&form.cxGridDBTableView5, "cxGridDBColumn23"}}) {
+  for (auto [view, column] :
+       {std::pair{&form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1ALINANSIPARIS"},
+        std::pair{&form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1VERILENSIPARIS"},
+        std::pair{&form.campaignItems.view, "cxGridDBColumnKALAN"},
+        std::pair{&form.campaignItems.view, "cxGridDBColumn49"},
+        std::pair{&form.campaignItems.view, "cxGridDBColumn50"},
+        std::pair{&form.basketPage.cxGridDBTableView1, "cxGridDBTableView1KALAN"},
+        std::pair{&form.newItems.view, "cxGridDBColumn19"}, std::pair{&form.newItems.view, "cxGridDBColumn22"},
+        std::pair{&form.newItems.view, "cxGridDBColumn23"}}) {
     EXPECT_EQ(Shown(*view, column), remaining) << column;
   }
   const bool campaign = Shown(form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1KAMPFIYAT");
   for (auto [view, column] : {std::pair{&form.stockList.cxGrid1DBTableView1, "cxGrid1DBTableView1K"},
-                              std::pair{&form.cxGridDBTableView5, "cxGridDBTableView5K"},
-                              std::pair{&form.cxGridDBTableView5, "cxGridDBTableView5KAMPFIYAT"}}) {
+                              std::pair{&form.newItems.view, "cxGridDBTableView5K"},
+                              std::pair{&form.newItems.view, "cxGridDBTableView5KAMPFIYAT"}}) {
     EXPECT_EQ(Shown(*view, column), campaign) << column;
   }
   const auto& pages = form.sPageControl1;
@@ -167,7 +169,7 @@ TEST_F(MainFormTest, TheFrameByKindOfUser) {
 TEST_F(MainFormTest, ACustomerLogsInAndTheStartUpBatchFillsTheHeader) {
   User user(f, "AHMET");
   Start();
-  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş"));
+  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş", "Açılış Reklamları"));
   EXPECT_EQ(form.kullanicilbl.Caption(), "AHMET");
   EXPECT_EQ(form.cariadilbl.Caption(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
   EXPECT_EQ(form.saticilbl.Caption(), "Murat Kaya Telefonu: 0532 411 27 35 email: murat.kaya@zorvatoto.com.tr");
@@ -186,15 +188,15 @@ TEST_F(MainFormTest, ACancelledLoginEndsTheProgramBeforeTheFrameIsSet) {
   EXPECT_EQ(form.kullanicilbl.Caption(), "") << "no start-up batch";
 }
 
-TEST_F(MainFormTest, AStepThatFailsEndsTheBatchAndItsErrorIsShown) {
+TEST_F(MainFormTest, AStepThatFailsShowsItsErrorAndTheNextStepStillRuns) {
   User user(f, "AHMET");
-  bool nextRan = false;
-  form.startSteps.push_back([] { throw std::runtime_error("Banner okunamadı"); });
-  form.startSteps.push_back([&] { nextRan = true; });
+  std::atomic<bool> nextRan = false;
+  form.startSteps.insert(form.startSteps.begin() + 1,
+                         [](const StartContext&) { throw std::runtime_error("Banner okunamadı"); });
+  form.startSteps.push_back([&](const StartContext&) { nextRan = true; });
   Start();
-  ASSERT_TRUE(f.Wait([&] { return !f.services.dialogs.plainMessages.empty(); }));
+  EXPECT_TRUE(nextRan);
   EXPECT_THAT(f.services.dialogs.plainMessages, ElementsAre("Banner okunamadı"));
-  EXPECT_FALSE(nextRan);
 }
 
 TEST_F(MainFormTest, TheExitQuestionEndsOnlyOnYes) {
@@ -234,7 +236,7 @@ class RepresentativeMainFormTest : public MainFormTest {
 TEST_F(RepresentativeMainFormTest, ARepresentativeStartsWithTheCustomerHeChose) {
   User user(f, "MURAT", 4);
   Start();
-  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş", "Cari Seçimi"));
+  EXPECT_THAT(user.openedWindows, ElementsAre("Giriş", "Cari Seçimi", "Açılış Reklamları"));
   EXPECT_EQ(form.kullanicilbl.Caption(), "MURAT");
   EXPECT_EQ(form.cariadilbl.Caption(), form.sbilgi.CariAdi());
   EXPECT_FALSE(form.cariadilbl.Caption().empty());

@@ -11,14 +11,8 @@ namespace zorvat {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FilesIn;
 using testing::ElementsAre;
-
-std::vector<std::string> FilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 const std::vector<std::uint8_t> kPdf = {'%', 'P', 'D', 'F', '-', '1', '.', '4'};
 

@@ -224,7 +224,8 @@ TEST_F(LoginMethods, AccountCardOfTheRegisteredCustomer) {
   EXPECT_DOUBLE_EQ(card.TLBAKIYE(), Yuvarla2(card.TLBORC() - card.TLALACAK()));
 }
 
-// Both mail methods keep the mail with every field in its place.
+// Both mail methods keep the mail with every field in its place; only the password change
+// request keeps the password it asks for, a mail of the mail form none.
 TEST_F(LoginMethods, MailIsKept) {
   server_.LogInAs("AHMET");
   const Result sifre =
@@ -232,15 +233,17 @@ TEST_F(LoginMethods, MailIsKept) {
                                                 "Adres 2", "Yenimahalle", "Ankara", "0312", "0313", "VD", "VN",
                                                 "Zeynep", "AHMET", "YENİ", "a@b.c", "Ostim Ambarı"));
   ASSERT_EQ(sifre.State(), 200) << sifre.Body();
-  const Result normal = server_.Call("MailGonserCariNormal", Parameters("DEMO-AHMET", "Konu", "F", "", "", "", "", "",
-                                                                        "", "", "", "", "", "", "", "", "\"a b\",c"));
+  const Result normal =
+      server_.Call("MailGonserCariNormal", Parameters("DEMO-AHMET", "Konu", "F", "", "", "", "", "", "", "", "", "",
+                                                      "AHMET", "1234", "a@b.c", "", "\"a b\",c"));
   ASSERT_EQ(normal.State(), 200) << normal.Body();
   EXPECT_EQ(server_.NumberFromTheDatabase(
                 "SELECT count(*) FROM posta WHERE bilgisayar_id = 'DEMO-AHMET' AND baslik = 'Şifre Değiştirme İsteği' "
                 "AND firmaadi = 'YILDIZ OTO' AND adres2 = 'Adres 2' AND yetkili = 'Zeynep' AND sifre = 'YENİ' AND "
                 "kargoambar = 'Ostim Ambarı' AND konu = ''"),
             1);
-  EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM posta WHERE baslik = 'Konu' AND konu = '\"a b\",c'"),
+  EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM posta WHERE baslik = 'Konu' AND kullaniciadi = 'AHMET' "
+                                          "AND sifre = '' AND mail = 'a@b.c' AND konu = '\"a b\",c'"),
             1);
 }
 

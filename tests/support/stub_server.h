@@ -1,9 +1,11 @@
 // A small application server for tests: answers EchoString as the real one does and every
-// other method with what the test's handler returns, recording each request body.
+// other method with what the test's handler returns, recording each request body. A handler
+// that passes an AnswerGate holds its answer back until the test opens the gate.
 #pragma once
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <httplib.h>
 #include <mutex>
@@ -70,6 +72,41 @@ class StubServer {
   std::thread thread_;
   std::mutex mutex_;
   std::vector<StubRequest> requests_;
+};
+
+// Holds the answers of the handlers that pass it until the test opens it, so that a test can
+// act while a call is under way. Declare it before the server, which it must outlive, and
+// open it before the server stops: a held answer keeps the server from stopping.
+class AnswerGate {
+ public:
+  // In a handler: waits here until the gate is open.
+  void Pass() {
+    std::unique_lock lock(mutex_);
+    ++held_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+  }
+  // Waits until a handler is held at the gate (or was, once it opened); false after 30 s.
+  bool WaitUntilHeld() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return held_ > 0; });
+  }
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  void Close() {
+    std::lock_guard lock(mutex_);
+    open_ = false;
+    held_ = 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = true;
+  int held_ = 0;
 };
 
 // A port on 127.0.0.1 where nothing listens (bound, then released).

@@ -1,12 +1,14 @@
 // A folder of its own for one test, removed afterwards.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <stdlib.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvat::test {
 
@@ -47,5 +49,14 @@ class TemporaryFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The names of the files in a folder, sorted, so that a test sees what was left behind.
+inline std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace zorvat::test

@@ -1,6 +1,7 @@
 // The legacy Excel export, read back by an independent reader (libfreexl).
 #include "xls/xls_writer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -138,6 +139,37 @@ TEST_F(XlsTest, TheFormatsLimitsAreErrorsForTheUserNotBrokenFiles) {
   EXPECT_THROW(XlsWorkbook("Sayfa1", {{"A", 10}}, 65536, empty), std::length_error);
   EXPECT_THROW(XlsWorkbook("Sayfa1", std::vector<XlsColumn>(257), 1, empty), std::length_error);
   EXPECT_THROW(WriteXlsFile(folder / "yok" / "a.xls", "Sayfa1", {{"A", 10}}, 1, empty), std::runtime_error);
+}
+
+// Readers that skip records they do not need (as the one above does) hide a record of the
+// wrong layout: the workbook stream is walked record by record here, and the sheet's window
+// record has the format's 18 bytes with the automatic grid colour in its place.
+TEST(XlsRecords, TheStreamIsWholeRecordsAndTheSheetWindowHasItsLayout) {
+  const std::vector<XlsColumn> columns = {{"Ad", 100}, {"Tutar", 80}};
+  const std::vector<std::uint8_t> stream =
+      XlsWorkbook("Liste", columns, 2, [](std::size_t row, std::vector<XlsCell>& cells) {
+        cells[0] = XlsCell::Text("BALATA " + std::to_string(row));
+        cells[1] = XlsCell::Number(12.5);
+      });
+  const auto word = [&](std::size_t at) { return static_cast<unsigned>(stream[at] | (stream[at + 1] << 8)); };
+  // The workbook stream starts with the globals' BIFF8 BOF record and ends with the sheet's EOF.
+  const std::vector<std::uint8_t> bof = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06};
+  std::size_t at = std::search(stream.begin(), stream.end(), bof.begin(), bof.end()) - stream.begin();
+  ASSERT_LT(at, stream.size());
+  std::vector<std::vector<std::uint8_t>> windows;
+  int ends = 0;
+  while (ends < 2) {
+    ASSERT_LE(at + 4, stream.size());
+    const unsigned type = word(at);
+    const std::size_t length = word(at + 2);
+    ASSERT_LE(at + 4 + length, stream.size()) << "record " << std::hex << type << " runs past the file";
+    if (type == 0x023E) windows.emplace_back(stream.begin() + at + 4, stream.begin() + at + 4 + length);
+    if (type == 0x000A) ++ends;
+    at += 4 + length;
+  }
+  ASSERT_EQ(windows.size(), 1u);
+  const std::vector<std::uint8_t> expected = {0xB6, 0x06, 0, 0, 0, 0, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(windows[0], expected);
 }
 
 TEST(XlsFileName, ReplacesOrAppendsTheExtensionOfTheNameOnly) {

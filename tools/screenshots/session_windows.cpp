@@ -1,10 +1,11 @@
 // The windows of the start-up and the login, with the demonstration server's data: the login
 // window, the main window of a customer and of a sales representative, the customer
 // selection with its counts and with the customer list's popup menu open, the password change
-// request and the update download.
+// request, the mail form with a message written and the update download.
 #include <QMenu>
 
 #include "account/customer_selection.h"
+#include "info/mail_form.h"
 #include "info/update_download.h"
 #include "mainwindow/main_form.h"
 #include "session/login_form.h"
@@ -15,6 +16,7 @@
 #include "ui/bindings.h"
 #include "ui/windows/customer_selection_window.h"
 #include "ui/windows/login_window.h"
+#include "ui/windows/mail_form_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/password_request_window.h"
 #include "ui/windows/update_download_window.h"
@@ -117,6 +119,19 @@ std::unique_ptr<QWidget> PasswordRequestScene() {
   return OnScene(std::move(scene), window, {705, 514});
 }
 
+std::unique_ptr<QWidget> MailFormScene() {
+  auto scene = std::make_unique<SceneWindow>();
+  auto& machine = scene->State<DemoMachine>("DEMO-AHMET");
+  auto& bag = scene->State<Connection>(DemoConnection());
+  auto& mail = scene->State<Tmailform>(bag, DemoRecord("DEMO-AHMET"), machine);
+  mail.baslik.Type("Fren balatası fiyatları");
+  mail.konu.SetText(
+      "Merhaba,\r\n\r\nÖn fren balatalarının güncel fiyat listesini gönderebilir misiniz?\r\n"
+      "Ayrıca 20 adet siparişte ek indirim olur mu?\r\n\r\nİyi çalışmalar.");
+  auto* window = new MailFormWindow(mail, scene.get());
+  return OnScene(std::move(scene), window, MailFormWindow::kDesignSize);
+}
+
 // Halfway through the download; the scene starts none.
 std::unique_ptr<QWidget> UpdateDownloadScene() {
   auto scene = std::make_unique<SceneWindow>();
@@ -135,6 +150,7 @@ const SceneRecord kCustomerListMenu("cari_secimi_menu", [] {
   return CustomerSelectionScene(2, {1366, 738}, OpenPopupMenu);
 });
 const SceneRecord kPasswordRequest("sifre_istegi", PasswordRequestScene);
+const SceneRecord kMailForm("mail_gonder", MailFormScene);
 const SceneRecord kUpdateDownload("dosya_indir", UpdateDownloadScene);
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/windows/balances_page.h"
 #include "ui/windows/basket_page.h"
 #include "ui/windows/grid_page.h"
+#include "ui/windows/item_list_page.h"
 #include "ui/windows/stock_list_page.h"
 
 namespace zorvat {
@@ -48,8 +49,7 @@ QToolButton* PictureButton(Icon icon, ButtonState& state, QWidget* owner) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, const BrowserPage& browserPage, QWidget* parent)
-    : QWidget(parent), form_(form) {
+MainWindow::MainWindow(TForm1& form, const BrowserPage& browserPage, QWidget* parent) : QWidget(parent), form_(form) {
   setFont(look::Tahoma(13, true));
   resize(kRestoredWidth, kRestoredHeight);
   setWindowTitle(QString::fromStdString(form.Caption()));
@@ -61,13 +61,15 @@ MainWindow::MainWindow(TForm1& form, const BrowserPage& browserPage, QWidget* pa
   layout->addWidget(Baslik());
   layout->addWidget(SearchBar());
   // The top banner strip takes no height until a banner arrives.
-  layout->addWidget(new GifAnimator(GifAnimator::Sizing::HeightFollowsThePicture, this));
+  auto* strip = new GifAnimator(GifAnimator::Sizing::HeightFollowsThePicture, this);
+  Bind(strip, form_.RxGIFAnimator2);
+  layout->addWidget(strip);
   layout->addWidget(Pages(browserPage), 1);
   layout->addWidget(new StateDescription(this));
   layout->addWidget(BottomStrip());
 }
 
-// The pages in the logic's order; those still to come with their own windows are empty.
+// The pages in the logic's order.
 QWidget* MainWindow::Pages(const BrowserPage& browserPage) {
   auto* pages = new PageControl(form_.sPageControl1, this);
   for (std::size_t i = 0; i < form_.sPageControl1.PageCount(); ++i) {
@@ -75,8 +77,13 @@ QWidget* MainWindow::Pages(const BrowserPage& browserPage) {
     QWidget* page = nullptr;
     if (name == "sstoklistesi") page = new StockListPageView(form_.stockList);
     if (name == "ssepet") page = new BasketPageView(form_.basketPage);
-    if (name == "sonceki") page = new GridPageView(form_.previousOrders.cxGridDBTableView2, form_.previousOrders.cxGrid3);
+    if (name == "sonceki")
+      page = new GridPageView(form_.previousOrders.cxGridDBTableView2, form_.previousOrders.cxGrid3);
     if (name == "sccariekstre") page = new GridPageView(form_.statement.cxGridDBTableView4, form_.statement.cxGrid5);
+    if (name == "syeniler") page = new ItemListPageView(form_.newItems);
+    if (name == "skampanyali") page = new ItemListPageView(form_.campaignItems);
+    if (name == "sTabSheetduyuru")
+      page = new GridPageView(form_.announcements.cxGridduyuruBandedDuyuru, form_.announcements.cxGridduyuru);
     if (name == "sTabbakiyeler") page = new BalancesPageView(form_);
     if (name == "TabSheet1" && browserPage) page = browserPage(form_.webPages.WebBrowser1);
     pages->AddPage(page != nullptr ? page : new QWidget);
@@ -90,7 +97,7 @@ QWidget* MainWindow::Baslik() {
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(10, 6, 10, 6);
   layout->addWidget(new ZorvatLogo(false, panel));
-  layout->addSpacing(24);
+  layout->addSpacing(12);
 
   auto* bilgi = new QGridLayout;
   bilgi->setColumnStretch(0, 18);
@@ -102,6 +109,8 @@ QWidget* MainWindow::Baslik() {
     baslik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bilgi->addWidget(baslik, i, 0);
     QLabel* value = Label({}, look::Tahoma(13), panel);
+    // A long line gives way at its end to the banner rather than widen the window.
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Bind(value, *lines[i].second);
     bilgi->addWidget(value, i, 1);
   }
@@ -109,6 +118,7 @@ QWidget* MainWindow::Baslik() {
 
   auto* banner = new GifAnimator(GifAnimator::Sizing::WidthFollowsThePicture, panel);
   banner->setMaximumWidth(409);
+  Bind(banner, form_.RxGIFAnimator1);
   layout->addWidget(banner);
 
   // The split button: its main part does nothing, its arrow opens the general menu.
@@ -155,14 +165,19 @@ QWidget* MainWindow::SearchBar() {
   return panel;
 }
 
-// The scrolling text along the bottom.
+// The bottom banner scrolling above the scrolling text; the strip grows with the banner.
 QWidget* MainWindow::BottomStrip() {
-  QWidget* panel = look::ColouredPanel(40, Qt::white, this);
-  auto* layout = new QHBoxLayout(panel);
+  QWidget* panel = look::ColouredPanel(form_.Panel5.Height(), Qt::white, this);
+  Bind(panel, form_.Panel5);
+  auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* kayanyazi = new ScrollingText(panel);
-  kayanyazi->setFont(look::Arial(24));
-  layout->addWidget(kayanyazi);
+  layout->setSpacing(0);
+  for (MarqueeState* state : {&form_.RealTimeMarquee1, &form_.kayanyazi}) {
+    auto* marquee = new ScrollingText(panel);
+    marquee->setFont(look::Arial(24));
+    Bind(marquee, *state);
+    layout->addWidget(marquee);
+  }
   return panel;
 }
 

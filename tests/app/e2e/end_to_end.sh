@@ -2,7 +2,9 @@
 # The real programs end to end under Xvfb, as the run command starts them: the demonstration
 # database with this computer registered for AHMET, the reference server in the background,
 # and the client (its test build, whose hook plays the user). The login window appears, the
-# login reaches the main window with the header filled; a search, the add dialog, a tick and
+# login reaches the main window with the header filled; the opening advertisements show the
+# first and, after Right, the second; the page tabs carry the server's counts and the banner
+# strips their pictures' heights; a search, the add dialog, a tick and
 # the approval window send an order, which the server then holds with exactly the ticked
 # line; the exit question answered "Evet" ends the client with exit code 0.
 #
@@ -63,6 +65,33 @@ for expected in \
   "onay: Sipariş Onay" \
   "bilgi: Siparişiniz Gönderildi !" \
   "çıkış sorusu: Soru"; do
+  if ! grep -qxF "$expected" "$work/output.txt"; then
+    echo "missing from the client's run: $expected"
+    exit 1
+  fi
+done
+# The start-up batch: the counters are the server's, the top strip is as high as its GIF and
+# the bottom strip 40 pixels above its bitmap's height; the advertisements are the dealer's.
+db() { sqlite3 "$work/demo.db" "$1"; }
+carino=$(db "SELECT carino FROM kullanici WHERE adi = 'AHMET'")
+tabs="$(db "SELECT count(*) FROM sepet WHERE carino = $carino")=Sepet"
+tabs+=" $(db "SELECT count(*) FROM stok WHERE yeni = 1")=Yeni Stoklar"
+tabs+=" $(db "SELECT count(*) FROM stok WHERE kampanya = 1")=Kampanyalı"
+tabs+=" $(db "SELECT count(*) FROM duyuru")=Duyurular"
+if ! grep -qE "^sekmeler: $tabs [0-9,]+=Bakiyeler$" "$work/output.txt"; then
+  echo "the page tabs are not the server's counts: $tabs"
+  exit 1
+fi
+# Little-endian numbers out of the banners' headers.
+gif_height=$(db "SELECT hex(substr(veri, 10, 1)) || hex(substr(veri, 9, 1)) FROM banner WHERE yer = 2")
+bitmap_height=$(db "SELECT hex(substr(veri, 26, 1)) || hex(substr(veri, 25, 1)) || hex(substr(veri, 24, 1)) ||
+  hex(substr(veri, 23, 1)) FROM banner WHERE yer = 3")
+adverts=$(db "SELECT count(*) FROM acilis_reklam")
+for expected in \
+  "RxGIFAnimator2: $((16#$gif_height))" \
+  "Panel5: $((16#$bitmap_height + 40))" \
+  "açılış reklamı: 1 / $adverts $(db "SELECT baslik FROM acilis_reklam ORDER BY sirano LIMIT 1")" \
+  "açılış reklamı: 2 / $adverts $(db "SELECT baslik FROM acilis_reklam ORDER BY sirano LIMIT 1 OFFSET 1")"; do
   if ! grep -qxF "$expected" "$work/output.txt"; then
     echo "missing from the client's run: $expected"
     exit 1

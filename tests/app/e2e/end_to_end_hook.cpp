@@ -1,6 +1,7 @@
 // The client as it ships, with the hook of the end-to-end test: it logs in through the login
-// window's logic with the name and password the test gives, waits for the main window with
-// its header filled, searches, puts the first part found into the basket through the add
+// window's logic with the name and password the test gives, looks at the first two opening
+// advertisements and closes them, writes what the start-up batch left on the page tabs and
+// the banner strips, searches, puts the first part found into the basket through the add
 // dialog, ticks only that line, sends the order through the approval window, closes the main
 // window and answers the exit question with "Evet". It prints what it did, for the test to
 // compare with the server's data. Only this test build reads the environment: the test's
@@ -17,6 +18,7 @@
 #include "app/program.h"
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
+#include "info/opening_ads.h"
 #include "mainwindow/main_form.h"
 #include "session/login_form.h"
 #include "ui/form_window.h"
@@ -63,27 +65,33 @@ class User : public QObject {
         GirisYap();
         break;
       case 1:
-        Ara();
+        LookAtTheAdvertisements();
         break;
       case 2:
-        ChoosePart();
+        LookAtTheStartUp();
         break;
       case 3:
-        AddToBasket();
+        Ara();
         break;
       case 4:
-        OpenBasket();
+        ChoosePart();
         break;
       case 5:
-        TickLine();
+        AddToBasket();
         break;
       case 6:
-        ApproveOrder();
+        OpenBasket();
         break;
       case 7:
-        CloseInformation();
+        TickLine();
         break;
       case 8:
+        ApproveOrder();
+        break;
+      case 9:
+        CloseInformation();
+        break;
+      case 10:
         CloseMainWindow();
         break;
       default:
@@ -112,6 +120,40 @@ class User : public QObject {
     step_ = 1;
   }
 
+  // The first advertisement, then Right to the second, then "Kapat". Without advertisements
+  // no window opens and the start-up simply ends.
+  void LookAtTheAdvertisements() {
+    auto* reklam = OpenWindow<Tacilisreklam>();
+    if (reklam == nullptr) {
+      if (FindMainWindow() != nullptr && !form_.StartUpRunning()) step_ = 2;
+      return;
+    }
+    if (reklam->Loading() || reklam->Sirasi() != advertisementsSeen_ + 1) return;
+    Write("açılış reklamı: " + reklam->Label2.Caption() + " " + reklam->Label1.Caption());
+    if (++advertisementsSeen_ == 1) {
+      int right = 39;
+      reklam->FormKeyDown(right);
+      return;
+    }
+    step_ = 2;
+    reklam->Button1xxx.Click();
+  }
+
+  void LookAtTheStartUp() {
+    MainWindow* ana = FindMainWindow();
+    if (ana == nullptr || form_.StartUpRunning() || QApplication::activeModalWidget() != nullptr) return;
+    std::string captions;
+    for (const char* page : {"ssepet", "syeniler", "skampanyali", "sTabSheetduyuru", "sTabbakiyeler"}) {
+      captions += (captions.empty() ? "" : " ") + form_.sPageControl1.Page(form_.sPageControl1.IndexOf(page)).caption;
+    }
+    Write("sekmeler: " + captions);
+    for (const char* strip : {"RxGIFAnimator2", "Panel5"}) {
+      const auto* widget = ana->findChild<QWidget*>(QString::fromLatin1(strip));
+      Write(std::string(strip) + ": " + std::to_string(widget != nullptr ? widget->height() : -1));
+    }
+    step_ = 3;
+  }
+
   void Ara() {
     if (FindMainWindow() == nullptr || form_.kullanicilbl.Caption().empty()) return;
     Write("ana pencere: " + form_.Caption());
@@ -119,14 +161,14 @@ class User : public QObject {
     Write("Firma: " + form_.cariadilbl.Caption());
     Write("Temsilci: " + form_.saticilbl.Caption());
     form_.araedit.Type("FREN\r");
-    step_ = 2;
+    step_ = 4;
   }
 
   void ChoosePart() {
     if (!form_.araedit.Enabled() || !form_.stockList.stok.Active()) return;
     Write("arama: " + form_.sPageControl1.Page(0).caption);
     form_.stockList.cxGrid1DBTableView1.SetFocusedRow(0);
-    step_ = 3;
+    step_ = 5;
     After([this] { form_.stockList.cxGrid1DBTableView1.DblClick(); });
   }
 
@@ -136,14 +178,14 @@ class User : public QObject {
     stockNumber_ = form_.stockList.stok.FieldByName("STOK_STOKNO").AsInteger();
     Write("sepete ekle: " + dialog->barkod.Caption());
     dialog->adet.EditedByUser(2);
-    step_ = 4;
+    step_ = 6;
     dialog->ParcaliTus1.Click();
   }
 
   void OpenBasket() {
     if (QApplication::activeModalWidget() != nullptr) return;
     form_.sPageControl1.SetActivePage("ssepet");
-    step_ = 5;
+    step_ = 7;
   }
 
   // Only the new line goes into the order: every tick off, then the new line's on.
@@ -160,7 +202,7 @@ class User : public QObject {
     view.DblClick();
     Write("işaretli satır: " + std::to_string(sirano));
     Write("sepet: " + form_.sPageControl1.Page(1).caption + ", genel toplam " + sepet.geneltoplaml.Caption());
-    step_ = 6;
+    step_ = 8;
     After([&sepet] { sepet.Button1.Click(); });
   }
 
@@ -172,7 +214,7 @@ class User : public QObject {
     approval->aciklamagir.SetText("Uçtan uca deneme");
     Write("onay: " + approval->Caption());
     Write("kargo: " + approval->kargocombo.SelectedText());
-    step_ = 7;
+    step_ = 9;
     approval->Button1.Click();
   }
 
@@ -182,7 +224,7 @@ class User : public QObject {
     for (QLabel* label : bilgi->findChildren<QLabel*>()) {
       if (!label->text().isEmpty()) Write("bilgi: " + label->text().toStdString());
     }
-    step_ = 8;
+    step_ = 10;
     PressButton(*bilgi, QStringLiteral("Tamam"));
   }
 
@@ -196,7 +238,7 @@ class User : public QObject {
   void CloseMainWindow() {
     MainWindow* ana = FindMainWindow();
     if (ana == nullptr || QApplication::activeModalWidget() != nullptr) return;
-    step_ = 9;
+    step_ = 11;
     // Closing asks modally; the question is answered in the next steps.
     QTimer::singleShot(0, ana, [ana] { ana->close(); });
   }
@@ -222,6 +264,7 @@ class User : public QObject {
   std::string password_;
   QTimer timer_;
   int step_ = 0;
+  int advertisementsSeen_ = 0;
   std::int32_t stockNumber_ = 0;
 };
 

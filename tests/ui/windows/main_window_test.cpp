@@ -48,7 +48,8 @@ TEST_F(WindowTest, TheMainWindowAsksBeforeClosingAndItsMenuFollowsTheKind) {
   for (QAction* action : menu.actions()) {
     if (!action->isSeparator()) items.push_back(action->text());
   }
-  EXPECT_THAT(items, ElementsAre("Mail Gönder", "Şifre Değiştirme İsteği", "www.zorvatoto.com.tr", "Çıkış", "Raporlar"));
+  EXPECT_THAT(items,
+              ElementsAre("Mail Gönder", "Şifre Değiştirme İsteği", "www.zorvatoto.com.tr", "Çıkış", "Raporlar"));
 
   // "Çıkış" runs once the menu has closed.
   dialogs.answers = {mrYes};
