@@ -211,12 +211,8 @@ void ItemListPage::LoadEnded(LoadedTable loaded) {
 }
 
 void ItemListPage::DblClick() {
-  const std::optional<std::size_t> record = view.FocusedRecord();
-  if (!record) return;
-  const auto stokno = static_cast<std::int32_t>(table.FieldByName("STOK_STOKNO").LargeIntAt(*record));
-  // The dialog reads the part from the current record.
-  table.Locate("STOK_STOKNO", stokno);
-  if (TakeToBasket) TakeToBasket(table, kind_.source, stokno);
+  const std::optional<std::int32_t> stokno = FocusedPart(view, table);
+  if (stokno && TakeToBasket) TakeToBasket(table, kind_.source, *stokno);
 }
 
 void ItemListPage::Resize() {

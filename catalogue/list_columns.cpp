@@ -29,4 +29,12 @@ std::string FieldText(const MemTable& table, std::size_t record, std::string_vie
   return field == nullptr ? std::string() : field->StringAt(record);
 }
 
+std::optional<std::int32_t> FocusedPart(const GridView& view, MemTable& table) {
+  const std::optional<std::size_t> record = view.FocusedRecord();
+  if (!record) return std::nullopt;
+  const std::int64_t stokno = table.FieldByName("STOK_STOKNO").LargeIntAt(*record);
+  table.Locate("STOK_STOKNO", stokno);
+  return static_cast<std::int32_t>(stokno);
+}
+
 }  // namespace zorvat

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,5 +36,9 @@ void AddColumns(GridView& view, std::string_view prefix, std::span<const ListCol
 // A row's number or text; 0 or empty when the column is missing or the value null.
 double FieldNumber(const MemTable& table, std::size_t record, std::string_view alan);
 std::string FieldText(const MemTable& table, std::size_t record, std::string_view alan);
+
+// The stock number of the list's focused part, with the table's current record on it (the
+// add and change dialogs read the part from there); nullopt when no row is focused.
+std::optional<std::int32_t> FocusedPart(const GridView& view, MemTable& table);
 
 }  // namespace zorvat

@@ -150,16 +150,14 @@ void StockListPage::BuildMenu() {
 }
 
 void StockListPage::StokHareketleri1Click() {
-  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
-  if (!record) return;
-  StokHareketGoster(c_.bagc, c_.sbilgi,
-                    static_cast<std::int32_t>(std::llround(FieldNumber(stok, *record, "STOK_STOKNO"))));
+  if (const std::optional<std::int32_t> stokno = FocusedPart(cxGrid1DBTableView1, stok)) {
+    StokHareketGoster(c_.bagc, c_.sbilgi, *stokno);
+  }
 }
 
 void StockListPage::S3Click() {
-  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
-  if (!record || !ShowOrders) return;
-  ShowOrders(static_cast<std::int32_t>(std::llround(FieldNumber(stok, *record, "STOK_STOKNO"))));
+  const std::optional<std::int32_t> stokno = FocusedPart(cxGrid1DBTableView1, stok);
+  if (stokno && ShowOrders) ShowOrders(*stokno);
 }
 
 void StockListPage::araeditKeyPress(char32_t& key) {
@@ -196,13 +194,13 @@ void StockListPage::StartSearch() {
 
 std::unique_ptr<MemTable> StockListPage::StokListesiAl(const std::shared_ptr<Connection>& copy, const std::string& kod,
                                                        const TSonucBilgisi& bilgi) {
-  ServerCall call(copy, 0);
-  if (!call.Open()) return nullptr;
   try {
-    auto loaded = std::make_unique<MemTable>();
-    AssignPacket(call.Proxy().StokAraGetir(kod, FreshCopy(bilgi)), *loaded);
-    FloatAlanBicimle(*loaded);
-    return loaded;
+    return LoadAside(copy,
+                     [&](TServerMethods1Client& proxy, MemTable& loaded) {
+                       AssignPacket(proxy.StokAraGetir(kod, FreshCopy(bilgi)), loaded);
+                       FloatAlanBicimle(loaded);
+                     })
+        .table;
   } catch (...) {
     return nullptr;
   }
@@ -254,12 +252,8 @@ void StockListPage::CustomerChanged() {
 void StockListPage::WriteCaption(std::string baslik) { c_.sPageControl1.SetCaption(kPage, std::move(baslik)); }
 
 void StockListPage::cxGrid1DBTableView1DblClick() {
-  const std::optional<std::size_t> record = cxGrid1DBTableView1.FocusedRecord();
-  if (!record) return;
-  const std::int64_t stokno = stok.FieldByName("STOK_STOKNO").LargeIntAt(*record);
-  // The dialog reads the part from the current record.
-  stok.Locate("STOK_STOKNO", stokno);
-  if (TakeToBasket) TakeToBasket(stok, BasketSource::StockListPage, static_cast<std::int32_t>(stokno));
+  const std::optional<std::int32_t> stokno = FocusedPart(cxGrid1DBTableView1, stok);
+  if (stokno && TakeToBasket) TakeToBasket(stok, BasketSource::StockListPage, *stokno);
 }
 
 void StockListPage::cxGrid1Resize() {

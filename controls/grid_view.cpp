@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/formats.h"
+#include "base/text.h"
 #include "base/unicode.h"
 
 namespace zorvat {
@@ -38,19 +39,6 @@ int CaptionWidth(std::string_view caption, bool twoLines, const Measure& measure
                          std::max(measure(caption.substr(0, blank), true), measure(caption.substr(blank + 1), true)));
   }
   return narrowest;
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
 }
 
 }  // namespace
@@ -595,7 +583,7 @@ int GridView::BestFitWidth(const GridColumn& column) const {
   for (std::uint32_t record : candidates) {
     // The lines point into the text, which must outlive the loop over them.
     const std::string text = CellText(record, column);
-    for (std::string_view line : Lines(text)) widest = std::max(widest, measure(line, false));
+    for (std::string_view line : TextLines(text)) widest = std::max(widest, measure(line, false));
   }
   return widest + kCellPadding;
 }

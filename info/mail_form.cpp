@@ -22,19 +22,6 @@ struct Mail {
   std::string konu;  // the text's lines in comma form
 };
 
-// The memo's lines: broken at CR LF (or a lone LF); a break at the end opens no further line.
-std::vector<std::string> MemoLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  }
-  return lines;
-}
-
 // The background step: the company card the dealer holds for this computer goes with the
 // mail. Any failure, a missing card too, is a failed send.
 bool MailGonder(const std::shared_ptr<Connection>& con, const Mail& mail) {
@@ -93,7 +80,8 @@ void Tmailform::Button2Click() {
 // The subject goes as typed, not trimmed.
 void Tmailform::Gonder() {
   Button2.SetEnabled(false);
-  Mail mail{idsi_, baslik.Text(), CommaText(MemoLines(konu.Text()))};
+  const std::vector<std::string_view> lines = TextLines(konu.Text());
+  Mail mail{idsi_, baslik.Text(), CommaText(std::vector<std::string>(lines.begin(), lines.end()))};
   Async([con = con, mail = std::move(mail)] {
     return MailGonder(con, mail);
   })->Await([this, alive = std::weak_ptr<bool>(alive_)](bool sent) {

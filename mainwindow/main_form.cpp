@@ -206,14 +206,10 @@ void TForm1::SetUpByUserKind() {
   }
 }
 
-StartInformationFrame TForm1::InformationFrame() {
-  return {sPageControl1, kayanyazi, RxGIFAnimator1, RxGIFAnimator2, Panel5, RealTimeMarquee1};
-}
-
 // The advertisement count is written by the worker and read by the completion, which runs
 // after the last step.
 void TForm1::BuildStartSteps() {
-  const StartInformationFrame frame = InformationFrame();
+  const StartInformationFrame frame{sPageControl1, kayanyazi, RxGIFAnimator1, RxGIFAnimator2, Panel5, RealTimeMarquee1};
   startSteps = {
       [this](const StartContext&) { AnaBilgiAl(); },
       [frame](const StartContext& context) { KayanYaziAl(*context.connection, frame); },

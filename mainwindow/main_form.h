@@ -140,7 +140,6 @@ class TForm1 : public FormState {
   void BuildSearchBar();
   void BuildStartSteps();
   void StartStartupBatch();
-  StartInformationFrame InformationFrame();
   // "Başka Cari Seç": the customer selection, then the header, the basket and an empty
   // stock list for the new customer.
   void CariSecimAc();
