@@ -34,7 +34,10 @@ class MainFormInformationTest : public testing::Test {
         return login->ModalResult();
       }
       openedAfterLogin.push_back(window.Caption());
-      return afterLogin ? afterLogin(window) : static_cast<int>(mrCancel);
+      if (afterLogin) return afterLogin(window);
+      // The advertisement's load ends before the window closes: none outlives the test.
+      if (auto* reklam = dynamic_cast<Tacilisreklam*>(&window)) f.Wait([&] { return !reklam->Loading(); });
+      return static_cast<int>(mrCancel);
     };
     form.FormCreate();
     ASSERT_TRUE(f.Wait([&] { return !form.StartUpRunning(); }));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "account/customer_selection.h"
+#include "info/opening_ads.h"
 #include "session/login_form.h"
 #include "session/password_request.h"
 #include "tests/support/session_fixture.h"
@@ -36,6 +37,9 @@ class User {
       login->adi.Type(name_);
       login->sifre.Type("1234\r");
       f_.Wait([&] { return login->ModalResult() != 0 || login->Button1.Enabled(); });
+    } else if (auto* reklam = dynamic_cast<Tacilisreklam*>(&form)) {
+      // Its load ends before the window closes: none outlives the test.
+      f_.Wait([&] { return !reklam->Loading(); });
     } else if (auto* seccari = dynamic_cast<Tseccari*>(&form)) {
       seccari->sBitBtn2.Click();
       seccari->cxGrid1DBTableView1.SetFocusedRow(customerIndex_);
