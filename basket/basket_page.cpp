@@ -11,6 +11,7 @@
 #include "catalogue/product_picture.h"
 #include "controls/tab_caption.h"
 #include "net/connection.h"
+#include "net/connection_check.h"
 #include "net/server_call.h"
 #include "protocol/session_record.h"
 #include "protocol/table_checks.h"
@@ -166,11 +167,19 @@ BasketContext BasketPage::Context() {
 
 // ---- Loading
 
+namespace {
+
+void LoadBasketInto(TServerMethods1Client& proxy, std::int32_t carino, MemTable& table) {
+  AssignPacket(proxy.SepetVer2(carino), table);
+  FloatAlanBicimle(table);
+}
+
+}  // namespace
+
 bool BasketPage::LoadBasket() {
   ServerCall call = ServerCall::OnCopyOf(c_.bagc, 1);
   if (!call.Open()) return false;
-  AssignPacket(call.Proxy().SepetVer2(c_.sbilgi.CARINO()), sepet);
-  FloatAlanBicimle(sepet);
+  LoadBasketInto(call.Proxy(), c_.sbilgi.CARINO(), sepet);
   return true;
 }
 
@@ -186,11 +195,16 @@ void BasketPage::ssepetShow() {
   cxGridDBTableView1.SetDataSource(nullptr);
   cxGridDBTableView1.BeginUpdate();
   CariBakiyeUyariBak();
-  // An error of the server escapes the load: the page is put back, then the error shown.
-  Async([this] { LoadBasket(); })->Await([this] { PageLoaded(); });
+  // The connection and the account are those of this moment; the lines load into a table of
+  // their own. An error of the server escapes the load: the page is put back, then the error shown.
+  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = c_.sbilgi.CARINO()] {
+    return LoadAside(
+        copy, [carino](TServerMethods1Client& proxy, MemTable& loaded) { LoadBasketInto(proxy, carino, loaded); });
+  })->Await([this](LoadedTable loaded) { PageLoaded(std::move(loaded)); });
 }
 
-void BasketPage::PageLoaded() {
+void BasketPage::PageLoaded(LoadedTable loaded) {
+  if (loaded.table) sepet.Exchange(*loaded.table);
   WriteCaption();
   SepetToplamYaz();
   sepet.EnableControls();
@@ -201,6 +215,7 @@ void BasketPage::PageLoaded() {
   loading_ = false;
   // A resize during the load was not laid out: the columns follow the window now.
   cxGrid2Resize();
+  if (!loaded.connected) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
   if (std::exchange(reloadAgain_, false)) SepetiYenile();
 }
 

@@ -14,6 +14,7 @@
 #include "catalogue/stock_detail.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "net/server_call.h"
 #include "protocol/memtable.h"
 
 namespace zorvat {
@@ -29,7 +30,6 @@ struct BasketFrame {
   BusyAnimationState& gifsepet;
   PageControlState& sPageControl1;
 };
-
 
 class BasketPage {
  public:
@@ -87,7 +87,7 @@ class BasketPage {
   // Loads the server's basket into the table on the calling thread; false when the
   // connection test failed (it has shown its message).
   bool LoadBasket();
-  void PageLoaded();
+  void PageLoaded(LoadedTable loaded);
   void WriteCaption();
   void CariBakiyeUyariBak();
   void TickAll(std::int32_t secim);

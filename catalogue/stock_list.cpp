@@ -199,6 +199,7 @@ std::unique_ptr<MemTable> StockListPage::StokListesiAl(const std::shared_ptr<Con
                      [&](TServerMethods1Client& proxy, MemTable& loaded) {
                        AssignPacket(proxy.StokAraGetir(kod, FreshCopy(bilgi)), loaded);
                        FloatAlanBicimle(loaded);
+                       loaded.First();
                      })
         .table;
   } catch (...) {

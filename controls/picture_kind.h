@@ -15,8 +15,10 @@ enum class PictureKind : std::uint8_t { None, Jpeg, Bmp, Png };
 // parameters such as "; charset=binary". Anything else is no picture.
 PictureKind FindPictureKind(std::string_view contentType);
 
-// Whether the bytes start as a JPEG file does (FF D8 FF); the server's product pictures and
-// opening advertisements are JPEG, and anything else is refused before it is shown.
+// Whether the bytes are a whole JPEG file: from the start marker through a frame header and
+// a scan to the end marker, every segment within the bytes. The server's product pictures and
+// opening advertisements are JPEG; other bytes, and a JPEG cut off or damaged in its
+// structure, are refused before they are shown.
 bool JpegMi(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace zorvat

@@ -14,6 +14,8 @@ constexpr double kLeastBalance = 1;
 constexpr double kLargestBalance = 1000;
 // Money boxes show the currency; a negative amount keeps its sign.
 constexpr const char* kMoneyBoxFormat = ",0.00 TL;-,0.00 TL";
+// The discount box holds a rate after "İndirim Oranı %:"; a currency there would read as an amount.
+constexpr const char* kRateBoxFormat = "0.00";
 // At least two digits before the separator: 5 shows as 05,00.
 constexpr std::string_view kPriceFormat = "#,###,##00.00";
 
@@ -56,7 +58,7 @@ Tfiyatdegistir::Tfiyatdegistir(double fiyat, double iskonto, double kdv) : kdv_(
   Button1.SetCaption("Değiştir");
   Button2.SetCaption("Vazgeç");
   _fiyat.SetDisplayFormat(kMoneyBoxFormat);
-  _iskonto.SetDisplayFormat(kMoneyBoxFormat);
+  _iskonto.SetDisplayFormat(kRateBoxFormat);
   _iskonto.SetLimits(0, 100);
   _fiyat.SetValue(fiyat);
   _iskonto.SetValue(iskonto);

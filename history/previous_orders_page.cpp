@@ -1,11 +1,13 @@
 #include "history/previous_orders_page.h"
 
 #include <cmath>
+#include <memory>
 
 #include "catalogue/list_columns.h"
 #include "history/order_detail.h"
 #include "history/table_load.h"
 #include "net/connection.h"
+#include "net/connection_check.h"
 #include "net/server_call.h"
 #include "protocol/session_record.h"
 #include "protocol/table_checks.h"
@@ -78,22 +80,29 @@ void PreviousOrdersPage::soncekiShow() {
   cxGrid3.SetEnabled(false);
   cxGridDBTableView2.SetDataSource(nullptr);
   cxGridDBTableView2.BeginUpdate();
-  Async([this] { return OncekiSiparislerAl(); })->Await([this](bool hata) { Loaded(hata); });
+  // The connection and the account are those of this moment; the orders load into a table of
+  // their own, so a failed load keeps the rows shown.
+  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = c_.sbilgi.CARINO()] {
+    return OncekiSiparislerAl(copy, carino);
+  })->Await([this](std::unique_ptr<MemTable> loaded) { Loaded(std::move(loaded)); });
 }
 
-bool PreviousOrdersPage::OncekiSiparislerAl() {
-  ServerCall call = ServerCall::OnCopyOf(c_.bagc, 0);
-  if (!call.Open()) return true;
+std::unique_ptr<MemTable> PreviousOrdersPage::OncekiSiparislerAl(const std::shared_ptr<Connection>& copy,
+                                                                 std::int32_t carino) {
   try {
-    LoadResult(call.Proxy().OncekiSiparisler(c_.sbilgi.CARINO()), ONCEKILER, "önceki siparişleri");
-    FloatAlanBicimle(ONCEKILER);
-    return false;
+    return LoadAside(copy,
+                     [carino](TServerMethods1Client& proxy, MemTable& loaded) {
+                       LoadResult(proxy.OncekiSiparisler(carino), loaded, "önceki siparişleri");
+                       FloatAlanBicimle(loaded);
+                     })
+        .table;
   } catch (...) {
-    return true;
+    return nullptr;
   }
 }
 
-void PreviousOrdersPage::Loaded(bool hata) {
+void PreviousOrdersPage::Loaded(std::unique_ptr<MemTable> loaded) {
+  if (loaded) ONCEKILER.Exchange(*loaded);
   GridView& view = cxGridDBTableView2;
   view.SetDataSource(&ONCEKILER);
   view.EndUpdate();
@@ -102,7 +111,7 @@ void PreviousOrdersPage::Loaded(bool hata) {
   for (const char* note : {"VERENINNOTU", "ALANNOTU"}) view.SetColumnWidth(ColumnName(kViewName, note), kNoteWidth);
   c_.gifoncekiler.SetVisible(false);
   loading_ = false;
-  if (hata) MesajGoster("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  if (!loaded) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
 }
 
 void PreviousOrdersPage::S1Click() {

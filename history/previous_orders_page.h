@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "controls/controls.h"
 #include "controls/grid_view.h"
@@ -47,9 +48,9 @@ class PreviousOrdersPage {
  private:
   void BuildColumns();
   void BuildMenu();
-  // The background part of the load: true when it failed.
-  bool OncekiSiparislerAl();
-  void Loaded(bool hata);
+  // The background part of the load: the orders, or nothing when the load failed.
+  static std::unique_ptr<MemTable> OncekiSiparislerAl(const std::shared_ptr<Connection>& copy, std::int32_t carino);
+  void Loaded(std::unique_ptr<MemTable> loaded);
 
   PreviousOrdersFrame c_;
   bool loading_ = false;

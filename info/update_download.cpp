@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "base/formats.h"
@@ -64,7 +65,12 @@ Tdosyaindir::Tdosyaindir(int _y, DownloadSettings setting) : setting_(std::move(
 void Tdosyaindir::FormActivate() {
   if (basladi) return;
   basladi = true;
-  std::filesystem::remove(setting_.file);
+  std::error_code silinemedi;
+  std::filesystem::remove(setting_.file, silinemedi);
+  if (silinemedi) {
+    Failed("Eski kurulum dosyası silinemedi: " + Utf8Text(setting_.file));
+    return;
+  }
 
   struct DownloadJob {
     std::string body;
@@ -110,19 +116,30 @@ void Tdosyaindir::NetHTTPClient1RequestError(const std::string& AError) {
   Terminate();
 }
 
-// A file that cannot be written reaches the default error report; the window stays.
 void Tdosyaindir::Downloaded(const std::string& body) {
   std::ofstream file(setting_.file, std::ios::binary | std::ios::trunc);
   file.write(body.data(), static_cast<std::streamsize>(body.size()));
   file.close();
-  if (!file) throw std::runtime_error("Kurulum dosyası yazılamadı: " + Utf8Text(setting_.file));
+  if (!file) {
+    Failed("Kurulum dosyası yazılamadı: " + Utf8Text(setting_.file));
+    return;
+  }
   StartSetup();
 }
 
 void Tdosyaindir::StartSetup() {
   const std::string file = Utf8Text(setting_.file);
   if (setting_.setupRuns) {
-    if (!TheShell().StartProgram(file, {"/silent"})) {
+    if (!setting_.requiredSigner.empty()) {
+      const std::string refusal = SetupRefusal(setting_.requiredSigner, setting_.readSignature(setting_.file));
+      if (!refusal.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(setting_.file, ignored);
+        Failed("Kurulum dosyası reddedildi ve silindi.\r\n" + refusal);
+        return;
+      }
+    }
+    if (!TheShell().OpenProgram(file, "/silent")) {
       MesajGoster("Kurulum programı başlatılamadı:\r\n" + file, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     }
     Terminate();
@@ -131,6 +148,13 @@ void Tdosyaindir::StartSetup() {
   sLabel1.SetCaption("Yeni versiyon indirildi.\r\nKurulum bu sistemde otomatik\r\nbaşlatılamaz; program kapanıyor.");
   bilgi.SetCaption("Kurulum dosyası: " + file);
   Async([waiting = setting_.readTimeout] { Wait(waiting); })->Await([] { Terminate(); });
+}
+
+// Reported as the application reports an error; then the window closes and the login goes on.
+void Tdosyaindir::Failed(const std::string& hata) {
+  bilgi.SetCaption(hata);
+  TheDialogs().ShowPlainMessage(hata);
+  SetModalResult(mrCancel);
 }
 
 }  // namespace zorvat

@@ -1,6 +1,8 @@
 // The update download window "Dosya İndir": an outdated client fetches the new setup
-// program, starts it with "/silent" and ends, so that the setup can replace it. There is no
-// way to decline; both success and failure end the program.
+// program, starts it through the shell with "/silent" and ends, so that the setup can replace
+// it. There is no way to decline. A failed download ends the program; a setup that cannot be
+// saved, or whose signature the build refuses, is reported and the window closes, and the
+// login goes on.
 #pragma once
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include "base/http_client.h"
 #include "controls/controls.h"
 #include "platform/folders.h"
+#include "platform/setup_launch.h"
 #include "zorvat_config.h"
 
 namespace zorvat {
@@ -24,6 +27,9 @@ struct DownloadSettings {
   // ends after the user has had time to read where the file is.
   bool setupRuns = kThisSystem == System::Windows;
   std::chrono::milliseconds readTimeout{10000};
+  // The certificate name a dealer's build requires of the setup's signature; empty: none.
+  std::string requiredSigner = config::kSetupSigner;
+  std::function<CodeSignature(const std::filesystem::path&)> readSignature = ReadCodeSignature;
 };
 
 // The window's HTTP settings for one GET; `progress` hears the total length (0 when unknown)
@@ -52,6 +58,8 @@ class Tdosyaindir : public FormState {
  private:
   void Downloaded(const std::string& body);
   void StartSetup();
+  // A setup that cannot be kept or started: reported, and the window closes.
+  void Failed(const std::string& hata);
 
   DownloadSettings setting_;
 };

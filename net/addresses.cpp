@@ -1,5 +1,8 @@
 #include "net/addresses.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/http_client.h"
 #include "base/text.h"
 #include "zorvat_config.h"
@@ -9,37 +12,60 @@ namespace zorvat {
 namespace {
 
 // Written on the user-interface thread only, before any background call reads them.
-struct Addresses {
-  std::string server;
-  std::string web;
-  std::string picture;
+AddressProfile& Current() {
+  static AddressProfile profile;
+  return profile;
+}
+
+struct SchemeAndHost {
+  std::string scheme;  // "http://" or "https://"
+  std::string host;
 };
 
-Addresses& Current() {
-  static Addresses addresses;
-  return addresses;
+SchemeAndHost Split(const std::string& address) {
+  const std::string withScheme = WithScheme(address);
+  const auto hostStart = withScheme.find("://") + 3;
+  return {withScheme.substr(0, hostStart), withScheme.substr(hostStart)};
 }
 
-// A host given as "https://host" keeps its scheme; a bare host is plain HTTP.
-Addresses Profile(const char* server, const char* web, const char* picture) {
-  return {server, WithScheme(web) + "/", WithScheme(picture) + "/resimgoster.ashx?id="};
+// The pictures live on the "www." name of the site; an address or a local name has none.
+bool TakesWww(const std::string& host) {
+  const bool dottedNumbers =
+      std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; });
+  return !dottedNumbers && host != "localhost" && !host.starts_with("www.");
 }
 
-void WriteOfficeProfile() {
-  Current() = Profile(config::kOfficeLanAddress, config::kOfficeWebHost, config::kOfficeWebHost);
+std::string WithPort(const std::string& host, const std::string& port) {
+  return port.empty() ? host : host + ":" + port;
 }
 
 }  // namespace
+
+SiteValues SiteValues::OfThisBuild() {
+  return {config::kServerHost, config::kOfficeLanAddress, config::kOfficePublicAddress, config::kWebPort};
+}
+
+AddressProfile InternetProfile(const SiteValues& values) {
+  const auto [scheme, host] = Split(values.serverHost);
+  const std::string pictureHost = TakesWww(host) ? "www." + host : host;
+  return {values.serverHost, scheme + WithPort(host, values.webPort) + "/",
+          scheme + WithPort(pictureHost, values.webPort) + "/resimgoster.ashx?id="};
+}
+
+AddressProfile OfficeProfile(const SiteValues& values) {
+  const std::string web = "http://" + WithPort(values.officeLanAddress, values.webPort) + "/";
+  return {values.officeLanAddress, web, web + "resimgoster.ashx?id="};
+}
 
 const std::string& SunucuAdresi() { return Current().server; }
 const std::string& WebAdresi() { return Current().web; }
 const std::string& ResimAdresi() { return Current().picture; }
 
-void WriteInternetProfile() { Current() = Profile(config::kServerHost, config::kWebHost, config::kPictureHost); }
+void WriteInternetProfile(const SiteValues& values) { Current() = InternetProfile(values); }
 
-bool ChooseAddressProfile(const std::string& disIp) {
-  if (Trim(disIp) != config::kOfficePublicAddress) return false;
-  WriteOfficeProfile();
+bool ChooseAddressProfile(const std::string& disIp, const SiteValues& values) {
+  if (Trim(disIp) != values.officePublicAddress) return false;
+  Current() = OfficeProfile(values);
   return true;
 }
 

@@ -17,6 +17,9 @@ class Shell {
   virtual bool Ac(const std::string& fileOrAddress) = 0;
   // Starts a program with its parameters and does not wait; false when it did not start.
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& parameters) = 0;
+  // Asks the shell to "open" a program with a parameter line, as a double-click would start
+  // it: one that asks for administrator rights starts too. False when it did not start.
+  virtual bool OpenProgram(const std::string& program, const std::string& parameters) = 0;
   // The system's message beep of the kind.
   virtual void PlaySound(MessageSound sound) = 0;
 };

@@ -22,7 +22,7 @@ LAYERS = {
     "account": ["history"],
     "session": ["account", "info"],
     "mainwindow": ["session"],
-    "ui": ["controls", "services"],
+    "ui": ["controls", "services", "platform"],
     "ui/windows": ["ui", "mainwindow"],
     "ui/web": ["ui", "info"],
     "app": ["ui/windows", "ui/web"],

@@ -10,6 +10,9 @@
 #include <windows.h>
 #endif
 
+#include "platform/folders.h"
+#include "platform/setup_launch.h"
+
 namespace zorvat {
 
 bool QtShell::Ac(const std::string& fileOrAddress) {
@@ -24,6 +27,16 @@ bool QtShell::StartProgram(const std::string& program, const std::vector<std::st
   QStringList arguments;
   for (const std::string& parameter : parameters) arguments << QString::fromStdString(parameter);
   return QProcess::startDetached(QString::fromStdString(program), arguments);
+}
+
+bool QtShell::OpenProgram(const std::string& program, const std::string& parameters) {
+#ifdef _WIN32
+  return ShellOpen(Utf8Path(program), parameters);
+#else
+  // Other systems have no open verb that takes parameters; the program starts itself.
+  return QProcess::startDetached(QString::fromStdString(program),
+                                 QProcess::splitCommand(QString::fromStdString(parameters)));
+#endif
 }
 
 void QtShell::PlaySound(MessageSound sound) {

@@ -10,6 +10,7 @@ class QtShell : public Shell {
  public:
   bool Ac(const std::string& fileOrAddress) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& parameters) override;
+  bool OpenProgram(const std::string& program, const std::string& parameters) override;
   void PlaySound(MessageSound sound) override;
 };
 

@@ -132,6 +132,19 @@ TEST_F(BasketPageTest, ShowingThePageAgainWhileItLoadsStartsNoSecondLoad) {
   EXPECT_EQ(page.sepet.RecordCount(), OnTheServer().size());
 }
 
+// The account is read when the page shows, on the user-interface thread: a change of customer
+// during the load neither reaches the load nor races with it.
+TEST_F(BasketPageTest, TheLoadAsksForTheAccountOfTheShowing) {
+  const std::int32_t shown = sbilgi.CARINO();
+  page.ssepetShow();
+  sbilgi.SetCARINO(shown + 1000);
+  ASSERT_TRUE(f.Wait([&] { return !page.Loading(); }));
+  ASSERT_EQ(f.server.Calls("SepetVer2").size(), 1u);
+  EXPECT_THAT(f.server.Calls("SepetVer2")[0].values, ElementsAre(std::to_string(shown)));
+  sbilgi.SetCARINO(shown);
+  EXPECT_EQ(page.sepet.RecordCount(), OnTheServer().size());
+}
+
 TEST_F(BasketPageTest, AFailedFirstLoadLeavesAUsablePage) {
   StopServer();
   ShowPage();

@@ -63,11 +63,14 @@ TEST_F(ResimYukleTest, NoPictureLeavesThePictureAsItWasWithoutAWord) {
   EXPECT_FALSE(bagc.Connected());
 }
 
-TEST_F(ResimYukleTest, APngOrAServerErrorIsReportedByKindAndThePictureStays) {
+TEST_F(ResimYukleTest, ACutJpegAPngOrAServerErrorIsReportedByKindAndThePictureStays) {
   struct Sample {
     const char* sql;
     const char* mesaj;
   } const samples[] = {
+      // A JPEG cut off on its way keeps its signature but is no picture.
+      {"UPDATE stok_resim SET veri = substr(veri, 1, length(veri) / 2) WHERE stokno = 1",
+       "EJPEG: Resim verisi geçerli bir JPEG değil"},
       {"UPDATE stok_resim SET veri = X'89504E470D0A1A0A0000000D49484452' WHERE stokno = 1",
        "EJPEG: Resim verisi geçerli bir JPEG değil"},
       {"DROP TABLE stok_resim", "ServerError: "},

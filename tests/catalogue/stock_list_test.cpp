@@ -88,6 +88,14 @@ TEST_F(StockListPageTest, EnterSearchesWhatWasTypedAndShowsTheRows) {
   EXPECT_THAT(Messages(), IsEmpty());
 }
 
+// The grid followed the table's cursor, which a load leaves on its last row.
+TEST_F(StockListPageTest, TheFoundRowsStartAtTheirTop) {
+  araedit.Type("FREN\r");
+  ASSERT_TRUE(f.Wait([&] { return araedit.Enabled(); }));
+  ASSERT_GT(list.stok.RecordCount(), 1u);
+  EXPECT_EQ(list.cxGrid1DBTableView1.FocusedRow(), 0u);
+}
+
 TEST_F(StockListPageTest, TheTextGoesWithItsBlanksOnceThreeLettersRemainWithoutThem) {
   struct State {
     const char* written;

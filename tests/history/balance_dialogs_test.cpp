@@ -78,10 +78,11 @@ TEST_F(PriceDialogTest, EveryChangeOfABoxComputesAgain) {
   EXPECT_EQ(dialog._iskonto.Value(), 100) << "a discount is at most 100 %";
 }
 
-TEST_F(PriceDialogTest, BoxesShowTheCurrency) {
+// The rate box showed "10,00 TL" beside "İndirim Oranı %:".
+TEST_F(PriceDialogTest, ThePriceShowsTheCurrencyAndTheDiscountIsARate) {
   Tfiyatdegistir dialog(1234.5, 10, 20);
   EXPECT_EQ(dialog._fiyat.DisplayText(), "1.234,50 TL");
-  EXPECT_EQ(dialog._iskonto.DisplayText(), "10,00 TL");
+  EXPECT_EQ(dialog._iskonto.DisplayText(), "10,00");
   dialog.Button1.Click();
   EXPECT_EQ(dialog.ModalResult(), mrOk);
 }

@@ -20,7 +20,9 @@ class PreviousOrdersTest : public testing::Test {
  protected:
   PreviousOrdersTest() : bagc(f.ConnectionParameters()), sbilgi(f.RecordOf("DEMO-AHMET")) {}
 
-  bool Loaded() { return f.Wait([this] { return !gifoncekiler.Visible(); }); }
+  bool Loaded() {
+    return f.Wait([this] { return !gifoncekiler.Visible(); });
+  }
 
   test::SessionFixture f;
   Connection bagc;
@@ -59,13 +61,28 @@ TEST_F(PreviousOrdersTest, AShowingDuringTheLoadStartsNoSecondLoad) {
   EXPECT_EQ(f.server.Calls("OncekiSiparisler").size(), 2u) << "every showing after a load reloads";
 }
 
-TEST_F(PreviousOrdersTest, AFailedLoadShowsItsMessage) {
+TEST_F(PreviousOrdersTest, TheLoadAsksForTheAccountOfTheShowing) {
+  const std::int32_t shown = sbilgi.CARINO();
+  page.soncekiShow();
+  sbilgi.SetCARINO(shown + 1000);
+  ASSERT_TRUE(Loaded());
+  ASSERT_EQ(f.server.Calls("OncekiSiparisler").size(), 1u);
+  EXPECT_THAT(f.server.Calls("OncekiSiparisler")[0].values, ElementsAre(std::to_string(shown)));
+}
+
+// A failed load keeps the orders shown before.
+TEST_F(PreviousOrdersTest, AFailedLoadShowsItsMessageAndKeepsTheRows) {
+  page.soncekiShow();
+  ASSERT_TRUE(Loaded());
+  const std::size_t shown = page.ONCEKILER.RecordCount();
+  ASSERT_GT(shown, 0u);
   bagc.Params().Port = std::to_string(test::FreePort());
   page.soncekiShow();
   ASSERT_TRUE(Loaded());
   ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 1u);
   EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
   EXPECT_TRUE(page.cxGrid3.Enabled());
+  EXPECT_EQ(page.ONCEKILER.RecordCount(), shown);
 }
 
 TEST_F(PreviousOrdersTest, SiparisiInceleOpensTheFocusedOrderOrNothing) {

@@ -46,7 +46,9 @@ class OpeningAdsTest : public testing::Test {
     window.Ac(bagc, bilgi);
     Settle();
   }
-  void Settle() { ASSERT_TRUE(f.Wait([&] { return !window.Loading(); })); }
+  void Settle() {
+    ASSERT_TRUE(f.Wait([&] { return !window.Loading(); }));
+  }
   void Press(int key) {
     window.FormKeyDown(key);
     EXPECT_EQ(key, 0) << "the window consumes every key";
@@ -105,11 +107,7 @@ TEST_F(OpeningAdsTest, ThePictureClosesWithOkOnlyWhenItsAdvertisementLeadsSomewh
     const char* arama;
     int result;
   } const cases[] = {
-      {"#KAMPANYA#", mrOk},
-      {"#YENİ#", mrOk},
-      {"DEBRİYAJ SETİ", mrOk},
-      {"", mrCancel},
-      {"   ", mrCancel},
+      {"#KAMPANYA#", mrOk}, {"#YENİ#", mrOk}, {"DEBRİYAJ SETİ", mrOk}, {"", mrCancel}, {"   ", mrCancel},
   };
   for (const Case& c : cases) {
     f.Sql("UPDATE acilis_reklam SET arama = '" + std::string(c.arama) +
@@ -145,7 +143,7 @@ TEST(OpeningAdsClosingTest, AnyKeyButTheArrowsAndKapatCloseWithCancel) {
 // each carries its number in its title. The answers of AcilisREklamVer pass a gate.
 class ScriptedAdsTest : public testing::Test {
  protected:
-  enum class Record : std::uint8_t { Jpeg, Png, BrokenHex, ServerError };
+  enum class Record : std::uint8_t { Jpeg, CutJpeg, Png, BrokenHex, ServerError };
 
   ScriptedAdsTest() {
     ConnectionParams params;
@@ -167,10 +165,18 @@ class ScriptedAdsTest : public testing::Test {
         return {200, RecordJson(sira, "89504E470D0A1A0A")};
       case Record::BrokenHex:
         return {200, RecordJson(sira, "FFD8FFZZ")};
+      case Record::CutJpeg:
+        return {200, RecordJson(sira, Jpeg(sira).substr(0, 30))};
       case Record::Jpeg:
         break;
     }
-    return {200, RecordJson(sira, "FFD8FFE0" + std::string(sira % 2 == 0 ? "AA" : "BB"))};
+    return {200, RecordJson(sira, Jpeg(sira))};
+  }
+
+  // A one-pixel JPEG in hexadecimal whose application segment tells odd positions from even.
+  static std::string Jpeg(int sira) {
+    return "FFD8FFE00003" + std::string(sira % 2 == 0 ? "AA" : "BB") +
+           "FFC0000B080001000101011100FFDA0008010100003F0012FFD9";
   }
 
   static std::string RecordJson(int sira, const std::string& resim) {
@@ -183,7 +189,8 @@ class ScriptedAdsTest : public testing::Test {
   std::vector<int> AskedPositions() {
     std::vector<int> asked;
     for (const test::StubRequest& request : server.Requests()) {
-      if (request.method == "AcilisREklamVer") asked.push_back(std::stoi(request.body.substr(request.body.find('[') + 1)));
+      if (request.method == "AcilisREklamVer")
+        asked.push_back(std::stoi(request.body.substr(request.body.find('[') + 1)));
     }
     return asked;
   }
@@ -242,6 +249,7 @@ TEST_F(ScriptedAdsTest, ALoadThatBringsNoAdvertisementLeavesTheOneShown) {
     int count;
   } const cases[] = {
       {"a picture that is not JPEG", Record::Png, 4},
+      {"a JPEG cut off", Record::CutJpeg, 4},
       {"a picture that is not hexadecimal", Record::BrokenHex, 4},
       {"an error of the server", Record::ServerError, 4},
       {"no advertisement left", Record::Jpeg, 0},

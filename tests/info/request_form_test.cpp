@@ -10,8 +10,14 @@ namespace zorvat {
 namespace {
 
 TEST(RequestFormTest, TheAddressCarriesTheIdUncodedAndKapatCloses) {
+  // The form is on the web site of the profile in force.
+  const SiteValues dealer{"zorvatoto.com.tr", "192.168.1.20", "198.51.100.7", ""};
+  WriteInternetProfile(dealer);
+  EXPECT_EQ(RequestFormAddress("ZV 77&1"),
+            "http://zorvatoto.com.tr/formmailgonder.aspx?carino=0&kullanici= &id=ZV 77&1");
+  ChooseAddressProfile("198.51.100.7", dealer);
+  EXPECT_EQ(RequestFormAddress("ZV 77&1"), "http://192.168.1.20/formmailgonder.aspx?carino=0&kullanici= &id=ZV 77&1");
   WriteInternetProfile();
-  EXPECT_EQ(RequestFormAddress("ZV 77&1"), "http://127.0.0.1:8080/formmailgonder.aspx?carino=0&kullanici= &id=ZV 77&1");
 
   Tformistekyeni form;
   EXPECT_EQ(form.Button1.Caption(), "Kapat");

@@ -16,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::StartsWith;
 
 constexpr std::size_t kSetupSize = 300000;
@@ -56,9 +57,9 @@ TEST_F(UpdateDownloadTest, TheSetupReplacesAnOldFileStartsSilentlyAndTheProgramE
   Download(window);
 
   EXPECT_EQ(test::TemporaryFolder::Read(setting.file), setup);
-  ASSERT_EQ(f.services.shell.started.size(), 1u);
-  EXPECT_EQ(f.services.shell.started[0].first, setting.file.string());
-  EXPECT_THAT(f.services.shell.started[0].second, ElementsAre("/silent"));
+  EXPECT_THAT(f.services.shell.openedPrograms, ElementsAre(Pair(setting.file.string(), "/silent")))
+      << "through the shell's open verb, so that a setup asking for administrator rights starts";
+  EXPECT_THAT(f.services.shell.started, IsEmpty());
   EXPECT_EQ(f.services.exitRequests, 1);
   EXPECT_EQ(window.bilgi.Caption(), "Bilgi: %100.00  İndirilen: 0.29/0.29 Mb");
   EXPECT_EQ(window.ProgressBar1.Max(), static_cast<std::int64_t>(kSetupSize));
@@ -71,7 +72,7 @@ TEST_F(UpdateDownloadTest, WhereNoSetupCanRunTheWindowSaysWhereTheFileIsThenTheP
   Tdosyaindir window(4, setting);
   Download(window);
   EXPECT_EQ(test::TemporaryFolder::Read(setting.file), setup);
-  EXPECT_THAT(f.services.shell.started, IsEmpty());
+  EXPECT_THAT(f.services.shell.openedPrograms, IsEmpty());
   EXPECT_EQ(window.sLabel1.Caption(),
             "Yeni versiyon indirildi.\r\nKurulum bu sistemde otomatik\r\nbaşlatılamaz; program kapanıyor.");
   EXPECT_EQ(window.bilgi.Caption(), "Kurulum dosyası: " + setting.file.string());
@@ -85,7 +86,7 @@ TEST_F(UpdateDownloadTest, ASecondActivationStartsNoSecondDownload) {
   window.FormActivate();
   ASSERT_TRUE(f.Wait([&] { return f.services.exitRequests > 0; }));
   f.services.dispatcher.ProcessUiEvents();
-  EXPECT_EQ(f.services.shell.started.size(), 1u);
+  EXPECT_EQ(f.services.shell.openedPrograms.size(), 1u);
 }
 
 TEST_F(UpdateDownloadTest, ARequestErrorIsShownAndEndsTheProgramWithoutASetup) {
@@ -105,19 +106,62 @@ TEST_F(UpdateDownloadTest, ARequestErrorIsShownAndEndsTheProgramWithoutASetup) {
     EXPECT_THAT(f.services.dialogs.plainMessages[0], StartsWith("Hata Oluştu !\r\nHata: " + d.hata));
     EXPECT_GT(f.services.dialogs.plainMessages[0].size(), std::string("Hata Oluştu !\r\nHata: ").size());
     EXPECT_FALSE(std::filesystem::exists(setting.file));
-    EXPECT_THAT(f.services.shell.started, IsEmpty());
+    EXPECT_THAT(f.services.shell.openedPrograms, IsEmpty());
   }
 }
 
-TEST_F(UpdateDownloadTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
-  setting.file = f.folder.path() / "olmayan_klasor" / "ZorvatOtoSetup.exe";
+// The window used to stay open without progress, and nothing could close it.
+TEST_F(UpdateDownloadTest, ASetupThatCannotBeKeptIsReportedAndTheWindowClosesForTheLogin) {
+  struct State {
+    std::filesystem::path file;
+    std::string hata;
+  };
+  // An old "file" that is a folder with content cannot be deleted; a missing folder takes no file.
+  f.folder.Write("dolu_klasor/ZorvatOtoSetup.exe/icinde", "x");
+  for (const State& d :
+       {State{f.folder.path() / "olmayan_klasor" / "ZorvatOtoSetup.exe", "Kurulum dosyası yazılamadı: "},
+        State{f.folder.path() / "dolu_klasor" / "ZorvatOtoSetup.exe", "Eski kurulum dosyası silinemedi: "}}) {
+    f.services.dialogs.plainMessages.clear();
+    setting.file = d.file;
+    setting.setupRuns = true;
+    Tdosyaindir window(4, setting);
+    window.FormActivate();
+    ASSERT_TRUE(f.Wait([&] { return window.ModalResult() != 0; })) << d.hata;
+    EXPECT_EQ(window.ModalResult(), mrCancel);
+    ASSERT_EQ(f.services.dialogs.plainMessages.size(), 1u);
+    EXPECT_EQ(f.services.dialogs.plainMessages[0], d.hata + d.file.string());
+    EXPECT_EQ(window.bilgi.Caption(), f.services.dialogs.plainMessages[0]);
+    EXPECT_EQ(f.services.exitRequests, 0);
+    EXPECT_THAT(f.services.shell.openedPrograms, IsEmpty());
+  }
+}
+
+TEST_F(UpdateDownloadTest, ARequiredSignerDecidesWhetherTheSetupStarts) {
   setting.setupRuns = true;
+  setting.requiredSigner = "Zorvat Otomotiv A.Ş.";
+  std::vector<std::filesystem::path> checked;
+
+  setting.readSignature = [&](const std::filesystem::path& file) {
+    checked.push_back(file);
+    return CodeSignature{false, "", "Dosya imzalı değil"};
+  };
+  {
+    Tdosyaindir window(4, setting);
+    window.FormActivate();
+    ASSERT_TRUE(f.Wait([&] { return window.ModalResult() != 0; }));
+    EXPECT_THAT(checked, ElementsAre(setting.file));
+    EXPECT_FALSE(std::filesystem::exists(setting.file)) << "a refused setup is deleted";
+    EXPECT_THAT(f.services.dialogs.plainMessages,
+                ElementsAre("Kurulum dosyası reddedildi ve silindi.\r\nDosya imzalı değil"));
+    EXPECT_THAT(f.services.shell.openedPrograms, IsEmpty());
+    EXPECT_EQ(f.services.exitRequests, 0);
+  }
+
+  setting.readSignature = [](const std::filesystem::path&) { return CodeSignature{true, "Zorvat Otomotiv A.Ş.", ""}; };
   Tdosyaindir window(4, setting);
-  window.FormActivate();
-  ASSERT_TRUE(f.Wait([&] { return !f.services.dialogs.plainMessages.empty(); }));
-  EXPECT_THAT(f.services.dialogs.plainMessages[0], StartsWith("Kurulum dosyası yazılamadı"));
-  EXPECT_EQ(f.services.exitRequests, 0);
-  EXPECT_THAT(f.services.shell.started, IsEmpty());
+  Download(window);
+  EXPECT_EQ(f.services.shell.openedPrograms.size(), 1u);
+  EXPECT_EQ(test::TemporaryFolder::Read(setting.file), setup);
 }
 
 TEST_F(UpdateDownloadTest, ProgressNeedsAKnownLengthAndUsesTheUsersSeparators) {

@@ -68,7 +68,8 @@ TEST_F(LoginTest, WithoutASettingsFileTheBoxIsTickedAndTheFieldsEmpty) {
   EXPECT_EQ(p.sifre.Text(), "");
   EXPECT_TRUE(p.adi.Focused());
   EXPECT_EQ(p.idsi(), "DEMO-AHMET");
-  EXPECT_EQ(WebAdresi(), "http://127.0.0.1:8080/") << "the internet profile is written when the window opens";
+  EXPECT_EQ(WebAdresi(), InternetProfile(SiteValues::OfThisBuild()).web)
+      << "the internet profile is written when the window opens";
 }
 
 TEST_F(LoginTest, TheRememberKeyDecidesWhetherNameAndPasswordAreFilledIn) {
@@ -271,7 +272,8 @@ TEST_F(UnknownComputerTest, TheRequestFormOpensAndTheProgramEnds) {
     login.reset();
     f.ClientVersion(version);
     TryLogin("AHMET", "1234");
-    const std::string address = "http://127.0.0.1:8080/formmailgonder.aspx?carino=0&kullanici= &id=ZV7781X";
+    const std::string address =
+        InternetProfile(SiteValues::OfThisBuild()).web + "formmailgonder.aspx?carino=0&kullanici= &id=ZV7781X";
     std::vector<std::string> kinds;
     for (const OpenedWindow& p : openedWindows) kinds.push_back(p.kind);
     if (version == 4) {

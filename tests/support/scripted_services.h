@@ -79,10 +79,15 @@ class ScriptedShell : public Shell {
     started.push_back({program, parameters});
     return true;
   }
+  bool OpenProgram(const std::string& program, const std::string& parameters) override {
+    openedPrograms.push_back({program, parameters});
+    return true;
+  }
   void PlaySound(MessageSound sound) override { sounds.push_back(sound); }
 
   std::vector<std::string> opened;
   std::vector<std::pair<std::string, std::vector<std::string>>> started;
+  std::vector<std::pair<std::string, std::string>> openedPrograms;
   std::vector<MessageSound> sounds;
 };
 

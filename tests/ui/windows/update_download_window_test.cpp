@@ -1,5 +1,5 @@
-// The update download window on Qt's offscreen platform: it downloads when it is shown and
-// cannot be closed.
+// The update download window on Qt's offscreen platform: it downloads when it is shown, cannot
+// be closed while it does, and closes itself after a setup that cannot be kept.
 #include "ui/windows/update_download_window.h"
 
 #include <QLabel>
@@ -8,12 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "info/update_download.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/windows/window_fixture.h"
 
 namespace zorvat {
 namespace {
 
-TEST_F(WindowTest, TheUpdateWindowDownloadsWhenShownAndCannotBeClosed) {
+TEST_F(WindowTest, TheUpdateWindowDownloadsWhenShownAndCannotBeClosedMeanwhile) {
   DownloadSettings setting;
   setting.address = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/exe/ZorvatOtoSetup.exe";
   setting.file = std::filesystem::temp_directory_path() / "zorvat-pencere-testi-kurulum.exe";
@@ -33,6 +34,20 @@ TEST_F(WindowTest, TheUpdateWindowDownloadsWhenShownAndCannotBeClosed) {
                                    "Bekleyiniz...!\nVersion: 4-3"),
             nullptr)
       << "CR LF breaks the label's lines";
+}
+
+TEST_F(WindowTest, TheUpdateWindowClosesAfterASetupThatCannotBeKept) {
+  test::TemporaryFolder folder;
+  DownloadSettings setting;
+  // A folder with content where the old setup would be cannot be deleted.
+  setting.file = folder.Write("ZorvatOtoSetup.exe/icinde", "x").parent_path();
+  Tdosyaindir download(4, setting);
+  UpdateDownloadWindow window(download, nullptr);
+  window.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+  EXPECT_EQ(download.ModalResult(), mrCancel);
+  EXPECT_THAT(dialogs.plainMessages, testing::ElementsAre("Eski kurulum dosyası silinemedi: " + setting.file.string()));
+  EXPECT_EQ(termination, 0);
 }
 
 }  // namespace
