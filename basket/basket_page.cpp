@@ -198,8 +198,10 @@ void BasketPage::ssepetShow() {
   // The connection and the account are those of this moment; the lines load into a table of
   // their own. An error of the server escapes the load: the page is put back, then the error shown.
   Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = c_.sbilgi.CARINO()] {
-    return LoadAside(
-        copy, [carino](TServerMethods1Client& proxy, MemTable& loaded) { LoadBasketInto(proxy, carino, loaded); });
+    return LoadAside(copy, [carino](TServerMethods1Client& proxy, MemTable& loaded) {
+      LoadBasketInto(proxy, carino, loaded);
+      loaded.First();
+    });
   })->Await([this](LoadedTable loaded) { PageLoaded(std::move(loaded)); });
 }
 

@@ -94,6 +94,7 @@ std::unique_ptr<MemTable> PreviousOrdersPage::OncekiSiparislerAl(const std::shar
                      [carino](TServerMethods1Client& proxy, MemTable& loaded) {
                        LoadResult(proxy.OncekiSiparisler(carino), loaded, "önceki siparişleri");
                        FloatAlanBicimle(loaded);
+                       loaded.First();
                      })
         .table;
   } catch (...) {

@@ -115,6 +115,7 @@ TEST_F(BasketPageTest, ShowingThePageLoadsTheBasketWithItsCaptionTotalsAndWarnin
   EXPECT_TRUE(page.cxGrid2.Enabled());
   EXPECT_EQ(page.cxGridDBTableView1.DataSource(), &page.sepet);
   EXPECT_FALSE(page.cxGridDBTableView1.Locked());
+  EXPECT_EQ(page.cxGridDBTableView1.FocusedRow(), 0u) << "the basket starts at its first line";
   EXPECT_FALSE(page.sepet.ControlsDisabled());
   EXPECT_FALSE(gifsepet.Visible());
   EXPECT_THAT(Messages(), IsEmpty());

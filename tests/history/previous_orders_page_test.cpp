@@ -47,6 +47,7 @@ TEST_F(PreviousOrdersTest, ListsExactlyTheAccountsOrdersNewestFirst) {
   }
   EXPECT_EQ(shown, expected);
   EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(page.cxGridDBTableView2.FocusedRow(), 0u) << "the newest order is in sight";
   EXPECT_EQ(page.cxGridDBTableView2.Column("cxGridDBTableView2VERENINNOTU").width, 200);
 }
 
