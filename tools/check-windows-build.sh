@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compiles and links the Windows-only code of platform/ (machine identity through WMI,
-# NetBIOS and Windows Sockets; known folders; the ANSI settings file) with the MinGW-w64 cross
+# NetBIOS and Windows Sockets; known folders; the ANSI settings file; the setup's start through
+# the shell and its Authenticode check) with the MinGW-w64 cross
 # compiler, together with a small probe program. Exits non-zero when anything fails.
 set -euo pipefail
 
@@ -35,6 +36,7 @@ cat > "$work/probe.cpp" <<'CPP'
 #include "platform/folders.h"
 #include "platform/machine_identity.h"
 #include "platform/settings_file.h"
+#include "platform/setup_launch.h"
 
 int main() {
   std::printf("%s %s %s %s\n", zorvat::BilgisayarAdiAl().c_str(), zorvat::WindowsKullaniciAl().c_str(),
@@ -43,6 +45,9 @@ int main() {
   if (ayar) zorvat::WriteSettingsFile(*ayar);
   std::printf("%s %s %f\n", zorvat::BelgelerKlasoru().string().c_str(),
               zorvat::ChromeYoluBul().string().c_str(), zorvat::LocalNow());
+  const auto signature = zorvat::ReadCodeSignature(zorvat::BelgelerKlasoru() / "yok.exe");
+  std::printf("%d %s %s %d\n", signature.trusted, signature.signer.c_str(), signature.problem.c_str(),
+              zorvat::ShellOpen(zorvat::BelgelerKlasoru() / "yok.exe", "/silent"));
 }
 CPP
 
@@ -52,12 +57,13 @@ sources=(
   "$root/platform/settings_file.cpp"
   "$root/platform/folders.cpp"
   "$root/platform/clock.cpp"
+  "$root/platform/setup_launch_windows.cpp"
   "$work/probe.cpp"
 )
 "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror \
   -I"$root" -I"$work/generated" \
   "${sources[@]}" \
   -static -o "$work/probe.exe" \
-  -lole32 -loleaut32 -lnetapi32 -lws2_32 -lshell32 -luuid
+  -lole32 -loleaut32 -lnetapi32 -lws2_32 -lshell32 -luuid -lwintrust -lcrypt32
 
 echo "check-windows-build: the Windows build compiles and links"
