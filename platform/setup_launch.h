@@ -23,4 +23,8 @@ struct CodeSignature {
 // the answer says so.
 CodeSignature ReadCodeSignature(const std::filesystem::path& file);
 
+// Why a downloaded setup may not start: with no signer required, never; otherwise unless the
+// signature is trusted and made by exactly that signer. Empty when it may start.
+std::string SetupRefusal(const std::string& requiredSigner, const CodeSignature& signature);
+
 }  // namespace zorvat

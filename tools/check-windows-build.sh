@@ -57,6 +57,7 @@ sources=(
   "$root/platform/settings_file.cpp"
   "$root/platform/folders.cpp"
   "$root/platform/clock.cpp"
+  "$root/platform/setup_launch.cpp"
   "$root/platform/setup_launch_windows.cpp"
   "$work/probe.cpp"
 )
