@@ -31,6 +31,7 @@ fi
 
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all LC_ALL=tr_TR.UTF-8
+unset DISPLAY WAYLAND_DISPLAY
 # No Mono or Gecko: the test program needs neither, and the prefix is made much faster.
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
 cleanup() {
@@ -93,8 +94,11 @@ started=$SECONDS
 "$wineserver" -w
 status=0
 timeout 300 "$wine" "$work/windows_checks.exe" || status=1
-# The computer ID's fallback, with the disk question's WMI provider switched off.
-WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wbemprox=d" timeout 120 "$wine" "$work/windows_checks.exe" --without-wmi || status=1
+# A second machine: the disk question's WMI provider switched off, so that the computer ID
+# falls back to the adapter address, and an English locale, whose code page 1252 lacks the
+# Turkish letters.
+LC_ALL=C.UTF-8 WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wbemprox=d" \
+  timeout 120 "$wine" "$work/windows_checks.exe" --western-without-wmi || status=1
 "$wineserver" -w
 if [ "$status" -ne 0 ]; then
   echo "check-windows: a check failed under Wine" >&2

@@ -47,6 +47,7 @@ std::string Visible(std::string_view bytes);
 void CheckMachineIdentity();
 void CheckIdentityWithoutWmi();
 void CheckSettingsFile(const std::filesystem::path& folder);
+void CheckSettingsFileWesternCodePage(const std::filesystem::path& folder);
 void CheckFolders();
 void CheckClock();
 // `recorder`: the argument recorder; `signedSetup`: a copy of it signed for the required signer.

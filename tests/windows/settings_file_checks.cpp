@@ -6,6 +6,7 @@
 #include <shlobj.h>
 // clang-format on
 
+#include <span>
 #include <string>
 
 #include "platform/folders.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr UINT kTurkish = 1254;
+constexpr UINT kWestern = 1252;
 
 std::string Setting(const UserSetting& setting) {
   return setting.name + "|" + setting.sifre + "|" + (setting.remember ? "1" : "0");
@@ -30,22 +32,36 @@ std::string ReadBack(const fs::path& file) {
   return read ? Setting(*read) : "(not read)";
 }
 
-// A name and a password with the Turkish letters that differ between code pages.
+// A setting and the file it must become.
 struct FileCase {
   const char* name;
   UserSetting setting;
-  std::string bytes;  // the file exactly; empty when the ANSI code page is not the Turkish one
+  std::string bytes;
 };
 
-void CheckWrittenFiles(const fs::path& folder, bool turkishCodePage) {
-  const FileCase cases[] = {
-      {"settings file in Windows-1254: ş, ğ, İ",
-       {"ŞAHİN DOĞAN", "ğüş İı", true},
-       "[kullanici]\r\nisim=\xDE\x41H\xDDN DO\xD0\x41N\r\nsifre=\xF0\xFC\xFE \xDD\xFD\r\nhat\xFDrla=1\r\n"},
-      {"settings file keeps a letter outside the code page (UTF-8)",
-       {"ŞAHİN Ωmega", "ş", false},
-       "[kullanici]\r\nisim=\xC5\x9E\x41H\xC4\xB0N \xCE\xA9mega\r\nsifre=\xC5\x9F\r\nhat\xC4\xB1rla=0\r\n"},
-  };
+const FileCase kTurkishCases[] = {
+    {"settings file in Windows-1254: ş, ğ, İ",
+     {"ŞAHİN DOĞAN", "ğüş İı", true},
+     "[kullanici]\r\nisim=\xDE\x41H\xDDN DO\xD0\x41N\r\nsifre=\xF0\xFC\xFE \xDD\xFD\r\nhat\xFDrla=1\r\n"},
+    {"settings file keeps a letter outside the code page (UTF-8)",
+     {"ŞAHİN Ωmega", "ş", false},
+     "[kullanici]\r\nisim=\xC5\x9E\x41H\xC4\xB0N \xCE\xA9mega\r\nsifre=\xC5\x9F\r\nhat\xC4\xB1rla=0\r\n"},
+};
+
+// The code page lacks the Turkish letters and the "ı" of the key "hatırla": every letter must
+// stay, not turn into the nearest Latin one.
+const FileCase kWesternCases[] = {
+    {"settings file under a Western code page keeps ş, ğ, İ (UTF-8)",
+     {"ŞAHİN DOĞAN", "ğüş İı", false},
+     "[kullanici]\r\nisim=ŞAHİN DOĞAN\r\nsifre=ğüş İı\r\nhatırla=0\r\n"},
+};
+
+// Writes each case's setting, reads it back and compares the file's bytes when the expected
+// code page is the system's.
+void CheckWrittenFiles(std::span<const FileCase> cases, const fs::path& folder, UINT codePage) {
+  const UINT system = GetACP();
+  Check("the ANSI code page is " + std::to_string(codePage), system == codePage,
+        "the code page is " + std::to_string(system) + "; the locale the checks run under decides it");
   for (const FileCase& file : cases) {
     const fs::path path = folder / "ayar.ini";
     fs::remove(path);
@@ -54,10 +70,10 @@ void CheckWrittenFiles(const fs::path& folder, bool turkishCodePage) {
       continue;
     }
     Equal(std::string(file.name) + ": read back", ReadBack(path), Setting(file.setting));
-    if (turkishCodePage) {
+    if (system == codePage) {
       Equal(std::string(file.name) + ": bytes on disk", FileBytes(path), file.bytes);
     } else {
-      Skip(std::string(file.name) + ": bytes on disk", "the ANSI code page is not 1254");
+      Skip(std::string(file.name) + ": bytes on disk", "the ANSI code page is " + std::to_string(system));
     }
   }
 }
@@ -97,12 +113,11 @@ void CheckPlace() {
 }  // namespace
 
 void CheckSettingsFile(const fs::path& folder) {
-  const UINT codePage = GetACP();
-  Check("the ANSI code page is Windows-1254 (Turkish)", codePage == kTurkish,
-        "the code page is " + std::to_string(codePage) + "; run under a Turkish locale (LC_ALL=tr_TR.UTF-8)");
-  CheckWrittenFiles(folder, codePage == kTurkish);
+  CheckWrittenFiles(kTurkishCases, folder, kTurkish);
   CheckProfileFunctions(folder);
   CheckPlace();
 }
+
+void CheckSettingsFileWesternCodePage(const fs::path& folder) { CheckWrittenFiles(kWesternCases, folder, kWestern); }
 
 }  // namespace zorvat::windows_checks

@@ -1,6 +1,7 @@
 // The Windows test program: runs the Windows-only code of platform/ on Windows (or Wine) and
-// prints one line per check and a summary. "--without-wmi": the caller has switched WMI off;
-// only the computer ID's fallback is checked then.
+// prints one line per check and a summary. "--western-without-wmi": the caller has switched WMI
+// off and runs under a Western code page; the computer ID's fallback and the settings file
+// under that code page are checked then.
 #include <cstring>
 #include <windows.h>
 
@@ -19,11 +20,12 @@ std::filesystem::path ThisProgram() {
 int main(int argc, char** argv) {
   using namespace zorvat::windows_checks;
   SetConsoleOutputCP(CP_UTF8);
-  if (argc > 1 && std::strcmp(argv[1], "--without-wmi") == 0) {
+  const TemporaryFolder folder;
+  if (argc > 1 && std::strcmp(argv[1], "--western-without-wmi") == 0) {
     CheckIdentityWithoutWmi();
+    CheckSettingsFileWesternCodePage(folder.path());
     return Summary();
   }
-  const TemporaryFolder folder;
   CheckMachineIdentity();
   CheckSettingsFile(folder.path());
   CheckFolders();
