@@ -102,7 +102,9 @@ ComRef<IDispatch> WmiService() {
 
 std::string SerialNumber(IDispatch* disk) {
   Variable serial;
-  Call(disk, L"SerialNumber", DISPATCH_PROPERTYGET, nullptr, &serial.value);
+  // Asked as scripting clients ask for a property (method or property get): every WMI
+  // implementation answers that, some answer a plain property get not at all.
+  Call(disk, L"SerialNumber", DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr, &serial.value);
   if (serial.value.vt == VT_NULL || serial.value.vt == VT_EMPTY) DiskError("seri yok");
   Control(VariantChangeType(&serial.value, &serial.value, 0, VT_BSTR), "seri metni");
   return platform::Utf8({serial.value.bstrVal, SysStringLen(serial.value.bstrVal)});

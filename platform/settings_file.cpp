@@ -75,14 +75,16 @@ std::string ToUtf8(std::string_view ansi) { return platform::Utf8(platform::Wide
 
 // ANSI when every character fits the code page, as the system's profile functions write it;
 // otherwise UTF-8, which the reader accepts too, so that no typed letter turns into "?".
+// Without "no best fit" a code page lacking a letter would quietly take the nearest one
+// ("Ş" as "S", the key "hatırla" as "hatirla") and report nothing missing.
 std::string FileEncoding(const std::string& utf8) {
   const std::wstring wide = platform::Wide(utf8);
+  const int length = static_cast<int>(wide.size());
   BOOL missing = FALSE;
-  const int boy =
-      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, &missing);
+  const int boy = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr, &missing);
   if (missing || (boy == 0 && !wide.empty())) return utf8;
   std::string ansi(static_cast<std::size_t>(boy), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), boy, nullptr, nullptr);
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, ansi.data(), boy, nullptr, nullptr);
   return ansi;
 }
 

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsimdjson-dev libcpp-httplib-dev libssl-dev libsqlite3-dev libhpdf-dev fonts-dejavu-core
   poppler-utils sqlite3 python3
-  g++-mingw-w64-x86-64-posix
+  g++-mingw-w64-x86-64-posix wine64 openssl osslsigncode
   clang libclang-rt-14-dev
   qt6-base-dev libfreexl-dev fonts-liberation2
   qt6-webengine-dev qt6-translations-l10n xvfb xauth locales

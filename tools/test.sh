@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs
 # every test, proves that the toolkit-free layers build and pass their tests with Qt switched
-# off, and checks that the Windows-only code compiles and links.
+# off, and cross-compiles the Windows-only code and runs its checks under Wine.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -12,5 +12,5 @@ ctest --preset asan -j "$(nproc)"
 cmake --preset noqt
 cmake --build --preset noqt
 ctest --preset noqt -j "$(nproc)"
-tools/check-windows-build.sh
+tools/check-windows.sh
 echo "test: all green"
