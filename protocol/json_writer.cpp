@@ -53,6 +53,38 @@ void AppendEscape(std::string& out, char c) {
   out.append(unicode, sizeof unicode);
 }
 
+// U+FFFD, which stands in for a byte that begins no UTF-8 character.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The length of the well-formed UTF-8 character at the start of the text (no overlong
+// form, no surrogate, nothing past U+10FFFF); 0 when it starts with none.
+std::size_t Utf8CharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U; };
+  const unsigned lead = byte(0);
+  // The lead byte fixes the length and narrows the second byte's range.
+  std::size_t length = 0;
+  unsigned low = 0x80;
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
 template <typename Number>
 void AppendNumber(std::string& out, Number value) {
   char text[32];
@@ -147,14 +179,26 @@ std::string JsonWriter::Take() {
   return text;
 }
 
-// Appends runs of plain bytes whole; only the bytes that must be escaped are handled one by one.
+// Appends runs of plain bytes and whole UTF-8 characters at once; only the bytes that must
+// be escaped are handled one by one. A byte that is no part of a UTF-8 character (a text
+// cut inside one, bytes of another encoding) becomes U+FFFD, so the text stays JSON.
 void JsonWriter::AppendQuoted(std::string_view text) {
   text_.push_back('"');
   std::size_t runStart = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!NeedsEscape(text[i])) continue;
+    const bool ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (ascii && !NeedsEscape(text[i])) continue;
+    const std::size_t length = ascii ? 0 : Utf8CharacterLength(text.substr(i));
+    if (length > 0) {
+      i += length - 1;
+      continue;
+    }
     text_.append(text, runStart, i - runStart);
-    AppendEscape(text_, text[i]);
+    if (ascii) {
+      AppendEscape(text_, text[i]);
+    } else {
+      text_ += kReplacementCharacter;
+    }
     runStart = i + 1;
   }
   text_.append(text, runStart);

@@ -17,7 +17,8 @@ class JsonWriter {
   JsonWriter& EndArray();
   JsonWriter& Key(std::string_view name);
 
-  // UTF-8 text; '"', '\\' and control characters are escaped, everything else stays.
+  // UTF-8 text; '"', '\\' and control characters are escaped, a byte that is no part of a
+  // UTF-8 character becomes U+FFFD, everything else stays.
   JsonWriter& String(std::string_view text);
   JsonWriter& Int(std::int64_t value);
   // The shortest text that reads back to the same double; integral values have no

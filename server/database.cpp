@@ -21,8 +21,9 @@ namespace {
 // The database holds the dealer's customers and orders: a file the server creates is
 // readable and writable by the server's user alone, whatever the umask. SQLite gives the
 // -wal and -shm files it creates beside it the mode of the main file. A file that already
-// exists keeps the mode its owner gave it.
+// exists keeps the mode its owner gave it. A database in memory has no file to make.
 void CreatePrivateFile(const std::string& path) {
+  if (path == ":memory:") return;
 #ifndef _WIN32
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (file < 0) return;  // it exists, or it cannot be made: opening it says why

@@ -1,6 +1,8 @@
 // The methods that prove a compatible server answers.
 #include <algorithm>
+#include <string>
 
+#include "base/unicode.h"
 #include "server/methods.h"
 
 namespace zorvat::server {
@@ -8,9 +10,10 @@ namespace zorvat::server {
 void RegisterSystemMethods(MethodRegistry& registry) {
   registry.Add("EchoString", [](MethodContext& call) { call.ReturnText(call.Text("Value")); });
   registry.Add("ReverseString", [](MethodContext& call) {
-    std::string text = call.Text("Value");
+    // Letter by letter: reversing the bytes would tear the Turkish letters' UTF-8 apart.
+    std::u32string text = Utf32(call.Text("Value"));
     std::reverse(text.begin(), text.end());
-    call.ReturnText(text);
+    call.ReturnText(Utf8(text));
   });
 }
 

@@ -83,7 +83,8 @@ DecodedRequest DecodeRequest(std::string_view method, std::string_view body) {
   if (body.size() > kCommonBodyLimit) ownParser = std::make_unique<dom::parser>(body.size());
   dom::parser& parser = ownParser ? *ownParser : ThisWorkersParser();
   dom::element document;
-  if (parser.parse(body.data(), body.size()).get(document)) {
+  // An empty body may have no bytes behind it at all, which the parser must not be handed.
+  if (body.empty() || parser.parse(body.data(), body.size()).get(document)) {
     throw RequestRejected(400, "İstek gövdesi geçerli JSON değil");
   }
   dom::array values;

@@ -110,7 +110,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, JsonStringTest,
                                            EscapeCase{"satır1\r\nsatır2", R"("satır1\r\nsatır2")"},
                                            // Not escaped: '/', DEL and every byte of UTF-8 text.
                                            EscapeCase{"http://x/y\x7F", "\"http://x/y\x7F\""},
-                                           EscapeCase{"İSTANBUL ŞÇĞÜÖ ığüşöç", R"("İSTANBUL ŞÇĞÜÖ ığüşöç")"}));
+                                           EscapeCase{"İSTANBUL ŞÇĞÜÖ ığüşöç", R"("İSTANBUL ŞÇĞÜÖ ığüşöç")"},
+                                           EscapeCase{"\U0010FFFF \u0800 \u0080", "\"\U0010FFFF \u0800 \u0080\""},
+                                           // Bytes that are no UTF-8 would make the whole text no JSON:
+                                           // each becomes U+FFFD, the characters around them stay.
+                                           EscapeCase{"Stok\xE0"
+                                                      "Ara",
+                                                      "\"Stok\uFFFDAra\""},
+                                           EscapeCase{"ğ\xC4", "\"ğ\uFFFD\""},                    // cut inside a letter
+                                           EscapeCase{"\xC0\xAF", "\"\uFFFD\uFFFD\""},            // overlong '/'
+                                           EscapeCase{"\xED\xA0\x80", "\"\uFFFD\uFFFD\uFFFD\""},  // a surrogate
+                                           EscapeCase{"\xF4\x90\x80\x80", "\"\uFFFD\uFFFD\uFFFD\uFFFD\""},
+                                           EscapeCase{"\xFF\"", "\"\uFFFD\\\"\""}));
 
 TEST(JsonWriter, Integers) {
   JsonWriter w;

@@ -199,6 +199,9 @@ TEST_F(ServersOnEmptyDatabase, TurkishTextTravelsIntact) {
   const auto result = Call("ReverseString", R"({"_parameters":["abc"]})");
   ASSERT_TRUE(result);
   EXPECT_EQ(result->body, R"({"result":["cba"]})");
+  const auto reversed = Call("ReverseString", R"({"_parameters":["ŞİŞLİ ığ"]})");
+  ASSERT_TRUE(reversed);
+  EXPECT_EQ(reversed->body, R"({"result":["ğı İLŞİŞ"]})");
   const auto echo = Call("EchoString", R"({"_parameters":["ŞİŞLİ \"ığüçö\" \\ /"]})");
   ASSERT_TRUE(echo);
   EXPECT_EQ(echo->body, R"({"result":["ŞİŞLİ \"ığüçö\" \\ /"]})");

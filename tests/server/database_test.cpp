@@ -48,6 +48,30 @@ TEST(DatabaseFiles, ANewDatabaseIsPrivateWhateverTheUmask) {
   }
 }
 
+// The process's working folder for one scope.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(previous_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+TEST(DatabaseFiles, ADatabaseInMemoryLeavesNoFileBehind) {
+  TemporaryFolder folder;
+  WorkingFolder inside(folder.path());
+  {
+    Database db(":memory:", /*create=*/true);
+    WriteSomething(db);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 TEST(DatabaseFiles, AnExistingDatabaseKeepsItsMode) {
   TemporaryFolder folder;
   const auto path = folder.path() / "sunucu.db";
