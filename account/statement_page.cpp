@@ -151,16 +151,10 @@ void StatementPage::sccariekstreShow() {
 }
 
 std::unique_ptr<MemTable> StatementPage::EkstreAl(const std::shared_ptr<Connection>& copy, std::int32_t carino) {
-  ServerCall call(copy, 0);
-  if (!call.Open()) return nullptr;
-  try {
-    auto loaded = std::make_unique<MemTable>();
-    LoadResult(call.Proxy().CariEkstreVer(carino), *loaded, "cari ekstreyi");
-    RequireStatementColumns(*loaded);
-    return loaded;
-  } catch (...) {
-    return nullptr;
-  }
+  return LoadAsideOrNothing(copy, [carino](TServerMethods1Client& proxy, MemTable& loaded) {
+    LoadResult(proxy.CariEkstreVer(carino), loaded, "cari ekstreyi");
+    RequireStatementColumns(loaded);
+  });
 }
 
 // A failed load leaves the rows of the last good one, with their balances.

@@ -194,17 +194,11 @@ void StockListPage::StartSearch() {
 
 std::unique_ptr<MemTable> StockListPage::StokListesiAl(const std::shared_ptr<Connection>& copy, const std::string& kod,
                                                        const TSonucBilgisi& bilgi) {
-  try {
-    return LoadAside(copy,
-                     [&](TServerMethods1Client& proxy, MemTable& loaded) {
-                       AssignPacket(proxy.StokAraGetir(kod, FreshCopy(bilgi)), loaded);
-                       FloatAlanBicimle(loaded);
-                       loaded.First();
-                     })
-        .table;
-  } catch (...) {
-    return nullptr;
-  }
+  return LoadAsideOrNothing(copy, [&](TServerMethods1Client& proxy, MemTable& loaded) {
+    AssignPacket(proxy.StokAraGetir(kod, FreshCopy(bilgi)), loaded);
+    FloatAlanBicimle(loaded);
+    loaded.First();
+  });
 }
 
 // A resize during the search was not laid out: the columns follow the window now. The rows

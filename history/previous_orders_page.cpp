@@ -89,17 +89,11 @@ void PreviousOrdersPage::soncekiShow() {
 
 std::unique_ptr<MemTable> PreviousOrdersPage::OncekiSiparislerAl(const std::shared_ptr<Connection>& copy,
                                                                  std::int32_t carino) {
-  try {
-    return LoadAside(copy,
-                     [carino](TServerMethods1Client& proxy, MemTable& loaded) {
-                       LoadResult(proxy.OncekiSiparisler(carino), loaded, "önceki siparişleri");
-                       FloatAlanBicimle(loaded);
-                       loaded.First();
-                     })
-        .table;
-  } catch (...) {
-    return nullptr;
-  }
+  return LoadAsideOrNothing(copy, [carino](TServerMethods1Client& proxy, MemTable& loaded) {
+    LoadResult(proxy.OncekiSiparisler(carino), loaded, "önceki siparişleri");
+    FloatAlanBicimle(loaded);
+    loaded.First();
+  });
 }
 
 void PreviousOrdersPage::Loaded(std::unique_ptr<MemTable> loaded) {

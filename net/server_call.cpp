@@ -57,4 +57,14 @@ LoadedTable LoadAside(const std::shared_ptr<Connection>& copy,
   return {std::move(table), true};
 }
 
+std::unique_ptr<MemTable> LoadAsideOrNothing(
+    const std::shared_ptr<Connection>& copy,
+    const std::function<void(TServerMethods1Client& proxy, MemTable& table)>& load) {
+  try {
+    return LoadAside(copy, load).table;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 }  // namespace zorvat

@@ -68,4 +68,10 @@ struct LoadedTable {
 LoadedTable LoadAside(const std::shared_ptr<Connection>& copy,
                       const std::function<void(TServerMethods1Client& proxy, MemTable& table)>& load);
 
+// The same for a page that tells no failure from another: the rows, or nothing when the
+// connection test failed or the load threw.
+std::unique_ptr<MemTable> LoadAsideOrNothing(
+    const std::shared_ptr<Connection>& copy,
+    const std::function<void(TServerMethods1Client& proxy, MemTable& table)>& load);
+
 }  // namespace zorvat
