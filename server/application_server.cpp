@@ -167,7 +167,7 @@ Reply ApplicationServer::Handle(const IncomingCall& call) {
       return reply;
     }
     DecodedRequest request = DecodeRequest(call.method, call.body);
-    MethodContext context(*request.method, std::move(request.arguments), db, std::move(caller));
+    MethodContext context(*request.method, std::move(request.arguments), db, std::move(caller), &keptAnswers_);
     Run(context, access, *handler);
     reply.body = context.Answer();
     Caller& answered = context.TheCaller();

@@ -57,6 +57,7 @@ class ApplicationServer {
   const Settings& settings_;
   const MethodRegistry& methods_;
   LoginThrottle loginThrottle_;
+  AnswerCache keptAnswers_;
   RequestLog log_;
   std::unique_ptr<httplib::Server> http_;
 };

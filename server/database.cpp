@@ -103,6 +103,10 @@ Database::Database(const std::string& path, bool create) {
   // FULL: a commit returns only when the write-ahead log is on the disk, so an order or a
   // balance change the caller was told of survives a power cut, not just a crash.
   Execute("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=FULL;");
+  // Reads map the file instead of copying each page through a read() call: a search walks
+  // thousands of pages, and the mapping is the system's page cache, shared by every
+  // worker's connection.
+  Execute("PRAGMA mmap_size=1073741824;");
 }
 
 Database::~Database() {
@@ -124,6 +128,16 @@ Statement& Database::Prepare(std::string_view sql) {
   auto& slot = statements_[std::string(sql)];
   slot = std::make_unique<Statement>(statement);
   return *slot;
+}
+
+bool Database::DataChangedSinceAsked() {
+  unsigned int version = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK) {
+    Fail(db_, "Veritabanı sürümü okunamadı");
+  }
+  const bool changed = askedVersion_ != version;
+  askedVersion_ = version;
+  return changed;
 }
 
 void Database::Execute(std::string_view sql) {

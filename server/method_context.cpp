@@ -4,8 +4,14 @@
 
 namespace zorvat::server {
 
-MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, Caller caller)
-    : method_(method), arguments_(std::move(arguments)), db_(db), caller_(std::move(caller)) {
+MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, Caller caller,
+                             AnswerCache* keptAnswers)
+    : method_(method),
+      arguments_(std::move(arguments)),
+      db_(db),
+      caller_(std::move(caller)),
+      keptAnswers_(keptAnswers),
+      answerEra_(keptAnswers ? keptAnswers->Era() : 0) {
   writer_.BeginObject();
   writer_.Key("result");
   writer_.BeginArray();
@@ -95,13 +101,40 @@ class StatementRows final : public TableRowSource {
 
 }  // namespace
 
-void MethodContext::ReturnTable(Statement& rows, std::span<const TableColumn> columns) {
+void MethodContext::WriteTable(JsonWriter& writer, Statement& rows, std::span<const TableColumn> columns) const {
   if (static_cast<std::size_t>(rows.ColumnCount()) != columns.size()) {
     throw std::logic_error(std::string(method_.name) + ": sorgunun sütun sayısı tanımla uyuşmuyor");
   }
   StatementRows source(rows);
-  WriteTableObject(writer_, columns, source);
+  WriteTableObject(writer, columns, source);
   rows.Reset();
+}
+
+void MethodContext::ReturnTable(Statement& rows, std::span<const TableColumn> columns) {
+  WriteTable(writer_, rows, columns);
+  ++written_;
+}
+
+std::string MethodContext::EncodeTable(Statement& rows, std::span<const TableColumn> columns) const {
+  JsonWriter writer;
+  WriteTable(writer, rows, columns);
+  return writer.Take();
+}
+
+void MethodContext::ReturnKept(const std::string& key, const std::function<std::string()>& encode) {
+  if (keptAnswers_ == nullptr) {
+    writer_.Raw(encode());
+  } else {
+    if (db_.DataChangedSinceAsked()) keptAnswers_->Forget();
+    const std::string methodsKey = std::string(method_.name) + '\0' + key;
+    if (const AnswerCache::Answer kept = keptAnswers_->Find(methodsKey)) {
+      writer_.Raw(*kept);
+    } else {
+      std::string json = encode();
+      writer_.Raw(json);
+      keptAnswers_->Keep(methodsKey, answerEra_, std::move(json));
+    }
+  }
   ++written_;
 }
 

@@ -22,6 +22,7 @@
 #include "protocol/session_record.h"
 #include "protocol/table_codec.h"
 #include "server/accounts.h"
+#include "server/answer_cache.h"
 #include "server/database.h"
 
 namespace zorvat::server {
@@ -52,7 +53,10 @@ using Argument = std::variant<std::string, std::int32_t, double, bool, std::opti
 class MethodContext {
  public:
   // The arguments are those of the method's input parameters, in the catalogue's order.
-  MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, Caller caller = {});
+  // Answers kept by the server, if any, serve ReturnKept; their era is taken here, before
+  // the call reads anything.
+  MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, Caller caller = {},
+                AnswerCache* keptAnswers = nullptr);
 
   const MethodDecl& Method() const { return method_; }
   // An input parameter by its name in the catalogue. A name the method does not have as
@@ -85,6 +89,12 @@ class MethodContext {
   // Writes every row of the statement as a table object with the given columns, which the
   // query selects in this order.
   void ReturnTable(Statement& rows, std::span<const TableColumn> columns);
+  // The JSON of a table result, for ReturnKept.
+  std::string EncodeTable(Statement& rows, std::span<const TableColumn> columns) const;
+  // The answer kept under this method and key, or else the one `encode` makes, which is
+  // then kept. Called inside the call's snapshot once it has read, so the kept answers
+  // are emptied first when the data this call sees has changed.
+  void ReturnKept(const std::string& key, const std::function<std::string()>& encode);
   // The length output and the bytes of a stream result; empty bytes announce length 0.
   void ReturnStream(std::string_view bytes);
 
@@ -92,6 +102,7 @@ class MethodContext {
   std::string Answer();
 
  private:
+  void WriteTable(JsonWriter& writer, Statement& rows, std::span<const TableColumn> columns) const;
   // The position among the arguments of the input parameter of that name.
   std::size_t ArgumentIndex(std::string_view name) const;
   template <class T>
@@ -101,6 +112,8 @@ class MethodContext {
   std::vector<Argument> arguments_;
   Database& db_;
   Caller caller_;
+  AnswerCache* keptAnswers_;
+  std::uint64_t answerEra_;
   JsonWriter writer_;
   std::size_t written_ = 0;
 };

@@ -63,24 +63,45 @@ std::string Expression(std::string_view word) {
   return expression + "\"";
 }
 
+// The discount rates that price a list for the account, as text: accounts with the same
+// rates see the same prices, so they share kept answers.
+std::string PriceGroup(Database& db, std::int32_t carino) {
+  Statement& query = db.Prepare(
+      "SELECT coalesce(ind1, 0.0), coalesce(ind2, 0.0), coalesce(ind3, 0.0), coalesce(ind4, 0.0) FROM cari "
+      "WHERE carino = ?1");
+  query.BindAll(carino);
+  std::string group;
+  const bool found = query.Step();
+  for (int rate = 0; rate < 4; ++rate) group += std::to_string(found ? query.Double(rate) : 0.0) + " ";
+  query.Reset();
+  return group;
+}
+
 // Every word of the text must occur in the codes, OEM numbers or names of an item;
 // letters compare without their Turkish forms and case. Prices are the calling account's.
+// The same search is asked again and again, so its answer is kept per price group.
 void StokAraGetir(MethodContext& call) {
   std::string match;  // phrases separated by blanks: all of them must match
   std::string shortOnes;
   for (const std::string& word : WordsToSearch(call.Text("kod"))) {
     if (LetterCount(word) >= 3) {
-      match += (match.empty() ? "" : " ") + Expression(word);
+      if (!match.empty()) match += ' ';
+      match += Expression(word);
     } else {
-      shortOnes += (shortOnes.empty() ? "" : "\n") + word;
+      if (!shortOnes.empty()) shortOnes += '\n';
+      shortOnes += word;
     }
   }
-  const std::string& sql = !match.empty() ? kIndexedSearch : !shortOnes.empty() ? kScanningSearch : kEmptySearch;
-  Statement& query = call.Db().Prepare(sql);
-  query.Bind(1, call.Record("bilgi").CARINO());
-  if (!match.empty()) query.Bind(2, match);
-  if (!shortOnes.empty() || !match.empty()) query.Bind(3, shortOnes);
-  call.ReturnTable(query, kStockList.Columns());
+  const std::int32_t carino = call.Record("bilgi").CARINO();
+  const std::string key = match + '\n' + shortOnes + '\n' + PriceGroup(call.Db(), carino);
+  call.ReturnKept(key, [&] {
+    const std::string& sql = !match.empty() ? kIndexedSearch : !shortOnes.empty() ? kScanningSearch : kEmptySearch;
+    Statement& query = call.Db().Prepare(sql);
+    query.Bind(1, carino);
+    if (!match.empty()) query.Bind(2, match);
+    if (!shortOnes.empty() || !match.empty()) query.Bind(3, shortOnes);
+    return call.EncodeTable(query, kStockList.Columns());
+  });
 }
 
 void YenilerVer2(MethodContext& call) {

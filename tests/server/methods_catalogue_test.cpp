@@ -141,6 +141,42 @@ TEST_F(Catalogue, PricesAreTheCallingAccounts) {
   EXPECT_TRUE(campaignSeen);
 }
 
+// A search asked again is answered from what the server kept, but never from older data: a
+// price another program changed, and an order this server took, show in the next answer.
+TEST_F(Catalogue, ASearchAskedAgainShowsEveryChangeSinceItsLastAnswer) {
+  const auto line = [](const MemTable& table, std::int64_t stokno) {
+    const Field& stocks = table.FieldByName("STOK_STOKNO");
+    for (std::size_t i = 0; i < table.RecordCount(); ++i) {
+      if (stocks.LargeIntAt(i) == stokno) return i;
+    }
+    throw std::runtime_error("satır yok: " + std::to_string(stokno));
+  };
+  const auto first = Ara("FREN");
+  const Field& campaign = first->FieldByName("K");
+  std::size_t chosen = 0;
+  while (campaign.LargeIntAt(chosen) == 1) ++chosen;
+  const std::int64_t stokno = first->FieldByName("STOK_STOKNO").LargeIntAt(chosen);
+  const double price = first->FieldByName("FIYAT").FloatAt(chosen);
+  const double ordered = first->FieldByName("ALINANSIPARIS").FloatAt(chosen);
+  const auto again = Ara("FREN");
+  EXPECT_EQ(again->FieldByName("FIYAT").FloatAt(line(*again, stokno)), price);
+
+  server::Database(server_.DatabasePath())
+      .Execute("UPDATE stok SET listefiyat = listefiyat + 10 WHERE stokno = " + std::to_string(stokno));
+  const auto repriced = Ara("FREN");
+  EXPECT_EQ(repriced->FieldByName("FIYAT").FloatAt(line(*repriced, stokno)), price + 10);
+
+  const int carino = kAhmet.CARINO();
+  const int giver = kAhmet.Sirano();
+  ASSERT_EQ(server_.Call("SepetEkle2", Parameters(kAhmet, carino, stokno, "B", "A", 3.0, 20.0, price + 10, 10.0, giver,
+                                                  0, 5.0, 0.0, 0.0))
+                .State(),
+            200);
+  ASSERT_EQ(server_.Call("SiparisKaydet", Parameters(kAhmet, carino, 2, 1, "", giver, 2)).State(), 200);
+  const auto afterTheOrder = Ara("FREN");
+  EXPECT_EQ(afterTheOrder->FieldByName("ALINANSIPARIS").FloatAt(line(*afterTheOrder, stokno)), ordered + 3);
+}
+
 TEST_F(Catalogue, NewAndCampaignItems) {
   MemTable newItems;
   server_.LogInAs("MEHMET");
