@@ -50,6 +50,7 @@ class ServerInProcess {
   ServerInProcess& operator=(const ServerInProcess&) = delete;
 
   int Port() const { return port_; }
+  const std::string& DatabasePath() const { return settings_.databasePath; }
 
   // The Cookie header of a session of AHMET (password 1234 on the computer DEMO-AHMET).
   httplib::Headers AhmetsLogin() const {

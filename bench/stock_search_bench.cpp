@@ -1,5 +1,7 @@
 // StokAraGetir on the 100,000-item demonstration catalogue, over HTTP to the server running
-// in this process: latency of one call, and calls per second with several clients at once.
+// in this process: latency of one call, and calls per second with several clients at once;
+// and one search right after the data changed, which the server cannot answer from what it
+// kept.
 #include <array>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -47,6 +49,28 @@ void BM_StokAraGetir(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StokAraGetir)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// "ön fren balata" after a change to one item (not timed), as after an order or a price
+// change: the kept answers are emptied and the search runs its query.
+void BM_StokAraGetirAfterAChange(benchmark::State& state) {
+  const httplib::Headers session = Server().AhmetsLogin();
+  httplib::Client client("127.0.0.1", Server().Port());
+  client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
+  const std::string body = Parameters("ön fren balata", AhmetsSession());
+  Database other(Server().DatabasePath());
+  for (auto _ : state) {
+    state.PauseTiming();
+    other.Execute("UPDATE stok SET kalan = kalan + 1 WHERE stokno = 1");
+    state.ResumeTiming();
+    const auto answer = client.Post("/datasnap/rest/TServerMethods1/StokAraGetir", session, body, "application/json");
+    if (!answer || answer->status != 200) {
+      state.SkipWithError("StokAraGetir başarısız");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_StokAraGetirAfterAChange)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvat::server

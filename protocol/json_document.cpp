@@ -24,16 +24,22 @@ class DocumentPool {
 
   void Give(JsonDocument* document) {
     std::unique_ptr<JsonDocument> owned(document);
-    // A parser keeps buffers as large as the largest text it parsed; one rare large answer
-    // must not hold them for the rest of the session.
-    if (owned->parser.capacity() > kMaxKeptCapacity) return;
+    // A parser keeps buffers as large as the largest text it parsed. Large ones are kept
+    // only while large answers follow each other (a page reloading a long list reuses them
+    // instead of faulting in fresh memory each time): the first smaller answer that parses
+    // in them gives them back, so one rare large answer does not hold them for the rest of
+    // the session. Above 64 MiB, far more than any list the program shows, none is kept.
+    const std::size_t capacity = owned->parser.capacity();
+    const bool large = capacity > kSmallCapacity;
+    if (large && (capacity > kLargestKeptCapacity || capacity > 2 * owned->textBytes)) return;
     std::lock_guard lock(mutex_);
     if (idle_.size() < kMaxIdle) idle_.push_back(std::move(owned));
   }
 
  private:
   static constexpr std::size_t kMaxIdle = 2;
-  static constexpr std::size_t kMaxKeptCapacity = std::size_t{8} << 20;
+  static constexpr std::size_t kSmallCapacity = std::size_t{8} << 20;
+  static constexpr std::size_t kLargestKeptCapacity = std::size_t{64} << 20;
   std::mutex mutex_;
   std::vector<std::unique_ptr<JsonDocument>> idle_;
 };

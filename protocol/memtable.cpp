@@ -626,6 +626,7 @@ void MemTable::EndRows() {
     if (field->CellCount() != rows) {
       throw std::logic_error("Tablo yüklenirken " + field->FieldName() + " alanı eksik kaldı");
     }
+    field->ReleaseSpare();
   }
   rowCount_ = rows;
   bof_ = rows <= 1;

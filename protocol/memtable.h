@@ -68,13 +68,13 @@ class TextColumn {
   void Append(std::string_view text);
   void Set(std::size_t row, std::string_view text);
   void Resize(std::size_t rows) { spans_.resize(rows, Span{0, 0}); }
-  void Reserve(std::size_t rows) {
-    // Most cells are codes and short names: a guess that saves most regrowth of the buffer.
-    constexpr std::size_t kTypicalCellBytes = 24;
-    spans_.reserve(rows);
-    bytes_.reserve(rows * kTypicalCellBytes);
-  }
+  void Reserve(std::size_t rows) { spans_.reserve(rows); }
   void Erase(std::size_t row) { spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(row)); }
+  // Gives back what the buffer's growth left unused beyond an eighth: a loaded table holds
+  // little more than its answer's text for as long as it is shown.
+  void ReleaseSpare() {
+    if (bytes_.capacity() - bytes_.size() > bytes_.size() / 8) bytes_.shrink_to_fit();
+  }
   // Drops every cell and keeps the memory for the next load.
   void Clear() {
     bytes_.clear();
@@ -147,6 +147,8 @@ class Field {
   void ClearRows();
   void EraseRow(std::size_t row);
   void ReserveRows(std::size_t rows);
+  // The load has ended: the reserve its guess left unused is given back.
+  void ReleaseSpare() { texts_.ReleaseSpare(); }
   std::size_t CellCount() const { return nulls_.size(); }
 
   MemTable* table_;  // a pointer: Exchange moves columns between tables
@@ -156,7 +158,8 @@ class Field {
   std::vector<std::int64_t> ints_;
   std::vector<double> reals_;
   TextColumn texts_;
-  std::vector<std::uint8_t> nulls_;
+  // One bit per cell: a loaded table holds little more than its answer's bytes.
+  std::vector<bool> nulls_;
 };
 
 enum class DataSetState : std::uint8_t { Inactive, Browse, Edit, Insert };
