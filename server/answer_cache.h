@@ -1,8 +1,7 @@
 // Encoded answers kept for calls that are asked again and again (the stock search), so a
-// repeated call costs a lookup instead of a query. Every answer is tied to the data it was
-// read from: whoever sees that the database changed empties the cache first, and an answer
-// read before an emptying is never kept after it, so a kept answer never shows a stale
-// price or quantity.
+// repeated call costs a lookup instead of a query. Each answer is kept with the version of
+// the data it was read from, and serves only a call that reads the same version: a kept
+// answer never shows a stale price or quantity.
 #pragma once
 
 #include <cstddef>
@@ -22,23 +21,22 @@ class AnswerCache {
 
   using Answer = std::shared_ptr<const std::string>;
 
-  // Taken before the read that makes an answer begins; an answer is kept only under the
-  // era it was read in.
-  std::uint64_t Era() const;
-  // Drops every answer: the data they were read from has changed.
-  void Forget();
-
-  // The answer kept for the key; null when there is none.
-  Answer Find(const std::string& key) const;
-  // Keeps the answer unless the cache was emptied since `era` was taken (the answer may
-  // then hold data older than the change) or it alone exceeds the budget.
-  void Keep(const std::string& key, std::uint64_t era, std::string answer);
+  // The answer kept for the key and read at that data version; null when there is none.
+  Answer Find(const std::string& key, std::int64_t version) const;
+  // Keeps the answer, read at that version, in place of one of the key read at another.
+  // An answer larger than the whole budget is not kept.
+  void Keep(const std::string& key, std::int64_t version, std::string answer);
 
  private:
+  struct Kept {
+    std::int64_t version;
+    Answer answer;
+  };
+  void Drop(std::unordered_map<std::string, Kept>::iterator kept);
+
   std::size_t budget_;
   mutable std::mutex lock_;
-  std::uint64_t era_ = 0;
-  std::unordered_map<std::string, Answer> answers_;
+  std::unordered_map<std::string, Kept> answers_;
   std::deque<std::string> oldestFirst_;
   std::size_t bytes_ = 0;
 };

@@ -130,16 +130,6 @@ Statement& Database::Prepare(std::string_view sql) {
   return *slot;
 }
 
-bool Database::DataChangedSinceAsked() {
-  unsigned int version = 0;
-  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK) {
-    Fail(db_, "Veritabanı sürümü okunamadı");
-  }
-  const bool changed = askedVersion_ != version;
-  askedVersion_ = version;
-  return changed;
-}
-
 void Database::Execute(std::string_view sql) {
   char* error = nullptr;
   if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {

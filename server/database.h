@@ -76,10 +76,6 @@ class Database {
   void Execute(std::string_view sql);
   std::int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
   int Changes() const { return sqlite3_changes(db_); }
-  // True when the data changed since this connection was last asked, by any connection or
-  // process (and on the first question). Asked inside a read transaction that has read,
-  // it tells of the data that transaction sees.
-  bool DataChangedSinceAsked();
 
   // The connection of this worker thread for the given file.
   static Database& ForThisThread(const std::string& path);
@@ -87,7 +83,6 @@ class Database {
  private:
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
-  std::optional<unsigned int> askedVersion_;
 };
 
 // Everything between construction and Commit happens at once or not at all; leaving the

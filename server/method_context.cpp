@@ -10,8 +10,7 @@ MethodContext::MethodContext(const MethodDecl& method, std::vector<Argument> arg
       arguments_(std::move(arguments)),
       db_(db),
       caller_(std::move(caller)),
-      keptAnswers_(keptAnswers),
-      answerEra_(keptAnswers ? keptAnswers->Era() : 0) {
+      keptAnswers_(keptAnswers) {
   writer_.BeginObject();
   writer_.Key("result");
   writer_.BeginArray();
@@ -121,18 +120,18 @@ std::string MethodContext::EncodeTable(Statement& rows, std::span<const TableCol
   return writer.Take();
 }
 
-void MethodContext::ReturnKept(const std::string& key, const std::function<std::string()>& encode) {
+void MethodContext::ReturnKept(const std::string& key, std::int64_t version,
+                               const std::function<std::string()>& encode) {
   if (keptAnswers_ == nullptr) {
     writer_.Raw(encode());
   } else {
-    if (db_.DataChangedSinceAsked()) keptAnswers_->Forget();
     const std::string methodsKey = std::string(method_.name) + '\0' + key;
-    if (const AnswerCache::Answer kept = keptAnswers_->Find(methodsKey)) {
+    if (const AnswerCache::Answer kept = keptAnswers_->Find(methodsKey, version)) {
       writer_.Raw(*kept);
     } else {
       std::string json = encode();
       writer_.Raw(json);
-      keptAnswers_->Keep(methodsKey, answerEra_, std::move(json));
+      keptAnswers_->Keep(methodsKey, version, std::move(json));
     }
   }
   ++written_;

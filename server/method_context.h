@@ -53,8 +53,7 @@ using Argument = std::variant<std::string, std::int32_t, double, bool, std::opti
 class MethodContext {
  public:
   // The arguments are those of the method's input parameters, in the catalogue's order.
-  // Answers kept by the server, if any, serve ReturnKept; their era is taken here, before
-  // the call reads anything.
+  // Answers kept by the server, if any, serve ReturnKept.
   MethodContext(const MethodDecl& method, std::vector<Argument> arguments, Database& db, Caller caller = {},
                 AnswerCache* keptAnswers = nullptr);
 
@@ -91,10 +90,9 @@ class MethodContext {
   void ReturnTable(Statement& rows, std::span<const TableColumn> columns);
   // The JSON of a table result, for ReturnKept.
   std::string EncodeTable(Statement& rows, std::span<const TableColumn> columns) const;
-  // The answer kept under this method and key, or else the one `encode` makes, which is
-  // then kept. Called inside the call's snapshot once it has read, so the kept answers
-  // are emptied first when the data this call sees has changed.
-  void ReturnKept(const std::string& key, const std::function<std::string()>& encode);
+  // The answer kept under this method and key for the data version this call reads, or
+  // else the one `encode` makes, which is then kept for that version.
+  void ReturnKept(const std::string& key, std::int64_t version, const std::function<std::string()>& encode);
   // The length output and the bytes of a stream result; empty bytes announce length 0.
   void ReturnStream(std::string_view bytes);
 
@@ -113,7 +111,6 @@ class MethodContext {
   Database& db_;
   Caller caller_;
   AnswerCache* keptAnswers_;
-  std::uint64_t answerEra_;
   JsonWriter writer_;
   std::size_t written_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "server/methods.h"
+#include "server/schema.h"
 #include "server/search_text.h"
 #include "server/stock_lists.h"
 
@@ -79,7 +80,8 @@ std::string PriceGroup(Database& db, std::int32_t carino) {
 
 // Every word of the text must occur in the codes, OEM numbers or names of an item;
 // letters compare without their Turkish forms and case. Prices are the calling account's.
-// The same search is asked again and again, so its answer is kept per price group.
+// The same search is asked again and again, so its answer is kept per price group and
+// catalogue version.
 void StokAraGetir(MethodContext& call) {
   std::string match;  // phrases separated by blanks: all of them must match
   std::string shortOnes;
@@ -94,7 +96,7 @@ void StokAraGetir(MethodContext& call) {
   }
   const std::int32_t carino = call.Record("bilgi").CARINO();
   const std::string key = match + '\n' + shortOnes + '\n' + PriceGroup(call.Db(), carino);
-  call.ReturnKept(key, [&] {
+  call.ReturnKept(key, CatalogueVersion(call.Db()), [&] {
     const std::string& sql = !match.empty() ? kIndexedSearch : !shortOnes.empty() ? kScanningSearch : kEmptySearch;
     Statement& query = call.Db().Prepare(sql);
     query.Bind(1, carino);

@@ -441,11 +441,34 @@ std::int64_t UserNumber(Database& db, const std::string& userName) {
   return sirano;
 }
 
+// Every change to what a stock list shows (the items, their pictures, the open order lines,
+// the accounts' rates) counts up the catalogue version, whoever makes it: this server, a
+// command of it or another program writing the file.
+void CountCatalogueChanges(Database& db) {
+  db.Execute(
+      "CREATE TABLE IF NOT EXISTS katalog_surumu(surum INTEGER NOT NULL);"
+      "INSERT INTO katalog_surumu(surum) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM katalog_surumu);");
+  for (const char* table : {"stok", "stok_resim", "siparis_satir", "cari"}) {
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+      db.Execute(std::string("CREATE TRIGGER IF NOT EXISTS ") + table + "_" + event + "_surum AFTER " + event +
+                 " ON " + table + " BEGIN UPDATE katalog_surumu SET surum = surum + 1; END;");
+    }
+  }
+}
+
 }  // namespace
 
 void CreateSchema(Database& db) {
   db.Execute(kSchema);
+  CountCatalogueChanges(db);
   HashPlainPasswords(db);
+}
+
+std::int64_t CatalogueVersion(Database& db) {
+  Statement& query = db.Prepare("SELECT surum FROM katalog_surumu");
+  const std::int64_t version = query.Step() ? query.Int(0) : 0;
+  query.Reset();
+  return version;
 }
 
 int ClientVersion(Database& db) {

@@ -11,6 +11,9 @@ namespace zorvat::server {
 // kept in plain text.
 void CreateSchema(Database& db);
 
+// Counts every change to what a stock list shows; equal counts, equal lists.
+std::int64_t CatalogueVersion(Database& db);
+
 // The client version the server offers at login (3 unless set).
 int ClientVersion(Database& db);
 void SetClientVersion(Database& db, int version);

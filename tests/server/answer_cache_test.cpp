@@ -1,4 +1,4 @@
-// The kept answers: an answer read before the cache was emptied is never kept after it,
+// The kept answers: an answer serves only calls that read the data version it was read at,
 // and the oldest answers make room for new ones within the budget.
 #include <gtest/gtest.h>
 #include <string>
@@ -8,39 +8,32 @@
 namespace zorvat::server {
 namespace {
 
-TEST(AnswerCache, AnAnswerReadBeforeAChangeIsNotKeptAfterIt) {
+TEST(AnswerCache, AnAnswerServesOnlyTheVersionItWasReadAt) {
   AnswerCache cache;
-  const std::uint64_t before = cache.Era();
-  cache.Keep("fren", before, "eski");
-  ASSERT_NE(cache.Find("fren"), nullptr);
-  EXPECT_EQ(*cache.Find("fren"), "eski");
+  cache.Keep("fren", 7, "eski");
+  ASSERT_NE(cache.Find("fren", 7), nullptr);
+  EXPECT_EQ(*cache.Find("fren", 7), "eski");
+  EXPECT_EQ(cache.Find("fren", 8), nullptr);
+  EXPECT_EQ(cache.Find("balata", 7), nullptr);
 
-  const std::uint64_t readBeforeTheChange = cache.Era();
-  cache.Forget();
-  EXPECT_EQ(cache.Find("fren"), nullptr);
-  cache.Keep("fren", readBeforeTheChange, "eski");
-  EXPECT_EQ(cache.Find("fren"), nullptr);
-
-  cache.Keep("fren", cache.Era(), "yeni");
-  ASSERT_NE(cache.Find("fren"), nullptr);
-  EXPECT_EQ(*cache.Find("fren"), "yeni");
+  cache.Keep("fren", 8, "yeni");  // in place of the older one
+  EXPECT_EQ(cache.Find("fren", 7), nullptr);
+  EXPECT_EQ(*cache.Find("fren", 8), "yeni");
 }
 
 TEST(AnswerCache, TheOldestAnswersMakeRoomAndNoneExceedsTheBudget) {
   AnswerCache cache(30);  // key and answer bytes together
-  cache.Keep("a", cache.Era(), std::string(10, 'a'));
-  cache.Keep("b", cache.Era(), std::string(10, 'b'));
-  cache.Keep("c", cache.Era(), std::string(10, 'c'));  // 33 bytes: the first goes
-  EXPECT_EQ(cache.Find("a"), nullptr);
-  EXPECT_NE(cache.Find("b"), nullptr);
-  EXPECT_NE(cache.Find("c"), nullptr);
+  cache.Keep("a", 1, std::string(10, 'a'));
+  cache.Keep("b", 1, std::string(10, 'b'));
+  cache.Keep("a", 2, std::string(10, 'A'));  // replaces the first: still 22 bytes
+  cache.Keep("c", 1, std::string(10, 'c'));  // 33 bytes: the oldest, "b", goes
+  EXPECT_EQ(cache.Find("b", 1), nullptr);
+  EXPECT_NE(cache.Find("a", 2), nullptr);
+  EXPECT_NE(cache.Find("c", 1), nullptr);
 
-  cache.Keep("d", cache.Era(), std::string(30, 'd'));  // larger than the whole budget
-  EXPECT_EQ(cache.Find("d"), nullptr);
-  EXPECT_NE(cache.Find("b"), nullptr);
-
-  cache.Keep("b", cache.Era(), "başka");  // a key kept already keeps its answer
-  EXPECT_EQ(*cache.Find("b"), std::string(10, 'b'));
+  cache.Keep("d", 1, std::string(30, 'd'));  // larger than the whole budget
+  EXPECT_EQ(cache.Find("d", 1), nullptr);
+  EXPECT_NE(cache.Find("a", 2), nullptr);
 }
 
 }  // namespace
