@@ -1,5 +1,6 @@
 // The catalogue: stock search, the new and campaign items, product pictures and the stock
 // movements of an account.
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -64,8 +65,9 @@ std::string Expression(std::string_view word) {
   return expression + "\"";
 }
 
-// The discount rates that price a list for the account, as text: accounts with the same
-// rates see the same prices, so they share kept answers.
+// The discount rates that price a list for the account, each in its shortest exact form:
+// accounts with the same rates see the same prices, so they share kept answers, and rates
+// that differ in any digit never do.
 std::string PriceGroup(Database& db, std::int32_t carino) {
   Statement& query = db.Prepare(
       "SELECT coalesce(ind1, 0.0), coalesce(ind2, 0.0), coalesce(ind3, 0.0), coalesce(ind4, 0.0) FROM cari "
@@ -73,7 +75,11 @@ std::string PriceGroup(Database& db, std::int32_t carino) {
   query.BindAll(carino);
   std::string group;
   const bool found = query.Step();
-  for (int rate = 0; rate < 4; ++rate) group += std::to_string(found ? query.Double(rate) : 0.0) + " ";
+  for (int rate = 0; rate < 4; ++rate) {
+    char digits[32];
+    const double value = found ? query.Double(rate) : 0.0;
+    group.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr).push_back(' ');
+  }
   query.Reset();
   return group;
 }

@@ -177,6 +177,20 @@ TEST_F(Catalogue, ASearchAskedAgainShowsEveryChangeSinceItsLastAnswer) {
   EXPECT_EQ(afterTheOrder->FieldByName("ALINANSIPARIS").FloatAt(line(*afterTheOrder, stokno)), ordered + 3);
 }
 
+// Accounts with the same rates share the answers the server keeps; rates that differ in
+// the seventh decimal still price the list apart.
+TEST_F(Catalogue, AccountsWhoseRatesDifferInAnyDigitSeeTheirOwnPrices) {
+  server::Database(server_.DatabasePath())
+      .Execute("UPDATE cari SET ind1 = 10.0000001, ind2 = 5, ind3 = 0, ind4 = 0 WHERE carino = 3");
+  const auto ahmets = Ara("FREN");                   // account 1: 10 + 5
+  const auto others = Ara("FREN", Session(1, 3, 1));  // MURAT for account 3
+  const Field& campaign = others->FieldByName("K");
+  std::size_t line = 0;
+  while (campaign.LargeIntAt(line) == 1) ++line;
+  EXPECT_EQ(ahmets->FieldByName("IND1").FloatAt(line), 10.0);
+  EXPECT_EQ(others->FieldByName("IND1").FloatAt(line), 10.0000001);
+}
+
 TEST_F(Catalogue, NewAndCampaignItems) {
   MemTable newItems;
   server_.LogInAs("MEHMET");
