@@ -4,10 +4,10 @@
 // the main window shown with its header filled, and then for the end of the start-up batch
 // (pages' counts, banners). The opening advertisements are closed as soon as their first
 // picture shows, as a user in a hurry does, and the time they appeared is printed too. It
-// prints the times and ends. Like the end-to-end test build,
-// only this benchmark reads the environment: the server's ports, the user and the password.
+// prints the times and ends. Like the end-to-end test build, it reads the server's ports,
+// the user and the password from the environment.
 //
-//   ZORVAT_BENCH_SERVER_PORT=... ZORVAT_BENCH_WEB_PORT=... ZORVAT_BENCH_USER=AHMET \
+//   ZORVAT_BENCH_SERVER_PORT=... ZORVAT_BENCH_WEB_PORT=... ZORVAT_BENCH_USER=AHMET
 //   ZORVAT_BENCH_PASSWORD=1234 zorvat_login_bench        (tools/bench-login.sh runs it)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,33 +16,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/program.h"
+#include "app/client_hook.h"
 #include "info/opening_ads.h"
 #include "mainwindow/main_form.h"
 #include "session/login_form.h"
-#include "ui/form_window.h"
 #include "ui/windows/main_window.h"
 
 namespace zorvat {
 namespace {
 
 constexpr int kLongestWait = 60000;  // ms before the benchmark gives up
-
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) {
-    std::fprintf(stderr, "%s tanımlı değil\n", name);
-    std::exit(2);
-  }
-  return value;
-}
-
-// The window shown modally now, with the logic of the kind asked for.
-template <class Form>
-Form* OpenWindow() {
-  auto* window = dynamic_cast<FormWindow*>(QApplication::activeModalWidget());
-  return window != nullptr && window->isVisible() ? dynamic_cast<Form*>(&window->Form()) : nullptr;
-}
 
 double MsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
@@ -69,14 +52,14 @@ class LoginClock : public QObject {
  private:
   void Look() {
     if (!clock_.isValid()) {
-      auto* login = OpenWindow<Tgirisform>();
+      auto* login = hook::OpenWindow<Tgirisform>();
       if (login == nullptr) return;
       login->adi.Type(name_ + "\r");
       clock_.start();
       login->sifre.Type(password_ + "\r");
       return;
     }
-    if (auto* ads = OpenWindow<Tacilisreklam>(); ads != nullptr && !ads->Loading()) {
+    if (auto* ads = hook::OpenWindow<Tacilisreklam>(); ads != nullptr && !ads->Loading()) {
       std::printf("login click to the first opening advertisement: %.1f ms\n", MsSince(clock_));
       ads->Button1xxx.Click();
       return;
@@ -104,10 +87,7 @@ class LoginClock : public QObject {
 
 int main() {
   using namespace zorvat;
-  ClientEnvironment environment = ProgramEnvironment();
-  environment.serverPort = Variable("ZORVAT_BENCH_SERVER_PORT");
-  environment.publicAddressService = "http://127.0.0.1:" + Variable("ZORVAT_BENCH_WEB_PORT") + "/ip";
-  const std::string name = Variable("ZORVAT_BENCH_USER");
-  const std::string password = Variable("ZORVAT_BENCH_PASSWORD");
-  return RunProgram(std::move(environment), [&](TForm1& form) { new LoginClock(form, name, password); });
+  return hook::RunClient("ZORVAT_BENCH", [](TForm1& form, const hook::Login& login) {
+    new LoginClock(form, login.name, login.password);
+  });
 }

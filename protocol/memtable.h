@@ -147,7 +147,7 @@ class Field {
   void ClearRows();
   void EraseRow(std::size_t row);
   void ReserveRows(std::size_t rows);
-  // The load has ended: the reserve its guess left unused is given back.
+  // The load has ended: the text buffer's unused room is given back.
   void ReleaseSpare() { texts_.ReleaseSpare(); }
   std::size_t CellCount() const { return nulls_.size(); }
 

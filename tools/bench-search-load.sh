@@ -16,6 +16,8 @@ PORT=19390
 WEB_PORT=19391
 NGINX_PORT=19392
 
+# shellcheck source=tools/demo_server.sh
+. "$HERE/tools/demo_server.sh"
 cleanup() {
   demo_server_stop
   [ -f "$WORK/nginx.pid" ] && kill "$(cat "$WORK/nginx.pid")" 2>/dev/null || true
@@ -33,8 +35,6 @@ done
 cmake --preset release >/dev/null
 cmake --build --preset release --target zorvatoto-server >/dev/null
 
-# shellcheck source=tools/demo_server.sh
-. "$HERE/tools/demo_server.sh"
 demo_database_create "$SERVER" "$WORK/arama.db" DEMO-AHMET AHMET 100000
 demo_server_start "$SERVER" "$WORK/arama.db" "$PORT" "$WEB_PORT" "$WORK/server.log"
 

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "app/program.h"
+#include "app/client_hook.h"
 #include "basket/order_approval.h"
 #include "catalogue/stock_detail.h"
 #include "info/opening_ads.h"
@@ -30,15 +30,6 @@ namespace {
 
 constexpr int kStepInterval = 100;    // ms between two looks at the windows
 constexpr int kLongestWait = 120000;  // ms before the hook gives up
-
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) {
-    std::fprintf(stderr, "%s tanımlı değil\n", name);
-    std::exit(2);
-  }
-  return value;
-}
 
 void Write(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -100,19 +91,11 @@ class User : public QObject {
     }
   }
 
-  // The window shown modally now, with the logic of the kind asked for.
-  template <class Form>
-  static Form* OpenWindow() {
-    auto* window = dynamic_cast<FormWindow*>(QApplication::activeModalWidget());
-    if (window == nullptr || !window->isVisible()) return nullptr;
-    return dynamic_cast<Form*>(&window->Form());
-  }
-
   // Runs a user's action once the hook's own step has returned: it may open a modal window.
   void After(std::function<void()> action) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(action)); }
 
   void GirisYap() {
-    auto* login = OpenWindow<Tgirisform>();
+    auto* login = hook::OpenWindow<Tgirisform>();
     if (login == nullptr) return;
     Write("giriş penceresi: " + login->Caption());
     login->adi.Type(name_ + "\r");
@@ -123,7 +106,7 @@ class User : public QObject {
   // The first advertisement, then Right to the second, then "Kapat". Without advertisements
   // no window opens and the start-up simply ends.
   void LookAtTheAdvertisements() {
-    auto* reklam = OpenWindow<Tacilisreklam>();
+    auto* reklam = hook::OpenWindow<Tacilisreklam>();
     if (reklam == nullptr) {
       if (FindMainWindow() != nullptr && !form_.StartUpRunning()) step_ = 2;
       return;
@@ -173,7 +156,7 @@ class User : public QObject {
   }
 
   void AddToBasket() {
-    auto* dialog = OpenWindow<Tstokayarinti>();
+    auto* dialog = hook::OpenWindow<Tstokayarinti>();
     if (dialog == nullptr) return;
     stockNumber_ = form_.stockList.stok.FieldByName("STOK_STOKNO").AsInteger();
     Write("sepete ekle: " + dialog->barkod.Caption());
@@ -207,7 +190,7 @@ class User : public QObject {
   }
 
   void ApproveOrder() {
-    auto* approval = OpenWindow<TONAYSIP>();
+    auto* approval = hook::OpenWindow<TONAYSIP>();
     if (approval == nullptr) return;
     approval->boxkargo.ChosenByUser(0);
     approval->kargocombo.ChosenByUser(1);
@@ -273,10 +256,7 @@ class User : public QObject {
 
 int main() {
   using namespace zorvat;
-  ClientEnvironment environment = ProgramEnvironment();
-  environment.serverPort = Variable("ZORVAT_E2E_SERVER_PORT");
-  environment.publicAddressService = "http://127.0.0.1:" + Variable("ZORVAT_E2E_WEB_PORT") + "/ip";
-  const std::string name = Variable("ZORVAT_E2E_USER");
-  const std::string sifre = Variable("ZORVAT_E2E_PASSWORD");
-  return RunProgram(std::move(environment), [&](TForm1& form) { new User(form, name, sifre); });
+  return hook::RunClient("ZORVAT_E2E", [](TForm1& form, const hook::Login& login) {
+    new User(form, login.name, login.password);
+  });
 }
