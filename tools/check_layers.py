@@ -1,7 +1,14 @@
 #!/usr/bin/env python3
-"""Checks the include graph against the layers: a folder includes only from itself and from
-the folders it is allowed to use, the allowed uses form no cycle, and Qt is included only in
-the toolkit's folders. Exits 1 with every offending include listed."""
+"""Checks the include graph and the link lines against the layers: a folder includes and links
+only from itself and from the folders it is allowed to use, the allowed uses form no cycle, and
+Qt is included and linked only in the toolkit's folders (a test program of a toolkit-free
+folder links no Qt either). Exits 1 with every offending include or link listed.
+
+    check_layers.py [--links BUILD/layer_links.txt]
+
+The link lines are those CMake configured (cmake/LayerLinks.cmake writes them); without
+--links only the includes are checked."""
+import argparse
 import pathlib
 import re
 import sys
@@ -33,6 +40,8 @@ GENERATED = {"zorvat_config.h"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r"^Q[A-Za-z]+$|^Qt[A-Za-z]*/")
+QT_LIBRARY = re.compile(r"^Qt[0-9]*::|(^|/)libQt[0-9]")
+GENERATOR_EXPRESSION = re.compile(r"^\$<[A-Z_]+:(.*)>$")
 
 
 def reachable(layer, seen=None):
@@ -77,12 +86,8 @@ def folder_of(path):
     return None
 
 
-def main():
-    root = pathlib.Path(__file__).resolve().parent.parent
+def include_faults(root):
     faults = []
-    loop = cycle()
-    if loop:
-        faults.append("the layers use each other in a cycle: " + " -> ".join(loop))
     for layer in LAYERS:
         allowed = reachable(layer) | {layer}
         for source in sorted((root / layer).glob("*")):
@@ -103,11 +108,67 @@ def main():
                 elif target not in allowed:
                     faults.append(f'{relative}: includes "{included}" of {target}/, '
                                   f"which {layer}/ may not use")
+    return faults
+
+
+def read_links(text):
+    """The targets of a layer_links.txt: name -> (folder of its sources, linked items)."""
+    targets = {}
+    for line in text.splitlines():
+        if not line.strip():
+            continue
+        name, folder, linked = line.split("\t")
+        items = []
+        for item in filter(None, linked.split(";")):
+            inner = GENERATOR_EXPRESSION.match(item)
+            items.append(inner.group(1) if inner else item)
+        targets[name] = (folder, items)
+    return targets
+
+
+def link_faults(targets):
+    """A library links only the layers its folder may use and Qt only in the toolkit's folders;
+    a test program (under tests/) may link any library, but Qt only where its folder may."""
+    layer_of = {}
+    for name, (folder, _) in targets.items():
+        if folder in LAYERS:
+            layer_of[name] = folder
+    faults = []
+    for name, (folder, items) in sorted(targets.items()):
+        is_test = folder.startswith("tests/")
+        layer = folder_of(folder.removeprefix("tests/") + "/program") if is_test else layer_of.get(name)
+        if layer is None:
+            continue
+        allowed = reachable(layer) | {layer}
+        for item in items:
+            if QT_LIBRARY.search(item):
+                if layer not in QT_FOLDERS:
+                    faults.append(f"{name} ({folder}/): links the toolkit's {item}")
+            elif not is_test and item in layer_of and layer_of[item] not in allowed:
+                faults.append(f"{name} ({folder}/): links {item} of {layer_of[item]}/, "
+                              f"which {layer}/ may not use")
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--links", type=pathlib.Path,
+                        help="the link lines CMake wrote (BUILD/layer_links.txt)")
+    arguments = parser.parse_args()
+    root = pathlib.Path(__file__).resolve().parent.parent
+    faults = []
+    loop = cycle()
+    if loop:
+        faults.append("the layers use each other in a cycle: " + " -> ".join(loop))
+    faults += include_faults(root)
+    if arguments.links:
+        faults += link_faults(read_links(arguments.links.read_text(encoding="utf-8")))
     for fault in faults:
         print(fault, file=sys.stderr)
     if faults:
         return 1
-    print(f"layers: {len(LAYERS)} folders, every include points down")
+    checked = "every include and link points down" if arguments.links else "every include points down"
+    print(f"layers: {len(LAYERS)} folders, {checked}")
     return 0
 
 

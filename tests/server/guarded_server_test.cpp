@@ -29,6 +29,7 @@
 #include "server/web_server.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_certificates.h"
+#include "tests/support/test_paths.h"
 
 namespace zorvat::server {
 namespace {
@@ -286,7 +287,6 @@ TEST(RefusedBody, TheAnswerEndsTheConnection) {
   ::close(sock);
 }
 
-#ifdef ZORVAT_SERVER_PROGRAM
 // The program's own answer to TLS files it cannot serve with: a clear message and exit 1.
 TEST(ServerProgram, TlsFilesItCannotServeWithEndItWithAClearMessage) {
   test::TemporaryFolder folder;
@@ -309,7 +309,7 @@ TEST(ServerProgram, TlsFilesItCannotServeWithEndItWithAClearMessage) {
       {"a certificate without its key", "--tls-cert " + mine.certificate, 2, "birlikte verilmelidir"},
   };
   for (const Case& c : cases) {
-    const std::string command = std::string(ZORVAT_SERVER_PROGRAM) + " --database " +
+    const std::string command = test::TestPaths::Get().ServerProgram().string() + " --database " +
                                 (folder.path() / "sunucu.db").string() + " --port 1 --web-port 1 " + c.options +
                                 " 2>&1";
     FILE* program = ::popen(command.c_str(), "r");
@@ -322,7 +322,6 @@ TEST(ServerProgram, TlsFilesItCannotServeWithEndItWithAClearMessage) {
     EXPECT_NE(output.find(c.messagePart), std::string::npos) << c.name << ": " << output;
   }
 }
-#endif
 
 }  // namespace
 }  // namespace zorvat::server

@@ -7,8 +7,8 @@
 //   Result result = server.Call("SepetVer2", Parameters(1));
 //   auto basket = result.TableOf(0);
 //
-// The demonstration database is seeded once per test program and size, and each fixture
-// works on its own copy, so tests that change data do not see each other's changes.
+// The demonstration database is seeded once per build and size, and each fixture works on its
+// own copy, so tests that change data do not see each other's changes.
 #pragma once
 
 #include <chrono>
@@ -41,24 +41,40 @@
 #include "server/methods.h"
 #include "server/schema.h"
 #include "server/seed.h"
+#include "tests/support/file_lock.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace zorvat::test {
 
-// The demonstration database with this many stock items, made on first use and kept until
-// the test program ends.
+// The demonstration database with this many stock items, seeded once for every test process
+// of a build: the first process that needs it seeds it into the build's demo_databases folder
+// and the others copy it. A database older than the running test program is seeded again, so
+// a changed seed is never read from an earlier build.
 inline std::filesystem::path DemoDatabase(int stockCount) {
   static std::mutex guard;
-  static TemporaryFolder folder;
   static std::map<int, std::filesystem::path> built;
   std::lock_guard lock(guard);
   auto& path = built[stockCount];
   if (path.empty()) {
-    const auto file = folder.path() / ("demo" + std::to_string(stockCount) + ".db");
-    {
-      server::Database db(file.string(), /*create=*/true);
-      server::SeedDemo(db, stockCount);
-    }  // closing the only connection folds the write-ahead log into the file
+    const auto folder = TestPaths::Get().DemoDatabases();
+    std::filesystem::create_directories(folder);
+    const std::string name = "demo" + std::to_string(stockCount);
+    const FileLock seeding(folder / (name + ".lock"));
+    const auto file = folder / (name + ".db");
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    std::error_code missing;
+    const auto seeded = std::filesystem::last_write_time(file, missing);
+    if (missing || seeded <= std::filesystem::last_write_time(program)) {
+      // Seeded under another name and renamed when whole, so no process copies half a database.
+      const auto part = folder / (name + ".part");
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(part.string() + suffix);
+      {
+        server::Database db(part.string(), /*create=*/true);
+        server::SeedDemo(db, stockCount);
+      }  // closing the only connection folds the write-ahead log into the file
+      std::filesystem::rename(part, file);
+    }
     path = file;
   }
   return path;

@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/test_paths.h"
+
 namespace zorvat::test {
 
 // The fixture's text without its final line break.
 inline std::string Fixture(const std::string& name) {
-  std::ifstream file(std::string(ZORVAT_TEST_DATA) + "/" + name, std::ios::binary);
+  std::ifstream file(TestPaths::Get().Data() / name, std::ios::binary);
   if (!file) throw std::runtime_error("fixture missing: " + name);
   std::ostringstream text;
   text << file.rdbuf();

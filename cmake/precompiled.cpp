@@ -1,0 +1,1 @@
+// Nothing of its own: the target that compiles a kind's shared headers (cmake/Precompiled.cmake).
