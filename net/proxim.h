@@ -120,7 +120,6 @@ class TServerMethods1Client {
   DSCommand& PreparedCommand(std::unique_ptr<DSCommand>& slot, const char* method);
 
   Connection* FDBXConnection;
-  const bool FInstanceOwner = true;
   int prepareCount_ = 0;
 
   std::unique_ptr<DSCommand> FEchoStringCommand;
