@@ -180,7 +180,7 @@ void Tseccari::SepetSayisiYaz() {
 void Tseccari::TusSonuclari() {
   TTusSonuclari results;
   Call([&results](TServerMethods1Client& proxy, std::unique_ptr<TSonucBilgisi> copy) {
-    results.Kopyala(Received(proxy.TusSonuclariVer(std::move(copy)), "sipariş durumlarını"));
+    results.Kopyala(OrEmpty(proxy.TusSonuclariVer(std::move(copy))));
   });
   alinditus.SetCaption(std::to_string(results.Alindi()));
   onaylanditus.SetCaption(std::to_string(results.Onaylandi()));

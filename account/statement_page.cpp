@@ -8,6 +8,7 @@
 #include "catalogue/list_columns.h"
 #include "history/table_load.h"
 #include "net/connection.h"
+#include "net/connection_check.h"
 #include "net/server_call.h"
 #include "protocol/session_record.h"
 #include "protocol/table_checks.h"
@@ -136,16 +137,15 @@ void StatementPage::BuildColumns() {
   view.SetDataSource(&EKSTRE);
 }
 
-// The customer is the one of this moment: a representative who changes customer while an
-// earlier load runs gets the new customer's rows on the next showing, never the old ones.
+// The customer is the one of this moment (PageLoad): a representative who changes customer
+// while an earlier load runs never sees the old customer's rows under the new one.
 void StatementPage::sccariekstreShow() {
-  if (loading_) return;
-  loading_ = true;
+  if (!load_.Start()) return;
   c_.gifekstre.SetVisible(true);
   cxGrid5.SetEnabled(false);
   cxGridDBTableView4.SetDataSource(nullptr);
   cxGridDBTableView4.BeginUpdate();
-  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = c_.sbilgi.CARINO()] {
+  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = load_.Customer()] {
     return EkstreAl(copy, carino);
   })->Await([this](std::unique_ptr<MemTable> loaded) { Loaded(std::move(loaded)); });
 }
@@ -157,8 +157,14 @@ std::unique_ptr<MemTable> StatementPage::EkstreAl(const std::shared_ptr<Connecti
   });
 }
 
-// A failed load leaves the rows of the last good one, with their balances.
+// A failed load leaves the rows of the last good one, with their balances. A load for a
+// customer left meanwhile takes the old customer's rows away, and says nothing of its fate.
 void StatementPage::Loaded(std::unique_ptr<MemTable> loaded) {
+  const bool current = load_.ForCurrentCustomer();
+  if (!current) {
+    loaded.reset();
+    if (EKSTRE.Active()) EKSTRE.EmptyDataSet();
+  }
   if (loaded) EKSTRE.Exchange(*loaded);
   EkstreBakiyeHesapla(EKSTRE);
   FloatAlanBicimle(EKSTRE);
@@ -168,8 +174,9 @@ void StatementPage::Loaded(std::unique_ptr<MemTable> loaded) {
   FitValues();
   cxGrid5.SetEnabled(true);
   c_.gifekstre.SetVisible(false);
-  loading_ = false;
-  if (!loaded) MesajGoster("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  const bool showingWaits = load_.End();
+  if (!loaded && current) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  if (showingWaits) sccariekstreShow();
 }
 
 // No date, amount, balance or footer sum is ever cut off: their columns grow to what they
@@ -183,7 +190,7 @@ void StatementPage::FitValues() {
 }
 
 void StatementPage::H1Click() {
-  if (loading_) return;
+  if (load_.Running()) return;
   const std::optional<std::size_t> record = cxGridDBTableView4.FocusedRecord();
   if (!record) return;
   const auto idno = static_cast<std::int32_t>(std::llround(FieldNumber(EKSTRE, *record, "IDNO")));

@@ -10,6 +10,7 @@
 
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "net/page_load.h"
 #include "protocol/memtable.h"
 
 namespace zorvat {
@@ -43,7 +44,7 @@ class StatementPage {
   explicit StatementPage(StatementFrame frame);
 
   // The page became visible: reloads the statement in the background for the customer of
-  // this moment. Ignored while the previous load still runs.
+  // this moment. A showing while the previous load runs is served when that load has ended.
   void sccariekstreShow();
   // "Hareket İncele" and a double click: the focused line's invoice or collection.
   void H1Click();
@@ -66,7 +67,7 @@ class StatementPage {
   void FitValues();
 
   StatementFrame c_;
-  bool loading_ = false;
+  PageLoad load_{c_.sbilgi};
 };
 
 }  // namespace zorvat

@@ -313,11 +313,7 @@ void BasketPage::Button5Click() { TickAll(0); }
 
 void BasketPage::cxGrid2Resize() {
   if (!cxGrid2.Enabled()) return;
-  if (screenWidth() > kWideWindow) {
-    KolonGenislikAyarla(cxGridDBTableView1, cxGridDBTableView1.Width());
-  } else {
-    cxGridDBTableView1.ApplyBestFit();
-  }
+  KolonlariEkranaGoreAyarla(cxGridDBTableView1, screenWidth());
 }
 
 // ---- Changing and deleting lines

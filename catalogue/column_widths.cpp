@@ -23,4 +23,12 @@ void KolonGenislikAyarla(GridView& view, int widthPx) {
   view.EndUpdate();
 }
 
+void KolonlariEkranaGoreAyarla(GridView& view, int screenWidthPx) {
+  if (screenWidthPx > kWideWindow) {
+    KolonGenislikAyarla(view, view.Width());
+  } else {
+    view.ApplyBestFit();
+  }
+}
+
 }  // namespace zorvat

@@ -16,4 +16,9 @@ inline constexpr int kWideWindow = 1152;
 // its width, so that a user who shows it can see it.
 void KolonGenislikAyarla(GridView& view, int widthPx);
 
+// A list laid out for the screen it is on: on a screen wider than kWideWindow the columns
+// share the view's width by weight (KolonGenislikAyarla); on a smaller one every column
+// fits its content, so that nothing is squeezed.
+void KolonlariEkranaGoreAyarla(GridView& view, int screenWidthPx);
+
 }  // namespace zorvat

@@ -177,15 +177,14 @@ void ItemListPage::BuildColumns() {
 }
 
 void ItemListPage::Show() {
-  if (loading_) return;
-  loading_ = true;
+  if (!load_.Start()) return;
   busy_.SetVisible(true);
   grid.SetEnabled(false);
   view.SetDataSource(nullptr);
   view.BeginUpdate();
   // The connection and the account are those of this moment: the worker touches neither the
   // main window's connection nor its session record.
-  Async([call = kind_.call, copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = c_.sbilgi.CARINO(),
+  Async([call = kind_.call, copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = load_.Customer(),
          musteriTipi = c_.sbilgi.MusteriTipi()] {
     return LoadAside(copy, [&](TServerMethods1Client& proxy, MemTable& loaded) {
       AssignPacket(call(proxy, carino, musteriTipi), loaded);
@@ -195,19 +194,27 @@ void ItemListPage::Show() {
   })->Await([this](LoadedTable loaded) { LoadEnded(std::move(loaded)); });
 }
 
-// Only a list that arrived replaces the rows and the count; a failed load keeps both.
+// Only a list that arrived replaces the rows and the count; a failed load keeps both. A list
+// priced for a customer left meanwhile takes the old customer's rows away, and says nothing
+// of its fate.
 void ItemListPage::LoadEnded(LoadedTable loaded) {
-  if (loaded.table) {
-    table.Exchange(*loaded.table);
+  const bool current = load_.ForCurrentCustomer();
+  if (!current) {
+    loaded = {nullptr, true};
+    if (table.Active()) table.EmptyDataSet();
+  }
+  if (loaded.table) table.Exchange(*loaded.table);
+  if (loaded.table || !current) {
     c_.sPageControl1.SetCaption(kind_.page, CountedCaption(static_cast<long long>(table.RecordCount()), kind_.caption));
   }
   view.SetDataSource(&table);
   view.EndUpdate();
   grid.SetEnabled(true);
   busy_.SetVisible(false);
-  loading_ = false;
+  const bool showingWaits = load_.End();
   Resize();
   if (!loaded.connected) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  if (showingWaits) Show();
 }
 
 void ItemListPage::DblClick() {
@@ -217,11 +224,7 @@ void ItemListPage::DblClick() {
 
 void ItemListPage::Resize() {
   if (!kind_.relayoutWhileLoading && !grid.Enabled()) return;
-  if (screenWidth() > kWideWindow) {
-    KolonGenislikAyarla(view, view.Width());
-  } else {
-    view.ApplyBestFit();
-  }
+  KolonlariEkranaGoreAyarla(view, screenWidth());
 }
 
 }  // namespace zorvat

@@ -11,6 +11,7 @@
 #include "catalogue/stock_detail.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "net/page_load.h"
 #include "net/server_call.h"
 #include "protocol/memtable.h"
 
@@ -35,14 +36,14 @@ class ItemListPage {
   // The busy animation is the page's own in the main window's search bar.
   ItemListPage(ItemList list, ItemListFrame frame, BusyAnimationState& busy);
 
-  // syenilerShow, skampanyaliShow: reloads the list. Ignored while the previous load still
-  // runs, so that one load at a time replaces the rows.
+  // syenilerShow, skampanyaliShow: reloads the list for the customer of this moment. A
+  // showing while the previous load runs is served when that load has ended.
   void Show();
   // cxGridDBTableView5DblClick, cxGridDBTableViewkampanyaliDblClick.
   void DblClick();
   // cxGrid6Resize, cxkampanyaliResize: the column widths by the screen's width.
   void Resize();
-  bool Loading() const { return loading_; }
+  bool Loading() const { return load_.Running(); }
 
   MemTable table;     // YENILER or kampstok; before its view, which lets go of it first
   GridView view;      // cxGridDBTableView5 or cxGridDBTableViewkampanyali
@@ -61,7 +62,7 @@ class ItemListPage {
   const ItemListKind& kind_;
   ItemListFrame c_;
   BusyAnimationState& busy_;
-  bool loading_ = false;
+  PageLoad load_{c_.sbilgi};
 };
 
 }  // namespace zorvat

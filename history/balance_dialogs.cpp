@@ -4,6 +4,7 @@
 
 #include "base/formats.h"
 #include "services/dialogs.h"
+#include "services/message.h"
 
 namespace zorvat {
 
@@ -47,13 +48,20 @@ void Tbakiyedegistir::adetKeyDown(int& key) {
   Button1Click();
 }
 
+// A refused balance says why: the box keeps it, for the user to mend.
 void Tbakiyedegistir::Button1Click() {
-  if (NewBalanceValid()) SetModalResult(mrOk);
+  if (NewBalanceValid()) {
+    SetModalResult(mrOk);
+    return;
+  }
+  MesajGoster("Yeni bakiye 1 ile 1000 arasında bir tam sayı olmalıdır !", kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  adet.SetFocus();
 }
 
 void Tbakiyedegistir::Button2Click() { SetModalResult(mrCancel); }
 
-Tfiyatdegistir::Tfiyatdegistir(double fiyat, double iskonto, double kdv) : kdv_(kdv) {
+Tfiyatdegistir::Tfiyatdegistir(double fiyat, const DiscountRates& rates, double kdv, double miktar)
+    : rates_(rates), kdv_(kdv), miktar_(miktar) {
   SetCaption("Fiyat Değiştir");
   Button1.SetCaption("Değiştir");
   Button2.SetCaption("Vazgeç");
@@ -61,7 +69,7 @@ Tfiyatdegistir::Tfiyatdegistir(double fiyat, double iskonto, double kdv) : kdv_(
   _iskonto.SetDisplayFormat(kRateBoxFormat);
   _iskonto.SetLimits(0, 100);
   _fiyat.SetValue(fiyat);
-  _iskonto.SetValue(iskonto);
+  _iskonto.SetValue(rates[0]);
   _fiyat.OnKeyUp = [this](int& key) { _fiyatKeyUp(key); };
   _iskonto.OnKeyUp = [this](int& key) { _iskontoKeyUp(key); };
   // The arrows and the mouse wheel change the boxes without a key.
@@ -73,11 +81,11 @@ Tfiyatdegistir::Tfiyatdegistir(double fiyat, double iskonto, double kdv) : kdv_(
 }
 
 void Tfiyatdegistir::NetFiyatHesapla() {
-  const double fiyat = _fiyat.Value();
-  const double oran = _iskonto.Value();
-  const double net = oran > 0 ? fiyat - oran * fiyat / 100 : fiyat;
-  LBLNET.SetCaption(FormatFloat(kPriceFormat, net));
-  LABELKDV.SetCaption(FormatFloat(kPriceFormat, net * (1 + kdv_ / 100)));
+  DiscountRates rates = rates_;
+  rates[0] = _iskonto.Value();
+  const LineAmounts line = ComputeLineAmounts(_fiyat.Value(), miktar_, rates, kdv_);
+  LBLNET.SetCaption(FormatFloat(kPriceFormat, line.netUnit));
+  LABELKDV.SetCaption(FormatFloat(kPriceFormat, line.unitWithVat));
 }
 
 void Tfiyatdegistir::_fiyatKeyUp(int&) { NetFiyatHesapla(); }

@@ -3,6 +3,7 @@
 // they give.
 #pragma once
 
+#include "catalogue/discount.h"
 #include "controls/controls.h"
 
 namespace zorvat {
@@ -16,7 +17,8 @@ class Tbakiyedegistir : public FormState {
   bool NewBalanceValid() const;
   // Enter in the box ends the dialog with OK when the new balance is valid.
   void adetKeyDown(int& key);
-  // "Değiştir" ends it with OK when the new balance is valid; "Vazgeç" with cancel.
+  // "Değiştir" ends it with OK when the new balance is valid and otherwise says why;
+  // "Vazgeç" ends it with cancel.
   void Button1Click();
   void Button2Click();
 
@@ -37,12 +39,14 @@ class Tbakiyedegistir : public FormState {
 
 class Tfiyatdegistir : public FormState {
  public:
-  // The line's price and discount in the boxes, the prices they give shown at once; `kdv`:
-  // the line's own VAT rate, which the VAT-inclusive price is computed with.
-  Tfiyatdegistir(double fiyat, double iskonto, double kdv);
+  // The line's price and first discount rate in the boxes, the prices they give shown at
+  // once. `rates`: the line's four rates, of which the box changes the first and the others
+  // stay as they are; `kdv`: the line's own VAT rate; `miktar`: its quantity.
+  Tfiyatdegistir(double fiyat, const DiscountRates& rates, double kdv, double miktar);
 
-  // The net and VAT-inclusive price of the price and discount in the boxes; a discount of 0
-  // or less leaves the price as it is.
+  // The net and VAT-inclusive unit price the line will have, computed as the line's amounts
+  // are: the price in the box after the rate in the box and then the line's other rates
+  // (a rate of 0 or less is skipped), over the whole quantity and rounded as the line is.
   void NetFiyatHesapla();
   void _fiyatKeyUp(int& key);
   void _iskontoKeyUp(int& key);
@@ -57,7 +61,9 @@ class Tfiyatdegistir : public FormState {
   ButtonState Button2{"Button2"};
 
  private:
+  DiscountRates rates_;
   double kdv_;
+  double miktar_;
 };
 
 }  // namespace zorvat

@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "protocol/table_checks.h"
 #include "services/dialogs.h"
+#include "services/message.h"
 #include "services/services.h"
 #include "xls/grid_export.h"
 
@@ -72,9 +73,14 @@ std::filesystem::path Tayrinti_tahsilat::ReceiptPath() const {
 }
 
 // The earlier receipt of the payment goes first. When it cannot go (a viewer holds it), the
-// new one cannot take its place either, and the earlier one is what opens.
+// new one cannot take its place either, and the earlier one is what opens. Without a
+// Documents folder the receipt has nowhere to go, and the user is told so.
 void Tayrinti_tahsilat::belgeyazClick() {
-  if (belgeler_.empty()) return;
+  if (belgeler_.empty()) {
+    MesajGoster("Belgeler klasörünüz bulunamadığı için makbuz kaydedilemedi !", kError, {MsgDlgBtn::OK},
+                MsgDlgBtn::OK);
+    return;
+  }
   const std::filesystem::path target = ReceiptPath();
   std::error_code ignored;
   std::filesystem::remove(target, ignored);

@@ -138,8 +138,7 @@ void Tbakiyesiparisler::ShowFocusedFooter() {
     return;
   }
   ServerCall call = ServerCall::OpenedWithoutTest(*bagim_);
-  asagi.Kopyala(Received(call.Proxy().SiparisAytintisiDip(0, WholeNumber(bakiyesepet, *record, "IDNO")),
-                         "siparişin ayrıntısını"));
+  asagi.Kopyala(OrEmpty(call.Proxy().SiparisAytintisiDip(0, WholeNumber(bakiyesepet, *record, "IDNO"))));
   SiparisDipGoster();
 }
 
@@ -159,7 +158,7 @@ void Tbakiyesiparisler::cxGridDBTableView1FocusedRecordChanged() {
   if (!loading_) ShowFocusedFooter();
 }
 
-void Tbakiyesiparisler::cxGrid2Resize() { KolonGenislikAyarla(cxGridDBTableView1, cxGridDBTableView1.Width()); }
+void Tbakiyesiparisler::cxGrid2Resize() { KolonlariEkranaGoreAyarla(cxGridDBTableView1, screenWidth()); }
 
 std::optional<std::size_t> Tbakiyesiparisler::FocusedRecord() const {
   if (!KayitVarmi(bakiyesepet)) return std::nullopt;
@@ -219,8 +218,9 @@ void Tbakiyesiparisler::F1Click() {
   if (!record) return;
   const FocusedLine line = ReadLine(*record);
   const MemTable& t = bakiyesepet;
-  Tfiyatdegistir dialog(FieldNumber(t, *record, "BIRIMFIYAT"), FieldNumber(t, *record, "INDIRIMORANI1"),
-                        FieldNumber(t, *record, "KDV"));
+  const DiscountRates rates{FieldNumber(t, *record, "INDIRIMORANI1"), FieldNumber(t, *record, "INDIRIMORANI2"),
+                            FieldNumber(t, *record, "INDIRIMORANI3"), FieldNumber(t, *record, "INDIRIMORANI4")};
+  Tfiyatdegistir dialog(FieldNumber(t, *record, "BIRIMFIYAT"), rates, FieldNumber(t, *record, "KDV"), line.miktar);
   if (TheDialogs().ShowWindow(dialog) != mrOk) return;
   FiyatDegistirGonder(line, dialog._fiyat.Value(), dialog._iskonto.Value());
   BakiyeAlalim();

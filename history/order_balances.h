@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "controls/controls.h"
@@ -51,6 +52,9 @@ class Tbakiyesiparisler : public FormState, public OrderFooterControls {
   // "Kapat" and "Excel Kaydet".
   void Button1Click();
   void Button2Click();
+
+  // The width of the screen (not the window); the toolkit layer tells it.
+  std::function<int()> screenWidth = [] { return 0; };
 
   MemTable bakiyesepet;  // before its view, which lets go of it first
   GridView cxGridDBTableView1{"cxGridDBTableView1"};

@@ -143,7 +143,7 @@ bool SiparisAyrintiAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& t
 bool SiparisDipAl(Connection& bagc, TSiparisDipAyrinti& target, std::int32_t idno) {
   ServerCall call(bagc, 1);
   if (!call.Open()) return false;
-  target.Kopyala(Received(call.Proxy().SiparisAytintisiDip(0, idno), "siparişin ayrıntısını"));
+  target.Kopyala(OrEmpty(call.Proxy().SiparisAytintisiDip(0, idno)));
   return true;
 }
 

@@ -74,15 +74,14 @@ void PreviousOrdersPage::BuildMenu() {
 }
 
 void PreviousOrdersPage::soncekiShow() {
-  if (loading_) return;
-  loading_ = true;
+  if (!load_.Start()) return;
   c_.gifoncekiler.SetVisible(true);
   cxGrid3.SetEnabled(false);
   cxGridDBTableView2.SetDataSource(nullptr);
   cxGridDBTableView2.BeginUpdate();
   // The connection and the account are those of this moment; the orders load into a table of
   // their own, so a failed load keeps the rows shown.
-  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = c_.sbilgi.CARINO()] {
+  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), carino = load_.Customer()] {
     return OncekiSiparislerAl(copy, carino);
   })->Await([this](std::unique_ptr<MemTable> loaded) { Loaded(std::move(loaded)); });
 }
@@ -96,7 +95,14 @@ std::unique_ptr<MemTable> PreviousOrdersPage::OncekiSiparislerAl(const std::shar
   });
 }
 
+// A load for a customer left meanwhile takes the old customer's orders away, and says nothing
+// of its fate.
 void PreviousOrdersPage::Loaded(std::unique_ptr<MemTable> loaded) {
+  const bool current = load_.ForCurrentCustomer();
+  if (!current) {
+    loaded.reset();
+    if (ONCEKILER.Active()) ONCEKILER.EmptyDataSet();
+  }
   if (loaded) ONCEKILER.Exchange(*loaded);
   GridView& view = cxGridDBTableView2;
   view.SetDataSource(&ONCEKILER);
@@ -105,12 +111,13 @@ void PreviousOrdersPage::Loaded(std::unique_ptr<MemTable> loaded) {
   view.ApplyBestFit();
   for (const char* note : {"VERENINNOTU", "ALANNOTU"}) view.SetColumnWidth(ColumnName(kViewName, note), kNoteWidth);
   c_.gifoncekiler.SetVisible(false);
-  loading_ = false;
-  if (!loaded) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  const bool showingWaits = load_.End();
+  if (!loaded && current) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  if (showingWaits) soncekiShow();
 }
 
 void PreviousOrdersPage::S1Click() {
-  if (loading_) return;
+  if (load_.Running()) return;
   const std::optional<std::size_t> record = cxGridDBTableView2.FocusedRecord();
   if (!record) return;
   const auto idno = static_cast<std::int32_t>(std::llround(FieldNumber(ONCEKILER, *record, "IDNO")));

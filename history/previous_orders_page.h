@@ -9,6 +9,7 @@
 
 #include "controls/controls.h"
 #include "controls/grid_view.h"
+#include "net/page_load.h"
 #include "protocol/memtable.h"
 
 namespace zorvat {
@@ -27,8 +28,8 @@ class PreviousOrdersPage {
  public:
   explicit PreviousOrdersPage(PreviousOrdersFrame frame);
 
-  // The page became visible: reloads the list in the background. Ignored while the
-  // previous load still runs, which would otherwise fill the same table from two threads.
+  // The page became visible: reloads the list in the background for the customer of this
+  // moment. A showing while the previous load runs is served when that load has ended.
   void soncekiShow();
   // "Siparişi İncele" and a double click: the focused order's detail window.
   void S1Click();
@@ -53,7 +54,7 @@ class PreviousOrdersPage {
   void Loaded(std::unique_ptr<MemTable> loaded);
 
   PreviousOrdersFrame c_;
-  bool loading_ = false;
+  PageLoad load_{c_.sbilgi};
 };
 
 }  // namespace zorvat

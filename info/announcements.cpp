@@ -66,11 +66,16 @@ void AnnouncementsPage::sTabSheetduyuruShow() {
   })->Await([this](LoadedTable loaded) { Loaded(std::move(loaded)); });
 }
 
-// The proxy owns the returned record: everything is taken from it before the call ends.
+// The proxy owns the returned record: everything is taken from it before the call ends. A
+// null record brings no rows: the page keeps the ones it shows.
 LoadedTable AnnouncementsPage::DuyuruAl(const std::shared_ptr<Connection>& copy) {
-  return LoadAside(copy, [](TServerMethods1Client& proxy, MemTable& table) {
+  bool answered = true;
+  LoadedTable loaded = LoadAside(copy, [&answered](TServerMethods1Client& proxy, MemTable& table) {
     DefineAnnouncementFields(table);
-    for (const TAcilisEkran& ekran : proxy.AcilisEkranlarVer2()->Ekranlar()) {
+    const TAcilisEkranlariki* ekranlar = proxy.AcilisEkranlarVer2();
+    answered = ekranlar != nullptr;
+    if (!answered) return;
+    for (const TAcilisEkran& ekran : ekranlar->Ekranlar()) {
       const std::vector<std::uint8_t> resim = HexCoz(ekran.Resim());
       table.Append();
       if (!resim.empty())
@@ -81,6 +86,8 @@ LoadedTable AnnouncementsPage::DuyuruAl(const std::shared_ptr<Connection>& copy)
     }
     table.First();
   });
+  if (!answered) loaded.table.reset();
+  return loaded;
 }
 
 // Only announcements that arrived replace the rows; a failed load keeps the previous ones.

@@ -315,12 +315,13 @@ void TForm1::FaturaAyrintiGoster(std::int32_t IDNO) {
   TheDialogs().ShowWindow(window);
 }
 
+// A failed connection test has said so; the window still opens, with no entries and no
+// "PDF Al", as the statement's other documents do not.
 void TForm1::TahsilatAyrintiGoster(std::int32_t IDNO) {
   Tayrinti_tahsilat window(bagc, environment_.documentsFolder);
-  const std::optional<std::int32_t> sirano = TahsilatAl(bagc, window.TAH, IDNO);
-  if (!sirano) return;
+  const std::int32_t sirano = TahsilatAl(bagc, window.TAH, IDNO).value_or(0);
   window.EnIyile();
-  window.SetCardPayment(*sirano);
+  window.SetCardPayment(sirano);
   TheDialogs().ShowWindow(window);
 }
 

@@ -74,9 +74,9 @@ class TForm1 : public FormState {
   void R1Click();
 
   // A statement line's document in its modal window: the invoice with its lines and totals,
-  // the collection with its entries and the card payment's receipt. A window whose lines
-  // could not be fetched (the connection test has said so) does not open; a server error
-  // escapes to the caller's handler.
+  // the collection with its entries and the card payment's receipt. After a failed
+  // connection test (which has said so) the invoice window does not open and the collection
+  // window opens empty, without "PDF Al"; a server error escapes to the caller's handler.
   void FaturaAyrintiGoster(std::int32_t IDNO);
   void TahsilatAyrintiGoster(std::int32_t IDNO);
 

@@ -41,4 +41,12 @@ Result& Received(Result* result, std::string_view what) {
   return *result;
 }
 
+// A record result, which the server may send as null: null is the empty record, an answer
+// of nothing to show rather than a failure.
+template <class Record>
+const Record& OrEmpty(const Record* result) {
+  static const Record empty;
+  return result != nullptr ? *result : empty;
+}
+
 }  // namespace zorvat

@@ -109,8 +109,9 @@ void BakiyeDegistir(MethodContext& call) {
 }
 
 // Only a representative with price rights changes prices. The line gets the price and the
-// one discount rate of the price dialog, whose net price it then has; its first price
-// stays.
+// first discount rate of the price dialog and keeps its other rates, so it costs what the
+// dialog showed; its first price stays. A dialog confirmed unchanged changes nothing
+// (answer 0): the line's amounts are not even computed again.
 void BakiyeFiyatDegistir(MethodContext& call) {
   const double fiyat = call.Double("fiyat");
   const double oran = call.Double("ind");
@@ -122,7 +123,10 @@ void BakiyeFiyatDegistir(MethodContext& call) {
   if (user.kind != 2) throw MethodError("Fiyat değiştirme yetkiniz yok !");
   const OpenLine line = FindLine(call, user);
   MustBeOpen(line);
-  WriteLine(db, line.sirano, line.miktar, fiyat, {oran, 0, 0, 0}, line.kdv);
+  if (fiyat == line.unitPrice && oran == line.rates[0]) return call.ReturnInteger(0);
+  Rates rates = line.rates;
+  rates[0] = oran;
+  WriteLine(db, line.sirano, line.miktar, fiyat, rates, line.kdv);
   transaction.Commit();
   call.ReturnInteger(1);
 }

@@ -115,7 +115,11 @@ TEST(EvrakTuruBulTest, TheTypeNameDecidesTheDocument) {
 // The page against a small server whose answer the test sets.
 class StatementStubTest : public testing::Test {
  protected:
-  StatementStubTest() : server([this](const std::string&, const std::string&) { return answer; }), bagc(Parameters()) {
+  StatementStubTest()
+      : server([this](const std::string&, const std::string& body) {
+          return body.find("[8]") != std::string::npos ? eighthsAnswer : answer;
+        }),
+        bagc(Parameters()) {
     sbilgi.SetCARINO(7);
     SetSeparators(TurkishSeparators);
   }
@@ -135,6 +139,7 @@ class StatementStubTest : public testing::Test {
 
   test::ScriptedServices services;
   test::StubAnswer answer = StatementAnswer({{"100", "0"}, {"0", "250"}, {"150", "0"}});
+  test::StubAnswer eighthsAnswer = StatementAnswer({{"40", "0"}});  // customer 8's
   test::StubServer server;
   Connection bagc;
   TSonucBilgisi sbilgi;
@@ -163,15 +168,31 @@ TEST_F(StatementStubTest, AnEmptyStatementShowsNoRowsAndNoSums) {
   EXPECT_EQ(page.cxGridDBTableView4.FooterText("cxGridDBTableView4BORC"), "");
 }
 
-// The customer is read when the page shows: a change of customer during the load cannot
-// put the old customer's rows under the new one, nor the other way round.
-TEST_F(StatementStubTest, TheCustomerIsTheOneOfTheShowing) {
+// A slow answer for the customer a representative has left (7) while he shows the page for
+// the new one (8): neither the old customer's answer nor the rows shown before it stay under
+// the new customer, and the showing during the load is served when it has ended.
+TEST_F(StatementStubTest, ACustomerLeftDuringTheLoadLeavesNothingOfHisOnThePage) {
+  ShowAndWait();
+  ASSERT_EQ(page.EKSTRE.RecordCount(), 3u);
   page.sccariekstreShow();
   sbilgi.SetCARINO(8);
   ASSERT_TRUE(
       services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); }, std::chrono::seconds(30)));
-  ASSERT_EQ(server.Requests().size(), 1u);
-  EXPECT_NE(server.Requests()[0].body.find("[7]"), std::string::npos) << server.Requests()[0].body;
+  EXPECT_EQ(page.EKSTRE.RecordCount(), 0u) << "7's rows under 8";
+  EXPECT_TRUE(page.cxGrid5.Enabled());
+  EXPECT_TRUE(services.dialogs.shownDialogs.empty());
+
+  sbilgi.SetCARINO(7);
+  page.sccariekstreShow();
+  sbilgi.SetCARINO(8);
+  page.sccariekstreShow();
+  ASSERT_TRUE(
+      services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); }, std::chrono::seconds(30)));
+  EXPECT_THAT(Balances(page.EKSTRE), ElementsAre(40));
+  ASSERT_EQ(server.Requests().size(), 4u);
+  for (const std::size_t i : {1u, 2u}) EXPECT_NE(server.Requests()[i].body.find("[7]"), std::string::npos) << i;
+  EXPECT_NE(server.Requests()[3].body.find("[8]"), std::string::npos);
+  EXPECT_TRUE(services.dialogs.shownDialogs.empty());
 }
 
 // A failed call and a result that is no statement both keep the last good rows.
@@ -193,14 +214,17 @@ TEST_F(StatementStubTest, AFailedLoadKeepsTheLastRows) {
   }
 }
 
-TEST_F(StatementStubTest, AShowingDuringTheLoadStartsNoSecondLoad) {
+// Showings while a load runs are served once, after it: the rows are those of the last
+// showing, and never two loads fill the table at once.
+TEST_F(StatementStubTest, AShowingDuringTheLoadIsServedWhenItEnds) {
+  page.sccariekstreShow();
   page.sccariekstreShow();
   page.sccariekstreShow();
   ASSERT_TRUE(
       services.dispatcher.ProcessUiEventsUntil([this] { return !gifekstre.Visible(); }, std::chrono::seconds(30)));
-  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests().size(), 2u);
   ShowAndWait();
-  EXPECT_EQ(server.Requests().size(), 2u) << "every showing after a load reloads";
+  EXPECT_EQ(server.Requests().size(), 3u) << "every showing after a load reloads";
 }
 
 TEST_F(StatementStubTest, ALineOpensItsDocumentByItsTypeName) {

@@ -98,12 +98,43 @@ TEST_P(ItemListPageTest, AnEmptyListIsCountedZero) {
   EXPECT_EQ(Baslik(), NewItems() ? "0=Yeni Stoklar" : "0=Kampanyalı");
 }
 
-TEST_P(ItemListPageTest, AShowingDuringTheLoadStartsNoSecondLoad) {
+// Showings while a load runs are served once, after it: never two loads fill the table.
+TEST_P(ItemListPageTest, AShowingDuringTheLoadIsServedWhenItEnds) {
+  page.Show();
   page.Show();
   page.Show();
   ASSERT_TRUE(f.Wait([&] { return !page.Loading(); }));
-  ShowAndWait();
   EXPECT_EQ(f.server.Calls(Method()).size(), 2u);
+  ShowAndWait();
+  EXPECT_EQ(f.server.Calls(Method()).size(), 3u);
+}
+
+// The list is priced for the account it was asked for: a representative who changes customer
+// during the load never sees, nor takes to the add dialog, the old customer's prices. The
+// old answer is dropped with the rows shown before it, and a showing meanwhile loads the
+// new customer's list after it.
+TEST_P(ItemListPageTest, ACustomerLeftDuringTheLoadLeavesNothingOfHisOnThePage) {
+  sbilgi.Kopyala(f.RecordOf("DEMO-MURAT"));
+  sbilgi.SetCARINO(1);
+  ShowAndWait();
+  ASSERT_GT(page.table.RecordCount(), 0u);
+  page.Show();
+  sbilgi.SetCARINO(3);
+  ASSERT_TRUE(f.Wait([&] { return !page.Loading(); }));
+  EXPECT_EQ(page.table.RecordCount(), 0u) << "account 1's prices under account 3";
+  EXPECT_EQ(Baslik(), NewItems() ? "0=Yeni Stoklar" : "0=Kampanyalı");
+
+  sbilgi.SetCARINO(1);
+  page.Show();
+  sbilgi.SetCARINO(3);
+  page.Show();
+  ASSERT_TRUE(f.Wait([&] { return !page.Loading(); }));
+  const auto calls = f.server.Calls(Method());
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[2].values.at(0), "1");
+  EXPECT_EQ(calls[3].values.at(0), "3");
+  EXPECT_EQ(StockNumbers(page.table), Column(f.Lines(Listed())));
+  EXPECT_THAT(f.services.dialogs.shownDialogs, IsEmpty());
 }
 
 // The list goes to the basket from the current record, with the page's source.

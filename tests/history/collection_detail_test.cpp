@@ -183,6 +183,18 @@ TEST_F(CollectionDetailTest, AReceiptThatCannotBeWrittenLeavesNothingAndOpensNot
   EXPECT_THAT(f.services.dialogs.plainMessages, IsEmpty()) << "the failed write is not reported";
 }
 
+// Without a Documents folder the receipt has nowhere to go: the user is told why, and
+// nothing is asked of the server.
+TEST_F(CollectionDetailTest, PdfAlWithoutADocumentsFolderSaysWhy) {
+  auto window = std::make_unique<Tayrinti_tahsilat>(bagc, fs::path());
+  ASSERT_TRUE(TahsilatAl(bagc, window->TAH, CardCollection()).has_value());
+  window->SetCardPayment(1);
+  window->belgeyaz.Click();
+  EXPECT_THAT(Messages(), ElementsAre("Belgeler klasörünüz bulunamadığı için makbuz kaydedilemedi !"));
+  EXPECT_THAT(f.server.Calls("SAnalPosPdfVer"), IsEmpty());
+  EXPECT_THAT(f.services.shell.opened, IsEmpty());
+}
+
 TEST_F(CollectionDetailTest, AConnectionThatCannotOpenEndsPdfAlWithItsError) {
   const auto window = CardPaymentWindow();
   bagc.Params().Port = std::to_string(test::FreePort());

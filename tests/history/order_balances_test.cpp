@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -222,6 +223,36 @@ TEST_F(OrderBalancesTest, ARepresentativeWithPriceRightsChangesAPrice) {
   ASSERT_EQ(calls.size(), 1u);
 }
 
+// Confirmed as it opened on a line with two rates, the price dialog shows the line's own net
+// price and the line stays exactly as it was: its second rate is not dropped.
+TEST_F(OrderBalancesTest, APriceChangeConfirmedUnchangedLeavesTheLineAsItWas) {
+  LogIn("DEMO-OZAN");
+  sbilgi.SetCARINO(std::stoi(
+      Number("SELECT o.carino FROM siparis o JOIN siparis_satir ss USING (idno) JOIN cari c USING (carino) "
+             "WHERE c.satici_no = 2 AND ss.kalan > 0 AND ss.ind2 > 0 ORDER BY o.carino LIMIT 1")));
+  Tbakiyesiparisler window(bagc, sbilgi, BalancesUse::Modal);
+  window.BakiyeAlalim();
+  std::optional<std::size_t> twoRates;
+  for (std::size_t i = 0; i < window.bakiyesepet.RecordCount() && !twoRates; ++i) {
+    if (FieldNumber(window.bakiyesepet, i, "INDIRIMORANI2") > 0) twoRates = i;
+  }
+  ASSERT_TRUE(twoRates);
+  window.bakiyesepet.MoveTo(*twoRates);  // the focused row follows the current record
+  const std::string row = "SELECT * FROM siparis_satir WHERE sirano = " +
+                          std::to_string(Whole(window, *twoRates, "STOKHAR_NO"));
+  const auto before = f.Lines(row);
+  std::string shownNet;
+  f.services.dialogs.onWindow = [&](FormState& shown) {
+    auto& dialog = dynamic_cast<Tfiyatdegistir&>(shown);
+    shownNet = dialog.LBLNET.Caption();
+    dialog.Button1.Click();
+    return dialog.ModalResult();
+  };
+  window.F1Click();
+  EXPECT_EQ(shownNet, FormatFloat("#,###,##00.00", FieldNumber(window.bakiyesepet, *twoRates, "NETBIRIMFIYAT")));
+  EXPECT_EQ(f.Lines(row), before);
+}
+
 // Without price rights the item is hidden and the action does nothing; the server refuses
 // the change itself too.
 TEST_F(OrderBalancesTest, ARepresentativeWithoutPriceRightsIsRefused) {
@@ -233,6 +264,28 @@ TEST_F(OrderBalancesTest, ARepresentativeWithoutPriceRightsIsRefused) {
   window.F1Click();
   EXPECT_EQ(f.services.dialogs.windowsShown, 0);
   EXPECT_THAT(f.server.Calls("BakiyeFiyatDegistir"), IsEmpty());
+}
+
+// Above 1152 pixels of screen the columns share the grid's width by weight (the part's name,
+// weight 3, is half again its barcode, weight 2); at 1152 and below each fits its content,
+// and no amount is cut off.
+TEST_F(OrderBalancesTest, TheColumnWidthsGoByTheScreen) {
+  LogIn("DEMO-AHMET");
+  Tbakiyesiparisler window(bagc, sbilgi, BalancesUse::Modal);
+  window.BakiyeAlalim();
+  GridView& view = window.cxGridDBTableView1;
+  const auto width = [&](const char* alan) { return view.Column(ColumnName("cxGridDBTableView1", alan)).width; };
+  view.ResizedTo(2400);
+  window.screenWidth = [] { return 1153; };
+  window.cxGrid2Resize();
+  EXPECT_EQ(width("STOKADI") * 2, width("BARKOD") * 3);
+  window.screenWidth = [] { return 1152; };
+  window.cxGrid2Resize();
+  EXPECT_NE(width("STOKADI") * 2, width("BARKOD") * 3);
+  for (const char* amount : {"MIKTAR", "BIRIMFIYAT", "TUTAR", "NETTUTAR", "KALAN"}) {
+    const GridColumn& column = view.Column(ColumnName("cxGridDBTableView1", amount));
+    EXPECT_GE(column.width, view.WholeValueWidth(column)) << amount;
+  }
 }
 
 struct ColumnCase {

@@ -51,15 +51,45 @@ TEST_F(PreviousOrdersTest, ListsExactlyTheAccountsOrdersNewestFirst) {
   EXPECT_EQ(page.cxGridDBTableView2.Column("cxGridDBTableView2VERENINNOTU").width, 200);
 }
 
-// A showing while the load runs would fill the same table from two threads: it is ignored.
-TEST_F(PreviousOrdersTest, AShowingDuringTheLoadStartsNoSecondLoad) {
+// Showings while a load runs are served once, after it: never two loads fill the table.
+TEST_F(PreviousOrdersTest, AShowingDuringTheLoadIsServedWhenItEnds) {
   page.soncekiShow();
   page.soncekiShow();
-  ASSERT_TRUE(Loaded());
-  EXPECT_EQ(f.server.Calls("OncekiSiparisler").size(), 1u);
   page.soncekiShow();
   ASSERT_TRUE(Loaded());
-  EXPECT_EQ(f.server.Calls("OncekiSiparisler").size(), 2u) << "every showing after a load reloads";
+  EXPECT_EQ(f.server.Calls("OncekiSiparisler").size(), 2u);
+  page.soncekiShow();
+  ASSERT_TRUE(Loaded());
+  EXPECT_EQ(f.server.Calls("OncekiSiparisler").size(), 3u) << "every showing after a load reloads";
+}
+
+// A representative who changes customer while the orders of the old one load, and shows the
+// page again, sees the new customer's orders only: the old answer is dropped, the showing
+// is served after it. Opening an order then opens one of the new customer's.
+TEST_F(PreviousOrdersTest, ACustomerLeftDuringTheLoadLeavesNothingOfHisOnThePage) {
+  sbilgi.Kopyala(f.RecordOf("DEMO-MURAT"));
+  sbilgi.SetCARINO(1);
+  page.soncekiShow();
+  sbilgi.SetCARINO(3);
+  page.soncekiShow();
+  ASSERT_TRUE(Loaded());
+  const auto calls = f.server.Calls("OncekiSiparisler");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_THAT(calls[0].values, ElementsAre("1"));
+  EXPECT_THAT(calls[1].values, ElementsAre("3"));
+  const auto ofTheThird = f.Lines("SELECT count(*) FROM siparis WHERE carino = 3")[0][0];
+  EXPECT_EQ(std::to_string(page.ONCEKILER.RecordCount()), ofTheThird);
+  for (std::size_t i = 0; i < page.ONCEKILER.RecordCount(); ++i) {
+    const auto idno = std::to_string(page.ONCEKILER.FieldByName("IDNO").LargeIntAt(i));
+    EXPECT_EQ(f.Lines("SELECT carino FROM siparis WHERE idno = " + idno)[0][0], "3") << idno;
+  }
+  EXPECT_THAT(f.services.dialogs.shownDialogs, testing::IsEmpty());
+
+  // Without a new showing the old customer's answer takes his rows with it.
+  page.soncekiShow();
+  sbilgi.SetCARINO(1);
+  ASSERT_TRUE(Loaded());
+  EXPECT_EQ(page.ONCEKILER.RecordCount(), 0u);
 }
 
 TEST_F(PreviousOrdersTest, TheLoadAsksForTheAccountOfTheShowing) {

@@ -151,5 +151,19 @@ TEST_F(AnnouncementsFailureTest, AFailedLoadKeepsTheLastAnnouncements) {
   EXPECT_EQ(services.dialogs.shownDialogs.back().text, kConnectionFailed);
 }
 
+// A null record is no announcements, not a failure: the page keeps the ones it shows, its grid
+// works again and nothing is said. It used to end the process.
+TEST_F(AnnouncementsFailureTest, ANullAnswerKeepsTheAnnouncementsWithoutAMessage) {
+  ShowAndWait();
+  ASSERT_EQ(page.duyurular.RecordCount(), 1u);
+  answer = {200, R"({"result":[null]})"};
+  ShowAndWait();
+  EXPECT_EQ(page.duyurular.RecordCount(), 1u);
+  EXPECT_TRUE(page.cxGridduyuru.Enabled());
+  EXPECT_FALSE(page.cxGridduyuruBandedDuyuru.Locked());
+  EXPECT_THAT(services.dialogs.plainMessages, IsEmpty());
+  EXPECT_THAT(services.dialogs.shownDialogs, IsEmpty());
+}
+
 }  // namespace
 }  // namespace zorvat

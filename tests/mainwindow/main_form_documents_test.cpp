@@ -133,16 +133,29 @@ TEST_F(DocumentWindowsTest, ACollectionWithoutACardPaymentHasNoPdfAl) {
   EXPECT_FALSE(pdfAl);
 }
 
-// The failed test has said so once; an empty window would only say it again.
-TEST_F(DocumentWindowsTest, AWindowWhoseLinesCouldNotBeFetchedDoesNotOpen) {
+// After a failed connection test, which has said so once: the invoice window, whose totals
+// need its lines, does not open; the collection window opens with no entries and no "PDF Al".
+TEST_F(DocumentWindowsTest, AfterAFailedConnectionTestOnlyTheCollectionWindowOpensEmpty) {
   const std::int32_t invoice = Number("SELECT idno FROM fatura WHERE carino = " + Carino());
-  const std::int32_t collection = Number("SELECT idno FROM tahsilat WHERE carino = " + Carino());
+  const std::int32_t collection = Number("SELECT tahsilat_idno FROM sanal_pos WHERE carino = " + Carino());
   StopServer();
   form.FaturaAyrintiGoster(invoice);
   EXPECT_THAT(Messages(), ElementsAre(kConnectionFailed)) << "the totals are not tried after the lines failed";
+  EXPECT_EQ(f.services.dialogs.windowsShown, 0);
+
+  bool pdfAl = true;
+  std::size_t entries = 1;
+  f.services.dialogs.onWindow = [&](FormState& window) {
+    auto& shown = dynamic_cast<Tayrinti_tahsilat&>(window);
+    pdfAl = shown.belgeyaz.Visible();
+    entries = shown.TAH.RecordCount();
+    return mrCancel;
+  };
   form.TahsilatAyrintiGoster(collection);
   EXPECT_THAT(Messages(), ElementsAre(kConnectionFailed, kConnectionFailed));
-  EXPECT_EQ(f.services.dialogs.windowsShown, 0);
+  EXPECT_EQ(f.services.dialogs.windowsShown, 1);
+  EXPECT_EQ(entries, 0u);
+  EXPECT_FALSE(pdfAl) << "even for a card payment's collection";
 }
 
 TEST_F(DocumentWindowsTest, AServerErrorEndsTheActionBeforeAnyWindowShows) {

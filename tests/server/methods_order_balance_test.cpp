@@ -1,6 +1,9 @@
 // Changes to open order balances: closing one, setting a new balance, repricing a line;
 // each seen afterwards in what BakiyelerVer2 returns, and each refusal leaving the line as
 // it was.
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -74,6 +77,45 @@ class BalanceChanges : public testing::Test {
                                                           line.miktar, line.barkod, fiyat, oran));
   }
 
+  // An open line of an account of OZAN's whose discount has a second rate, and its account.
+  std::pair<Line, std::int32_t> OpenLineWithTwoRates() {
+    const auto carino = static_cast<std::int32_t>(server_.NumberFromTheDatabase(
+        "SELECT o.carino FROM siparis_satir ss JOIN siparis o USING (idno) JOIN cari c USING (carino) "
+        "WHERE c.satici_no = 2 AND ss.kalan > 0 AND ss.ind2 > 0 LIMIT 1"));
+    for (const Line& candidate : Balances(carino)) {
+      if (candidate.ind2 > 0) return {candidate, carino};
+    }
+    ADD_FAILURE() << "OZAN'ın hesabında iki indirimli açık satır yok";
+    return {};
+  }
+
+  // The line's four rates as the database holds them.
+  std::array<double, 4> RatesOf(std::int64_t orderLineNo) {
+    server::Database db(server_.DatabasePath());
+    server::Statement& query =
+        db.Prepare("SELECT ind1, ind2, ind3, ind4 FROM siparis_satir WHERE sirano = ?1").BindAll(orderLineNo);
+    std::array<double, 4> rates{};
+    if (query.Step()) {
+      for (int i = 0; i < 4; ++i) rates[i] = query.Double(i);
+    }
+    query.Reset();
+    return rates;
+  }
+
+  // Every column of the order line as its text and the exact bits of its number.
+  std::vector<std::string> WholeRow(std::int64_t orderLineNo) {
+    server::Database db(server_.DatabasePath());
+    server::Statement& query = db.Prepare("SELECT * FROM siparis_satir WHERE sirano = ?1").BindAll(orderLineNo);
+    std::vector<std::string> row;
+    if (query.Step()) {
+      for (int i = 0; i < query.ColumnCount(); ++i) {
+        row.push_back(std::string(query.Text(i)) + " " + std::to_string(std::bit_cast<std::uint64_t>(query.Double(i))));
+      }
+    }
+    query.Reset();
+    return row;
+  }
+
   std::vector<std::string> LineState(std::int64_t orderLineNo) {
     return TextsFromTheDatabase(server_,
                                 "SELECT miktar, birimfiyat, ind1, ind2, kalan, tutar FROM siparis_satir "
@@ -127,17 +169,11 @@ TEST_F(BalanceChanges, SettingABalance) {
   }
 }
 
-// The price dialog's price and single rate: the line then has the dialog's net price (a
-// second rate it had no longer applies), and its first price stays.
-TEST_F(BalanceChanges, RepricingGivesTheDialogsNetPrice) {
-  const auto carino = static_cast<std::int32_t>(server_.NumberFromTheDatabase(
-      "SELECT o.carino FROM siparis_satir ss JOIN siparis o USING (idno) JOIN cari c USING (carino) "
-      "WHERE c.satici_no = 2 AND ss.kalan > 0 AND ss.ind2 > 0 LIMIT 1"));
-  Line line;
-  for (const Line& candidate : Balances(carino)) {
-    if (candidate.ind2 > 0) line = candidate;
-  }
-  ASSERT_GT(line.ind2, 0);
+// The price dialog changes the price and the first rate; the line keeps its other rates, so
+// it costs what the dialog showed, and its first price stays.
+TEST_F(BalanceChanges, RepricingChangesTheFirstRateAndKeepsTheOthers) {
+  const auto [line, carino] = OpenLineWithTwoRates();
+  const std::array<double, 4> rates = RatesOf(line.orderLineNo);
   const Result result = SendPrice(kOzan, line, 100, 10);
   ASSERT_EQ(result.State(), 200) << result.Body();
   EXPECT_EQ(result.IntegerOf(0), 1);
@@ -145,12 +181,31 @@ TEST_F(BalanceChanges, RepricingGivesTheDialogsNetPrice) {
   ASSERT_TRUE(after);
   EXPECT_DOUBLE_EQ(after->unitPrice, 100);
   EXPECT_DOUBLE_EQ(after->ind1, 10);
-  EXPECT_DOUBLE_EQ(after->ind2, 0);
-  EXPECT_DOUBLE_EQ(after->netUnitPrice, 90);
-  EXPECT_NEAR(after->netAmount, 90 * line.miktar, 0.001);
+  const std::array<double, 4> kept = RatesOf(line.orderLineNo);
+  EXPECT_EQ(kept[1], rates[1]);
+  EXPECT_EQ(kept[2], rates[2]);
+  EXPECT_EQ(kept[3], rates[3]);
+  double net = 100 * line.miktar;
+  for (double oran : {10.0, rates[1], rates[2], rates[3]}) {
+    if (oran > 0) net -= net * oran / 100;
+  }
+  net = Yuvarla2(net);
+  EXPECT_DOUBLE_EQ(after->netAmount, net);
+  EXPECT_DOUBLE_EQ(after->netUnitPrice, Yuvarla2(net / line.miktar));
   EXPECT_NEAR(after->amount, 100 * line.miktar, 0.001);
   EXPECT_DOUBLE_EQ(after->firstPrice, line.firstPrice);
   EXPECT_DOUBLE_EQ(after->remaining, line.remaining);
+}
+
+// The dialog confirmed as it opened sends the line's own price and first rate: the row stays
+// byte for byte as it was, and the answer says nothing changed.
+TEST_F(BalanceChanges, RepricingWithTheLinesOwnPriceChangesNothing) {
+  const Line line = OpenLineWithTwoRates().first;
+  const std::vector<std::string> before = WholeRow(line.orderLineNo);
+  const Result result = SendPrice(kOzan, line, line.unitPrice, line.ind1);
+  ASSERT_EQ(result.State(), 200) << result.Body();
+  EXPECT_EQ(result.IntegerOf(0), 0);
+  EXPECT_EQ(WholeRow(line.orderLineNo), before);
 }
 
 // Every refusal answers an error the window shows (it ignores the number it gets back, so

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "net/proxim.h"
+#include "protocol/errors.h"
 #include "server/application_server.h"
 #include "server/database.h"
 #include "server/methods.h"
@@ -88,7 +89,7 @@ TSonucBilgisi DemoRecord(const std::string& computerId) {
   connection.Params().session->SetCredentials(computerId.substr(computerId.find('-') + 1), "1234");
   TServerMethods1Client proxy(&connection);
   TSonucBilgisi record;
-  record.Kopyala(*proxy.BuyukGetir(computerId));
+  record.Kopyala(Received(proxy.BuyukGetir(computerId), "bu bilgisayarın kaydını"));
   return record;
 }
 

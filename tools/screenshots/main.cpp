@@ -76,11 +76,18 @@ int Run(const QString& folder, const std::string& nameFilter) {
   return written > 0 ? 0 : 1;
 }
 
-// The offscreen platform with one screen of 1366 × 768, a dealer's laptop, so that windows
-// sized by the screen show as a user sees them. The platform reads the screen from a file.
-QByteArray LaptopScreen(QTemporaryFile& file) {
+// The offscreen platform with one screen, 1366 × 768 (a dealer's laptop) unless the
+// environment's ZORVAT_EKRAN names another ("1024x768"), so that windows sized by the screen
+// show as a user sees them. The platform reads the screen from a file.
+QByteArray OneScreen(QTemporaryFile& file) {
+  QSize size(1366, 768);
+  const QStringList asked = qEnvironmentVariable("ZORVAT_EKRAN").split('x');
+  if (asked.size() == 2) size = QSize(asked[0].toInt(), asked[1].toInt());
   file.open();
-  file.write(R"({"screens":[{"name":"dizustu","x":0,"y":0,"width":1366,"height":768,)"
+  file.write(QStringLiteral(R"({"screens":[{"name":"ekran","x":0,"y":0,"width":%1,"height":%2,)")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .toUtf8() +
              R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
   file.close();
   return "offscreen:configfile=" + QFile::encodeName(file.fileName());
@@ -92,7 +99,7 @@ QByteArray LaptopScreen(QTemporaryFile& file) {
 int main(int argc, char** argv) {
   QTemporaryFile screens;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", zorvat::display::LaptopScreen(screens));
+    qputenv("QT_QPA_PLATFORM", zorvat::display::OneScreen(screens));
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName("Zorvat Oto B2B");
   zorvat::look::Apply(application);

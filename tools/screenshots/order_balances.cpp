@@ -3,6 +3,9 @@
 // hand), the page "Bakiyeler" of the main window, and the two dialogs of the changes.
 #include "history/order_balances.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "history/balance_dialogs.h"
 #include "mainwindow/main_form.h"
 #include "tools/screenshots/demo_server.h"
@@ -14,9 +17,6 @@
 namespace zorvat::display {
 namespace {
 
-// The screen the windows size themselves by.
-constexpr QSize kScreen(1366, 768);
-
 std::unique_ptr<QWidget> BalancesScene(const char* identity, std::int32_t carino) {
   auto scene = std::make_unique<SceneWindow>();
   auto& bagc = scene->State<Connection>(DemoConnection());
@@ -25,7 +25,9 @@ std::unique_ptr<QWidget> BalancesScene(const char* identity, std::int32_t carino
   auto& balances = scene->State<Tbakiyesiparisler>(bagc, bilgi, BalancesUse::Modal);
   balances.BakiyeAlalim();
   auto* window = new OrderBalancesWindow(balances, scene.get());
-  return OnScene(std::move(scene), window, kScreen - QSize(100, 150));
+  // Sized by the screen as the window sizes itself, so that its layout rule for small
+  // screens shows under ZORVAT_EKRAN=1024x768.
+  return OnScene(std::move(scene), window, QGuiApplication::primaryScreen()->size() - QSize(100, 150));
 }
 
 std::unique_ptr<QWidget> BalanceChangeScene() {
@@ -47,7 +49,7 @@ std::unique_ptr<QWidget> BalanceChangeScene() {
 
 std::unique_ptr<QWidget> PriceChangeScene() {
   auto scene = std::make_unique<SceneWindow>();
-  auto& dialog = scene->State<Tfiyatdegistir>(12345.5, 12.5, 20);
+  auto& dialog = scene->State<Tfiyatdegistir>(12345.5, DiscountRates{12.5, 5, 0, 0}, 20, 2);
   auto* window = new PriceChangeWindow(dialog, scene.get());
   const QSize extent = window->sizeHint();
   return OnScene(std::move(scene), window, extent);

@@ -1,6 +1,7 @@
 #include "ui/windows/order_balances_window.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "history/order_balances.h"
@@ -20,7 +21,10 @@ constexpr int kScreenMarginWidth = 100;
 constexpr int kScreenMarginHeight = 150;
 }  // namespace
 
-OrderBalancesWindow::OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* parent) : FormWindow(form, parent) {
+OrderBalancesWindow::OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* parent)
+    : FormWindow(form, parent), form_(form) {
+  // The columns are laid out by the width of the screen the window is on.
+  form_.screenWidth = [this] { return screen() != nullptr ? screen()->geometry().width() : 0; };
   setFont(look::Tahoma(13, true));
   Goster(form);
 
@@ -39,6 +43,11 @@ OrderBalancesWindow::OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* paren
   buttons->addStretch();
   buttons->addWidget(WindowButton(form.Button1, this));
   layout->addLayout(buttons);
+}
+
+// The embedded window's logic outlives it.
+OrderBalancesWindow::~OrderBalancesWindow() {
+  form_.screenWidth = [] { return 0; };
 }
 
 void OrderBalancesWindow::Goster(Tbakiyesiparisler& form) {

@@ -14,9 +14,12 @@ class Tbakiyesiparisler;
 class OrderBalancesWindow : public FormWindow {
  public:
   OrderBalancesWindow(Tbakiyesiparisler& form, QWidget* parent);
+  ~OrderBalancesWindow() override;
 
  private:
   void Goster(Tbakiyesiparisler& form);
+
+  Tbakiyesiparisler& form_;
 };
 
 }  // namespace zorvat

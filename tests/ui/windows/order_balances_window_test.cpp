@@ -110,7 +110,7 @@ TEST_F(OrderBalancesWindowTest, TheNewBalanceBoxRefusesEmptyAndZeroOnEnter) {
 }
 
 TEST_F(OrderBalancesWindowTest, ThePriceDialogShowsItsPricesAsItOpens) {
-  Tfiyatdegistir form(100, 10, 20);
+  Tfiyatdegistir form(100, {10, 0, 0, 0}, 20, 1);
   PriceChangeWindow window(form, nullptr);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
