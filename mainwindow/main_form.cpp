@@ -315,8 +315,8 @@ void TForm1::FaturaAyrintiGoster(std::int32_t IDNO) {
   TheDialogs().ShowWindow(window);
 }
 
-// A failed connection test has said so; the window still opens, with no entries and no
-// "PDF Al", as the statement's other documents do not.
+// A failed connection test has said so; the window still opens, with no entries and,
+// without a card payment to print, no "PDF Al".
 void TForm1::TahsilatAyrintiGoster(std::int32_t IDNO) {
   Tayrinti_tahsilat window(bagc, environment_.documentsFolder);
   const std::int32_t sirano = TahsilatAl(bagc, window.TAH, IDNO).value_or(0);
