@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/formats.h"
 #include "catalogue/list_columns.h"
@@ -10,6 +11,7 @@
 #include "net/connection.h"
 #include "net/connection_check.h"
 #include "net/server_call.h"
+#include "platform/settings_file.h"
 #include "protocol/session_record.h"
 #include "protocol/table_checks.h"
 #include "services/async.h"
@@ -21,6 +23,10 @@ namespace zorvat {
 namespace {
 
 constexpr const char* kViewName = "cxGridDBTableView4";
+
+// Where ayar.ini keeps whether the chart is shown.
+constexpr const char* kChartSection = "gorunum";
+constexpr const char* kChartKey = "hesapgrafigi";
 
 using B = ColumnStart;
 const ListColumn kColumns[] = {
@@ -116,6 +122,9 @@ void EkstreBakiyeHesapla(MemTable& EKSTRE) {
 StatementPage::StatementPage(StatementFrame frame) : c_(frame) {
   BuildColumns();
   popekstre.Add("H1", "Hareket İncele", [this] { RunHandler([this] { H1Click(); }); });
+  grafik.SetCaption("Hesap Grafiği");
+  grafik.OnClick = [this] { GrafikClick(); };
+  chart.SetVisible(false);
 }
 
 // The rows keep the server's order, in which the balance was carried: no sorting by the user.
@@ -167,6 +176,7 @@ void StatementPage::Loaded(std::unique_ptr<MemTable> loaded) {
   }
   if (loaded) EKSTRE.Exchange(*loaded);
   EkstreBakiyeHesapla(EKSTRE);
+  chart.SetMonths(StatementMonths(EKSTRE, Today()));
   FloatAlanBicimle(EKSTRE);
   GridView& view = cxGridDBTableView4;
   view.SetDataSource(&EKSTRE);
@@ -204,6 +214,24 @@ void StatementPage::H1Click() {
     case DocumentKind::None:
       break;
   }
+}
+
+void StatementPage::RememberChartIn(std::filesystem::path settingsFile) {
+  settingsFile_ = std::move(settingsFile);
+  grafik.SetChecked(ReadSetting(kChartSection, kChartKey, settingsFile_) == "1");
+  chart.SetVisible(grafik.Checked());
+}
+
+// A choice that cannot be written still holds until the program ends: nothing to tell.
+void StatementPage::GrafikClick() {
+  chart.SetVisible(grafik.Checked());
+  WriteSetting(kChartSection, kChartKey, grafik.Checked() ? "1" : "0", settingsFile_);
+}
+
+void StatementPage::AyaGit(std::size_t month) {
+  if (load_.Running() || month >= chart.Months().size()) return;
+  const std::optional<std::size_t> row = chart.Months()[month].firstRow;
+  if (row && *row < EKSTRE.RecordCount()) EKSTRE.MoveTo(*row);
 }
 
 }  // namespace zorvat

@@ -1,13 +1,16 @@
 // The page "Cari Ekstre": every movement of the current customer's account in the server's
 // order, with the balance carried after it and the side it stands on, which the client
 // computes itself after every load. A line opens the invoice or the collection behind it.
+// Above the grid, a chart of the last twelve months that the user shows or hides.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "account/statement_chart.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
 #include "net/page_load.h"
@@ -49,10 +52,25 @@ class StatementPage {
   // "Hareket İncele" and a double click: the focused line's invoice or collection.
   void H1Click();
 
+  // Where the chart's choice is remembered (ayar.ini); reads the choice. Without it the
+  // chart starts hidden and its choice lasts until the program ends.
+  void RememberChartIn(std::filesystem::path settingsFile);
+  // "Hesap Grafiği" shows or hides the chart and remembers the choice.
+  void GrafikClick();
+  // A month clicked on the chart: the grid goes to its first row; a month without
+  // movements moves nothing.
+  void AyaGit(std::size_t month);
+
   MemTable EKSTRE;  // before its view, which lets go of it first
   GridView cxGridDBTableView4{"cxGridDBTableView4"};
   ControlState cxGrid5{"cxGrid5"};
   PopupMenuState popekstre{"popekstre"};
+  CheckBoxState grafik{"grafik"};
+  StatementChart chart{"chart"};
+
+  // Now, as a day serial: the chart's last month is this one's unless the statement goes
+  // further. The main window gives its clock.
+  std::function<double()> Today = [] { return 0.0; };
 
   // The document windows, which the main window provides.
   std::function<void(std::int32_t idno)> OpenInvoice;
@@ -67,6 +85,7 @@ class StatementPage {
   void FitValues();
 
   StatementFrame c_;
+  std::filesystem::path settingsFile_;
   PageLoad load_{c_.sbilgi};
 };
 

@@ -123,6 +123,8 @@ void TForm1::BuildPages() {
   sPageControl1.OnShow("sccariekstre", [this] { RunHandler([this] { statement.sccariekstreShow(); }); });
   statement.OpenInvoice = [this](std::int32_t idno) { FaturaAyrintiGoster(idno); };
   statement.OpenCollection = [this](std::int32_t idno) { TahsilatAyrintiGoster(idno); };
+  if (environment_.now) statement.Today = environment_.now;
+  statement.RememberChartIn(environment_.settingsFile);
   sPageControl1.OnShow("syeniler", [this] { RunHandler([this] { newItems.Show(); }); });
   sPageControl1.OnShow("skampanyali", [this] { RunHandler([this] { campaignItems.Show(); }); });
   sPageControl1.OnShow("sTabSheetduyuru", [this] { RunHandler([this] { announcements.sTabSheetduyuruShow(); }); });

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -182,17 +183,17 @@ std::optional<KeyValue> KeyLine(std::string_view line) {
   return KeyValue{Trim(line.substr(0, equals)), line.substr(equals + 1)};
 }
 
-// The lines [ilk, son) of the first "kullanici" section, header excluded; none when absent.
+// The lines [first, last) of the first section of the name, header excluded; none when absent.
 struct SectionRange {
   std::size_t first;
   std::size_t last;
 };
 
-std::optional<SectionRange> UserSection(const std::vector<std::string>& lines) {
+std::optional<SectionRange> FindSection(const std::vector<std::string>& lines, std::string_view section) {
   auto isSection = [](const std::string& line) { return SectionName(line).has_value(); };
-  const auto baslik = std::ranges::find_if(lines, [](const std::string& line) {
+  const auto baslik = std::ranges::find_if(lines, [section](const std::string& line) {
     const auto name = SectionName(line);
-    return name && SameName(*name, kSection);
+    return name && SameName(*name, section);
   });
   if (baslik == lines.end()) return std::nullopt;
   const auto next = std::find_if(baslik + 1, lines.end(), isSection);
@@ -253,9 +254,9 @@ void PutValue(std::vector<std::string>& lines, SectionRange& bolum, std::string_
   ++bolum.last;
 }
 
-SectionRange PrepareSection(std::vector<std::string>& lines) {
-  if (const auto bolum = UserSection(lines)) return *bolum;
-  lines.push_back("[" + std::string(kSection) + "]");
+SectionRange PrepareSection(std::vector<std::string>& lines, std::string_view section) {
+  if (const auto bolum = FindSection(lines, section)) return *bolum;
+  lines.push_back("[" + std::string(section) + "]");
   return {lines.size(), lines.size()};
 }
 
@@ -325,6 +326,30 @@ bool WriteSafely(const fs::path& file, const std::string& content) {
   return false;
 }
 
+// The file's lines, or nothing when there is no settings file to read.
+std::optional<std::vector<std::string>> ReadLines(const fs::path& file) {
+  if (file.empty()) return std::nullopt;
+  const auto content = ReadFile(file);
+  if (!content) return std::nullopt;
+  return Lines(FileText(*content));
+}
+
+// Puts the keys into the section, keeping every other section and key of the file. A file
+// that exists but cannot be read is not overwritten: its other sections would be lost.
+bool PutValues(const fs::path& file, std::string_view section,
+               const std::vector<std::pair<std::string_view, std::string>>& values) {
+  if (file.empty()) return false;
+  std::error_code hata;
+  const auto old = ReadFile(file);
+  if (!old && fs::exists(file, hata)) return false;
+  auto lines = Lines(FileText(old.value_or("")));
+  SectionRange bolum = PrepareSection(lines, section);
+  for (const auto& [key, value] : values) PutValue(lines, bolum, key, value);
+  std::string text;
+  for (const auto& line : lines) text.append(line).append(kLineEnd);
+  return WriteSafely(file, FileEncoding(text));
+}
+
 }  // namespace
 
 fs::path SettingsFilePath() {
@@ -333,33 +358,31 @@ fs::path SettingsFilePath() {
 }
 
 std::optional<UserSetting> ReadSettingsFile(const fs::path& file) {
-  if (file.empty()) return std::nullopt;
-  const auto content = ReadFile(file);
-  if (!content) return std::nullopt;
-  const auto lines = Lines(FileText(*content));
+  const auto lines = ReadLines(file);
+  if (!lines) return std::nullopt;
   UserSetting setting;
-  if (const auto bolum = UserSection(lines)) {
-    setting.name = FindValue(lines, *bolum, kName).value_or("");
-    setting.sifre = FindValue(lines, *bolum, kPassword).value_or("");
-    setting.remember = Logical(FindValue(lines, *bolum, kRemember), true);
+  if (const auto bolum = FindSection(*lines, kSection)) {
+    setting.name = FindValue(*lines, *bolum, kName).value_or("");
+    setting.sifre = FindValue(*lines, *bolum, kPassword).value_or("");
+    setting.remember = Logical(FindValue(*lines, *bolum, kRemember), true);
   }
   return setting;
 }
 
 bool WriteSettingsFile(const UserSetting& setting, const fs::path& file) {
-  if (file.empty()) return false;
-  // A file that exists but cannot be read is not overwritten: its other sections would be lost.
-  std::error_code hata;
-  const auto old = ReadFile(file);
-  if (!old && fs::exists(file, hata)) return false;
-  auto lines = Lines(FileText(old.value_or("")));
-  SectionRange bolum = PrepareSection(lines);
-  PutValue(lines, bolum, kName, setting.name);
-  PutValue(lines, bolum, kPassword, setting.sifre);
-  PutValue(lines, bolum, kRemember, setting.remember ? "1" : "0");
-  std::string text;
-  for (const auto& line : lines) text.append(line).append(kLineEnd);
-  return WriteSafely(file, FileEncoding(text));
+  return PutValues(file, kSection,
+                   {{kName, setting.name}, {kPassword, setting.sifre}, {kRemember, setting.remember ? "1" : "0"}});
+}
+
+std::optional<std::string> ReadSetting(std::string_view section, std::string_view key, const fs::path& file) {
+  const auto lines = ReadLines(file);
+  if (!lines) return std::nullopt;
+  const auto bolum = FindSection(*lines, section);
+  return bolum ? FindValue(*lines, *bolum, key) : std::nullopt;
+}
+
+bool WriteSetting(std::string_view section, std::string_view key, const std::string& value, const fs::path& file) {
+  return PutValues(file, section, {{key, value}});
 }
 
 }  // namespace zorvat

@@ -1,9 +1,11 @@
-// The settings file ayar.ini: the remembered user name and password of the login window.
+// The settings file ayar.ini: the remembered user name and password of the login window,
+// and the choices the program remembers between starts, each in a section of its own.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorvat {
 
@@ -25,5 +27,14 @@ std::optional<UserSetting> ReadSettingsFile(const std::filesystem::path& file = 
 // file. The new content replaces the file in one step, so it is never left half written.
 // Returns false when the file could not be written.
 bool WriteSettingsFile(const UserSetting& setting, const std::filesystem::path& file = SettingsFilePath());
+
+// One remembered choice: the key's value in the section (names compared blind to ASCII
+// case, quotes taken off as above); nothing when the file, the section or the key is absent.
+std::optional<std::string> ReadSetting(std::string_view section, std::string_view key,
+                                       const std::filesystem::path& file);
+// Writes the key into the section as WriteSettingsFile writes its own: every other section
+// and key kept, the file replaced in one step. False when the file could not be written.
+bool WriteSetting(std::string_view section, std::string_view key, const std::string& value,
+                  const std::filesystem::path& file);
 
 }  // namespace zorvat

@@ -10,7 +10,7 @@ packages=(
   poppler-utils sqlite3 python3
   g++-mingw-w64-x86-64-posix wine64 openssl osslsigncode
   clang libclang-rt-14-dev
-  qt6-base-dev libfreexl-dev fonts-liberation2
+  qt6-base-dev qt6-charts-dev libfreexl-dev fonts-liberation2
   qt6-webengine-dev qt6-translations-l10n xvfb xauth locales
 )
 

@@ -12,9 +12,11 @@
 #include "base/formats.h"
 #include "net/connection.h"
 #include "net/proxim.h"
+#include "platform/settings_file.h"
 #include "protocol/table_codec.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
+#include "tests/support/temp_folder.h"
 
 namespace zorvat {
 namespace {
@@ -193,6 +195,44 @@ TEST_F(StatementStubTest, ACustomerLeftDuringTheLoadLeavesNothingOfHisOnThePage)
   for (const std::size_t i : {1u, 2u}) EXPECT_NE(server.Requests()[i].body.find("[7]"), std::string::npos) << i;
   EXPECT_NE(server.Requests()[3].body.find("[8]"), std::string::npos);
   EXPECT_TRUE(services.dialogs.shownDialogs.empty());
+}
+
+// The chart draws the rows of the last load (all of them on 9 December 2025), and a month
+// clicked on it moves the grid to the month's first row.
+TEST_F(StatementStubTest, TheChartFollowsTheRowsAndAMonthClickedMovesTheGrid) {
+  page.Today = [] { return 46005.0; };
+  ShowAndWait();
+  const std::vector<StatementMonth>& months = page.chart.Months();
+  ASSERT_EQ(months.size(), kChartMonths);
+  EXPECT_EQ(MonthLabel(months.back()), "Ara 2025");
+  EXPECT_EQ(months.back().borc, 250);
+  EXPECT_EQ(months.back().alacak, 250);
+  EXPECT_EQ(months.back().bakiye, 0);
+  page.EKSTRE.MoveTo(2);
+  page.AyaGit(kChartMonths - 1);
+  EXPECT_EQ(page.EKSTRE.RecNo(), 1u);
+  page.EKSTRE.MoveTo(2);
+  page.AyaGit(0);
+  EXPECT_EQ(page.EKSTRE.RecNo(), 3u) << "a month without movements moves nothing";
+}
+
+// Shown or hidden, the chart starts the next time as the user left it.
+TEST_F(StatementStubTest, TheChartsChoiceIsRememberedForTheNextStart) {
+  test::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "ayar.ini";
+  page.RememberChartIn(file);
+  EXPECT_FALSE(page.grafik.Checked());
+  EXPECT_FALSE(page.chart.Visible());
+  page.grafik.Click();
+  EXPECT_TRUE(page.chart.Visible());
+
+  StatementPage next{{bagc, sbilgi, gifekstre}};
+  next.RememberChartIn(file);
+  EXPECT_TRUE(next.grafik.Checked());
+  EXPECT_TRUE(next.chart.Visible());
+  next.grafik.Click();
+  EXPECT_FALSE(next.chart.Visible());
+  EXPECT_EQ(ReadSetting("gorunum", "hesapgrafigi", file), "0");
 }
 
 // A failed call and a result that is no statement both keep the last good rows.

@@ -135,6 +135,27 @@ TEST_F(SettingsFileTest, OnlyTheOwnerReadsAndNoTemporaryFileStays) {
             1);
 }
 
+// A remembered choice lives in its own section beside the login's, and the two writers
+// keep each other's keys.
+TEST_F(SettingsFileTest, AChoiceIsWrittenIntoItsSectionAndReadBack) {
+  File("[kullanici]\nisim=AHMET\n");
+  EXPECT_EQ(ReadSetting("gorunum", "hesapgrafigi", file), std::nullopt);
+  ASSERT_TRUE(WriteSetting("gorunum", "hesapgrafigi", "1", file));
+  ASSERT_TRUE(WriteSetting("gorunum", "hesapgrafigi", "0", file));
+  ASSERT_TRUE(WriteSettingsFile({"MURAT", "", true}, file));
+  EXPECT_EQ(Content(), "[kullanici]\nisim=MURAT\nsifre=\nhatırla=1\n[gorunum]\nhesapgrafigi=0\n");
+  EXPECT_EQ(ReadSetting("Gorunum", "HESAPGRAFIGI", file), "0");
+  EXPECT_EQ(ReadSetting("gorunum", "isim", file), std::nullopt);
+  EXPECT_EQ(ReadSetting("kullanici", "isim", file), "MURAT");
+}
+
+TEST_F(SettingsFileTest, AChoiceWithoutAFileIsNothingAndAnUnwritablePlaceFails) {
+  EXPECT_EQ(ReadSetting("gorunum", "hesapgrafigi", file), std::nullopt);
+  EXPECT_EQ(ReadSetting("gorunum", "hesapgrafigi", {}), std::nullopt);
+  EXPECT_FALSE(WriteSetting("gorunum", "hesapgrafigi", "1", folder.path() / "yok" / "ayar.ini"));
+  EXPECT_FALSE(WriteSetting("gorunum", "hesapgrafigi", "1", {}));
+}
+
 TEST_F(SettingsFileTest, AnUnwritablePlaceFails) {
   EXPECT_FALSE(WriteSettingsFile({"AHMET", "X", true}, folder.path() / "yok" / "ayar.ini"));
   EXPECT_FALSE(WriteSettingsFile({"AHMET", "X", true}, {}));

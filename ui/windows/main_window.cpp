@@ -22,6 +22,7 @@
 #include "ui/windows/basket_page.h"
 #include "ui/windows/grid_page.h"
 #include "ui/windows/item_list_page.h"
+#include "ui/windows/statement_page.h"
 #include "ui/windows/stock_list_page.h"
 
 namespace zorvat {
@@ -79,7 +80,7 @@ QWidget* MainWindow::Pages(const BrowserPage& browserPage) {
     if (name == "ssepet") page = new BasketPageView(form_.basketPage);
     if (name == "sonceki")
       page = new GridPageView(form_.previousOrders.cxGridDBTableView2, form_.previousOrders.cxGrid3);
-    if (name == "sccariekstre") page = new GridPageView(form_.statement.cxGridDBTableView4, form_.statement.cxGrid5);
+    if (name == "sccariekstre") page = new StatementPageView(form_.statement);
     if (name == "syeniler") page = new ItemListPageView(form_.newItems);
     if (name == "skampanyali") page = new ItemListPageView(form_.campaignItems);
     if (name == "sTabSheetduyuru")
