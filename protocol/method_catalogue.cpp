@@ -57,6 +57,11 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"SepetEkle2", BasketLineParams("k"), Integer},
       {"ResimVer5", {{"stokno", Integer}, Out("boy")}, Stream},
       {"StokHareketVer", {{"carino", Integer}, {"stokno", Integer}}, Packet},
+      // Search by vehicle: the makes, models and groups, and a vehicle's items.
+      {"AracListesiVer", {}, Packet},
+      {"AracStokAraGetir",
+       {{"kod", Text}, {"marka", Text}, {"model", Text}, {"anagrup", Text}, {"bilgi", Record}},
+       Packet},
       // Basket and ordering.
       {"SepetVer2", {{"carino", Integer}}, Packet},
       {"CariVadeGunGecmismiBul", {{"carino", Integer}}, Text},

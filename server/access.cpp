@@ -26,6 +26,8 @@ const std::map<std::string_view, MethodAccess>& AccessTable() {
       {"MailGonserCari", kMail},
       {"MailGonserCariNormal", kMail},
       {"StokAraGetir", kRecordOnly},
+      {"AracListesiVer", kNothingToCheck},
+      {"AracStokAraGetir", kRecordOnly},
       {"YenilerVer2", kAccountOnly},
       {"KampanyaliVer2", {false, false, {{"cario", Account}, {"satici", UserKind}}}},
       {"SepetEkle2", {false, true, {{"bilgim", SessionRecord}, {"carino", Account}, {"verenid", Giver}}}},

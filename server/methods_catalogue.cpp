@@ -1,5 +1,5 @@
-// The catalogue: stock search, the new and campaign items, product pictures and the stock
-// movements of an account.
+// The catalogue: stock search (by words, and by vehicle), the new and campaign items, product
+// pictures and the stock movements of an account.
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -55,6 +55,23 @@ const std::string kScanningSearch = PricedListQuery(
 // A text without any word lists nothing rather than the whole catalogue.
 const std::string kEmptySearch = PricedListQuery("SELECT stokno FROM stok WHERE 0", kStockList);
 
+// A vehicle's items: ?4 its make, ?5 its model, ?6 its group or '' for all of them; the
+// words narrow them as in the word search, with or without the index.
+const std::string kVehicle = "st.marka = ?4 AND st.model = ?5 AND (?6 = '' OR st.anagrup = ?6)";
+const std::string kIndexedVehicleSearch = PricedListQuery(
+    "SELECT st.stokno FROM stok_ara JOIN stok st ON st.stokno = stok_ara.rowid "
+    "WHERE stok_ara MATCH ?2 AND kelimeler_var(st.arama, ?3) AND " +
+        kVehicle + " ORDER BY st.adi, st.barkod LIMIT " + std::to_string(kMostLines),
+    kStockList);
+const std::string kVehicleSearch = PricedListQuery("SELECT st.stokno FROM stok st WHERE " + kVehicle +
+                                                       " AND kelimeler_var(st.arama, ?3) ORDER BY st.adi, "
+                                                       "st.barkod LIMIT " +
+                                                       std::to_string(kMostLines),
+                                                   kStockList);
+
+// Every make, model and group an item names, once each.
+const ResultShape kVehicles{{"MARKA", String, "marka"}, {"MODEL", String, "model"}, {"ANAGRUP", String, "anagrup"}};
+
 // A word as one phrase of a full-text query: in double quotes, inner quotes doubled.
 std::string Expression(std::string_view word) {
   std::string expression = "\"";
@@ -84,30 +101,83 @@ std::string PriceGroup(Database& db, std::int32_t carino) {
   return group;
 }
 
+// The words of a search text: those the trigram index serves, as a full-text query, and the
+// shorter ones, which the folded text must contain too.
+struct SearchTerms {
+  std::string match;      // phrases separated by blanks: all of them must match
+  std::string shortOnes;  // one per line
+
+  bool Empty() const { return match.empty() && shortOnes.empty(); }
+  std::string Key() const { return match + '\n' + shortOnes; }
+};
+
+SearchTerms TermsOf(std::string_view text) {
+  SearchTerms terms;
+  for (const std::string& word : WordsToSearch(text)) {
+    if (LetterCount(word) >= 3) {
+      if (!terms.match.empty()) terms.match += ' ';
+      terms.match += Expression(word);
+    } else {
+      if (!terms.shortOnes.empty()) terms.shortOnes += '\n';
+      terms.shortOnes += word;
+    }
+  }
+  return terms;
+}
+
 // Every word of the text must occur in the codes, OEM numbers or names of an item;
 // letters compare without their Turkish forms and case. Prices are the calling account's.
 // The same search is asked again and again, so its answer is kept per price group and
 // catalogue version.
 void StokAraGetir(MethodContext& call) {
-  std::string match;  // phrases separated by blanks: all of them must match
-  std::string shortOnes;
-  for (const std::string& word : WordsToSearch(call.Text("kod"))) {
-    if (LetterCount(word) >= 3) {
-      if (!match.empty()) match += ' ';
-      match += Expression(word);
-    } else {
-      if (!shortOnes.empty()) shortOnes += '\n';
-      shortOnes += word;
-    }
-  }
+  const SearchTerms terms = TermsOf(call.Text("kod"));
   const std::int32_t carino = call.Record("bilgi").CARINO();
-  const std::string key = match + '\n' + shortOnes + '\n' + PriceGroup(call.Db(), carino);
+  const std::string key = terms.Key() + '\n' + PriceGroup(call.Db(), carino);
   call.ReturnKept(key, CatalogueVersion(call.Db()), [&] {
-    const std::string& sql = !match.empty() ? kIndexedSearch : !shortOnes.empty() ? kScanningSearch : kEmptySearch;
+    const std::string& sql = !terms.match.empty()     ? kIndexedSearch
+                             : !terms.shortOnes.empty() ? kScanningSearch
+                                                        : kEmptySearch;
     Statement& query = call.Db().Prepare(sql);
     query.Bind(1, carino);
-    if (!match.empty()) query.Bind(2, match);
-    if (!shortOnes.empty() || !match.empty()) query.Bind(3, shortOnes);
+    if (!terms.match.empty()) query.Bind(2, terms.match);
+    if (!terms.Empty()) query.Bind(3, terms.shortOnes);
+    return call.EncodeTable(query, kStockList.Columns());
+  });
+}
+
+// The vehicles a search can choose from, for the make, model and group lists: kept per
+// catalogue version, as every user gets the same.
+void AracListesiVer(MethodContext& call) {
+  call.ReturnKept("", CatalogueVersion(call.Db()), [&] {
+    static const std::string sql = "SELECT DISTINCT " + kVehicles.SelectList() +
+                                   " FROM stok WHERE marka <> '' AND model <> '' ORDER BY marka, model, anagrup";
+    return call.EncodeTable(call.Db().Prepare(sql), kVehicles.Columns());
+  });
+}
+
+// The items of a vehicle (make and model, the group when given), narrowed by the words of
+// the text as StokAraGetir matches them, with the same columns, prices and limit. Without a
+// make and a model it lists nothing: the vehicle is what this search is for.
+void AracStokAraGetir(MethodContext& call) {
+  const SearchTerms terms = TermsOf(call.Text("kod"));
+  const std::string marka = call.Text("marka");
+  const std::string model = call.Text("model");
+  const std::string anagrup = call.Text("anagrup");
+  const std::int32_t carino = call.Record("bilgi").CARINO();
+  const std::string key =
+      marka + '\n' + model + '\n' + anagrup + '\n' + terms.Key() + '\n' + PriceGroup(call.Db(), carino);
+  call.ReturnKept(key, CatalogueVersion(call.Db()), [&] {
+    const bool vehicle = !marka.empty() && !model.empty();
+    const std::string& sql = !vehicle ? kEmptySearch : !terms.match.empty() ? kIndexedVehicleSearch : kVehicleSearch;
+    Statement& query = call.Db().Prepare(sql);
+    query.Bind(1, carino);
+    if (vehicle) {
+      query.Bind(3, terms.shortOnes);
+      if (!terms.match.empty()) query.Bind(2, terms.match);
+      query.Bind(4, marka);
+      query.Bind(5, model);
+      query.Bind(6, anagrup);
+    }
     return call.EncodeTable(query, kStockList.Columns());
   });
 }
@@ -183,6 +253,8 @@ void StokHareketVer(MethodContext& call) {
 
 void RegisterCatalogueMethods(MethodRegistry& registry) {
   registry.Add("StokAraGetir", StokAraGetir);
+  registry.Add("AracListesiVer", AracListesiVer);
+  registry.Add("AracStokAraGetir", AracStokAraGetir);
   registry.Add("YenilerVer2", YenilerVer2);
   registry.Add("KampanyaliVer2", KampanyaliVer2);
   registry.Add("ResimVer5", ResimVer5);

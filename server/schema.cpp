@@ -134,6 +134,8 @@ CREATE TABLE IF NOT EXISTS stok(
 );
 CREATE INDEX IF NOT EXISTS stok_yeni ON stok(adi) WHERE yeni = 1;
 CREATE INDEX IF NOT EXISTS stok_kampanya ON stok(adi) WHERE kampanya = 1;
+-- A vehicle's items, for the search by vehicle and its lists.
+CREATE INDEX IF NOT EXISTS stok_arac ON stok(marka, model, anagrup);
 -- Stock rows change only through the demonstration seed, which rebuilds this index.
 CREATE VIRTUAL TABLE IF NOT EXISTS stok_ara USING fts5(
   arama, content='stok', content_rowid='stokno', tokenize='trigram');

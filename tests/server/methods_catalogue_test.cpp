@@ -1,8 +1,9 @@
-// The catalogue's answers: what a search finds, the account's prices, the new and campaign
-// lists and the stock movements.
+// The catalogue's answers: what a search finds, by words and by vehicle, the account's
+// prices, the new and campaign lists and the stock movements.
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/formats.h"
@@ -42,6 +43,34 @@ class Catalogue : public testing::Test {
       text += value + "\n";
     }
     return server::SearchText(text);
+  }
+
+  std::unique_ptr<MemTable> AracAra(const std::string& text, const std::string& marka, const std::string& model,
+                                    const std::string& anagrup) {
+    server_.LogInAsUser(kAhmet.Sirano());
+    const Result result = server_.Call("AracStokAraGetir", Parameters(text, marka, model, anagrup, kAhmet));
+    EXPECT_EQ(result.State(), 200) << result.Body();
+    return result.TableOf(0);
+  }
+
+  // The rows of a query of the server's database, each as its texts.
+  std::vector<std::vector<std::string>> Rows(const std::string& sql, const std::vector<std::string>& values = {}) {
+    server::Database db(server_.DatabasePath());
+    server::Statement& query = db.Prepare(sql);
+    for (std::size_t i = 0; i < values.size(); ++i) query.Bind(static_cast<int>(i) + 1, values[i]);
+    std::vector<std::vector<std::string>> rows;
+    while (query.Step()) {
+      rows.emplace_back();
+      for (int i = 0; i < query.ColumnCount(); ++i) rows.back().emplace_back(query.Text(i));
+    }
+    query.Reset();
+    return rows;
+  }
+
+  std::set<std::int64_t> StocksIn(const std::string& where, const std::vector<std::string>& values) {
+    std::set<std::int64_t> stocks;
+    for (const auto& row : Rows("SELECT stokno FROM stok WHERE " + where, values)) stocks.insert(std::stoll(row[0]));
+    return stocks;
   }
 
   ServerFixture server_;
@@ -236,6 +265,70 @@ TEST_F(Catalogue, StockMovementsAreTheAccountsInvoiceLines) {
   MemTable someoneElse;
   server_.Call("StokHareketVer", Parameters(1, 999999)).TableOf(0, someoneElse);
   EXPECT_EQ(someoneElse.RecordCount(), 0u);
+}
+
+// The vehicle lists hold every make, model and group an item names, once each.
+TEST_F(Catalogue, TheVehicleListsAreTheCataloguesDistinctValues) {
+  server_.LogInAs("AHMET");
+  const Result result = server_.Call("AracListesiVer", R"({"_parameters":[]})");
+  ASSERT_EQ(result.State(), 200) << result.Body();
+  const auto table = result.TableOf(0);
+  std::set<std::tuple<std::string, std::string, std::string>> answered;
+  for (std::size_t i = 0; i < table->RecordCount(); ++i) {
+    answered.emplace(table->FieldByName("MARKA").StringAt(i), table->FieldByName("MODEL").StringAt(i),
+                     table->FieldByName("ANAGRUP").StringAt(i));
+  }
+  std::set<std::tuple<std::string, std::string, std::string>> expected;
+  for (const auto& row : Rows("SELECT marka, model, anagrup FROM stok")) expected.emplace(row[0], row[1], row[2]);
+  EXPECT_EQ(answered, expected);
+  EXPECT_EQ(table->RecordCount(), expected.size()) << "each vehicle once";
+  EXPECT_GT(expected.size(), 10u);
+}
+
+// A vehicle search lists exactly the vehicle's items (of its group when one is chosen), and
+// words narrow them as they narrow the word search.
+TEST_F(Catalogue, AVehicleSearchListsExactlyTheVehiclesItemsNarrowedByTheWords) {
+  const auto vehicle = Rows("SELECT marka, model, anagrup FROM stok WHERE anagrup <> '' ORDER BY stokno LIMIT 1").at(0);
+  const std::string &marka = vehicle[0], &model = vehicle[1], &anagrup = vehicle[2];
+  const std::set<std::int64_t> all = Stocks(*AracAra("", marka, model, ""));
+  ASSERT_GT(all.size(), 1u);
+  EXPECT_EQ(all, StocksIn("marka = ?1 AND model = ?2", {marka, model}));
+  EXPECT_EQ(Stocks(*AracAra("", marka, model, anagrup)),
+            StocksIn("marka = ?1 AND model = ?2 AND anagrup = ?3", {marka, model, anagrup}));
+  for (const char* words : {"FREN", "ön fren", "ON", "QQQZZZ"}) {
+    SCOPED_TRACE(words);
+    const std::set<std::int64_t> byWords = Stocks(*Ara(words));
+    ASSERT_LT(byWords.size(), 1000u) << "a capped word search is no measure";
+    std::set<std::int64_t> expected;
+    for (const std::int64_t stokno : byWords) {
+      if (all.contains(stokno)) expected.insert(stokno);
+    }
+    EXPECT_EQ(Stocks(*AracAra(words, marka, model, "")), expected);
+  }
+}
+
+// An item found by vehicle is the same row as found by words: columns, prices and all.
+TEST_F(Catalogue, AVehicleSearchRowIsTheWordSearchRow) {
+  const auto item = Rows("SELECT barkod, marka, model FROM stok WHERE marka <> '' ORDER BY stokno LIMIT 1").at(0);
+  const auto byWords = Ara(item[0]);
+  const auto byVehicle = AracAra(item[0], item[1], item[2], "");
+  ASSERT_EQ(byWords->RecordCount(), 1u);
+  ASSERT_EQ(byVehicle->RecordCount(), 1u);
+  ASSERT_EQ(byVehicle->FieldCount(), byWords->FieldCount());
+  for (std::size_t f = 0; f < byWords->FieldCount(); ++f) {
+    const std::string name = byWords->Fields(f).FieldName();
+    EXPECT_EQ(byVehicle->FieldByName(name).StringAt(0), byWords->Fields(f).StringAt(0)) << name;
+  }
+}
+
+// Without a make and a model there is no vehicle to search: nothing, with every column.
+TEST_F(Catalogue, AVehicleSearchWithoutAVehicleListsNothing) {
+  const auto model = Rows("SELECT marka, model FROM stok ORDER BY stokno LIMIT 1").at(0);
+  for (const auto& [marka, modeli] : {std::pair<std::string, std::string>{"", ""}, {model[0], ""}, {"", model[1]}}) {
+    const auto table = AracAra("FREN", marka, modeli, "");
+    EXPECT_EQ(table->RecordCount(), 0u) << marka << "/" << modeli;
+    EXPECT_GT(table->FieldCount(), 30u);
+  }
 }
 
 }  // namespace
