@@ -55,19 +55,15 @@ const std::string kScanningSearch = PricedListQuery(
 // A text without any word lists nothing rather than the whole catalogue.
 const std::string kEmptySearch = PricedListQuery("SELECT stokno FROM stok WHERE 0", kStockList);
 
-// A vehicle's items: ?4 its make, ?5 its model, ?6 its group or '' for all of them; the
-// words narrow them as in the word search, with or without the index.
-const std::string kVehicle = "st.marka = ?4 AND st.model = ?5 AND (?6 = '' OR st.anagrup = ?6)";
-const std::string kIndexedVehicleSearch = PricedListQuery(
-    "SELECT st.stokno FROM stok_ara JOIN stok st ON st.stokno = stok_ara.rowid "
-    "WHERE stok_ara MATCH ?2 AND kelimeler_var(st.arama, ?3) AND " +
-        kVehicle + " ORDER BY st.adi, st.barkod LIMIT " + std::to_string(kMostLines),
+// A vehicle's items: ?2 its make, ?3 its model, ?4 its group or '' for all of them, found
+// by the index on the three; every word of ?5 (one per line) in the folded text. A vehicle
+// has far fewer items than a word matches, so they are read first and the words tested on
+// them, rather than matching the words in the whole catalogue.
+const std::string kVehicleSearch = PricedListQuery(
+    "SELECT st.stokno FROM stok st WHERE st.marka = ?2 AND st.model = ?3 AND (?4 = '' OR st.anagrup = ?4) "
+    "AND kelimeler_var(st.arama, ?5) ORDER BY st.adi, st.barkod LIMIT " +
+        std::to_string(kMostLines),
     kStockList);
-const std::string kVehicleSearch = PricedListQuery("SELECT st.stokno FROM stok st WHERE " + kVehicle +
-                                                       " AND kelimeler_var(st.arama, ?3) ORDER BY st.adi, "
-                                                       "st.barkod LIMIT " +
-                                                       std::to_string(kMostLines),
-                                                   kStockList);
 
 // Every make, model and group an item names, once each.
 const ResultShape kVehicles{{"MARKA", String, "marka"}, {"MODEL", String, "model"}, {"ANAGRUP", String, "anagrup"}};
@@ -159,24 +155,20 @@ void AracListesiVer(MethodContext& call) {
 // the text as StokAraGetir matches them, with the same columns, prices and limit. Without a
 // make and a model it lists nothing: the vehicle is what this search is for.
 void AracStokAraGetir(MethodContext& call) {
-  const SearchTerms terms = TermsOf(call.Text("kod"));
+  std::string words;  // one per line
+  for (const std::string& word : WordsToSearch(call.Text("kod"))) words += (words.empty() ? "" : "\n") + word;
   const std::string marka = call.Text("marka");
   const std::string model = call.Text("model");
   const std::string anagrup = call.Text("anagrup");
   const std::int32_t carino = call.Record("bilgi").CARINO();
-  const std::string key =
-      marka + '\n' + model + '\n' + anagrup + '\n' + terms.Key() + '\n' + PriceGroup(call.Db(), carino);
+  const std::string key = marka + '\n' + model + '\n' + anagrup + '\n' + words + '\n' + PriceGroup(call.Db(), carino);
   call.ReturnKept(key, CatalogueVersion(call.Db()), [&] {
     const bool vehicle = !marka.empty() && !model.empty();
-    const std::string& sql = !vehicle ? kEmptySearch : !terms.match.empty() ? kIndexedVehicleSearch : kVehicleSearch;
-    Statement& query = call.Db().Prepare(sql);
-    query.Bind(1, carino);
+    Statement& query = call.Db().Prepare(vehicle ? kVehicleSearch : kEmptySearch);
     if (vehicle) {
-      query.Bind(3, terms.shortOnes);
-      if (!terms.match.empty()) query.Bind(2, terms.match);
-      query.Bind(4, marka);
-      query.Bind(5, model);
-      query.Bind(6, anagrup);
+      query.BindAll(carino, marka, model, anagrup, words);
+    } else {
+      query.Bind(1, carino);
     }
     return call.EncodeTable(query, kStockList.Columns());
   });
