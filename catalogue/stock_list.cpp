@@ -112,6 +112,7 @@ char32_t NormaliseLetter(char32_t letter) {
 StockListPage::StockListPage(StockListFrame frame) : c_(frame) {
   BuildColumns();
   BuildMenu();
+  vehicle.OnVehicleChanged = [this] { RunHandler([this] { VehicleChanged(); }); };
 }
 
 void StockListPage::BuildColumns() {
@@ -169,9 +170,11 @@ void StockListPage::SpeedButton2Click() {
   if (c_.araedit.Enabled()) StartSearch();
 }
 
+// With a vehicle chosen, any text narrows its parts, an empty one too.
 void StockListPage::StartSearch() {
   c_.sPageControl1.SetActivePage(kPage);
-  if (Utf32(Trim(c_.araedit.Text())).size() < kLeastLetters) {
+  const Vehicle arac = vehicle.Chosen();
+  if (!arac.Chosen() && Utf32(Trim(c_.araedit.Text())).size() < kLeastLetters) {
     MesajGoster("Lütfen en az 3 harf giriniz !", kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     return;
   }
@@ -184,18 +187,20 @@ void StockListPage::StartSearch() {
   // The text goes as typed: the server decides what its blanks mean. The connection and the
   // customer are those of this moment, copied here: the worker touches neither the main
   // window's connection nor its session record.
-  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), kod = c_.araedit.Text(),
+  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone()), kod = c_.araedit.Text(), arac,
          bilgi = std::shared_ptr<const TSonucBilgisi>(FreshCopy(c_.sbilgi))] {
-    return StokListesiAl(copy, kod, *bilgi);
+    return StokListesiAl(copy, kod, arac, *bilgi);
   })->Await([this, customer = customer_](std::unique_ptr<MemTable> loaded) {
     SearchEnded(std::move(loaded), customer);
   });
 }
 
 std::unique_ptr<MemTable> StockListPage::StokListesiAl(const std::shared_ptr<Connection>& copy, const std::string& kod,
-                                                       const TSonucBilgisi& bilgi) {
+                                                       const Vehicle& arac, const TSonucBilgisi& bilgi) {
   return LoadAsideOrNothing(copy, [&](TServerMethods1Client& proxy, MemTable& loaded) {
-    AssignPacket(proxy.StokAraGetir(kod, FreshCopy(bilgi)), loaded);
+    AssignPacket(arac.Chosen() ? proxy.AracStokAraGetir(kod, arac.marka, arac.model, arac.anagrup, FreshCopy(bilgi))
+                               : proxy.StokAraGetir(kod, FreshCopy(bilgi)),
+                 loaded);
     FloatAlanBicimle(loaded);
     loaded.First();
   });
@@ -242,6 +247,27 @@ void StockListPage::CustomerChanged() {
   c_.sPageControl1.SetActivePage(kPage);
   c_.araedit.SelectAll();
   c_.araedit.SetFocus();
+}
+
+void StockListPage::LoadVehicles() {
+  Async([copy = std::shared_ptr<Connection>(c_.bagc.Clone())] {
+    return LoadAsideOrNothing(copy, [](TServerMethods1Client& proxy, MemTable& loaded) {
+      AssignPacket(proxy.AracListesiVer(), loaded);
+    });
+  })->Await([this](std::unique_ptr<MemTable> loaded) {
+    if (loaded) vehicle.SetVehicles(VehiclesOf(*loaded));
+  });
+}
+
+void StockListPage::VehicleChanged() {
+  if (!c_.araedit.Enabled()) return;
+  if (vehicle.Chosen().Chosen()) {
+    StartSearch();
+    return;
+  }
+  if (stok.Active()) stok.EmptyDataSet();
+  WriteCaption(kCaption);
+  c_.sPageControl1.SetActivePage(kPage);
 }
 
 void StockListPage::WriteCaption(std::string baslik) { c_.sPageControl1.SetCaption(kPage, std::move(baslik)); }

@@ -1,6 +1,7 @@
 // The stock list page "Stok Listesi": the search typed into the main window's search box runs
 // on the server in the background and its rows fill the list; a narrow window shows the
-// prices in one cell; a double-click takes the part to the basket.
+// prices in one cell; a double-click takes the part to the basket. A vehicle chosen beside
+// the box narrows the search to its parts.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "catalogue/stock_detail.h"
+#include "catalogue/vehicle_choice.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
 #include "protocol/memtable.h"
@@ -45,10 +47,17 @@ class StockListPage {
   std::string PriceInformation(std::size_t record) const;
   // After a customer change: an empty list captioned "0=Stok Listesi", ready for a search.
   void CustomerChanged();
+  // The catalogue's vehicles for the vehicle lists, in the background. Lists that cannot be
+  // read stay empty, without a message: the word search needs none of them.
+  void LoadVehicles();
+  // A vehicle chosen lists its parts, narrowed by the words in the box; a vehicle cleared
+  // empties the list. Nothing while a search runs.
+  void VehicleChanged();
 
   MemTable stok;  // before its view, which lets go of it first
   GridView cxGrid1DBTableView1{"cxGrid1DBTableView1"};
   PopupMenuState popstok{"popstok"};
+  VehicleChoice vehicle;
 
   // The width of the main window; the toolkit layer tells it.
   std::function<int()> mainWindowWidth = [] { return 0; };
@@ -67,10 +76,10 @@ class StockListPage {
   void BuildColumns();
   void BuildMenu();
   void StartSearch();
-  // The background part of a search: the list for the text and the customer, in a table of
-  // its own; nothing when it failed.
+  // The background part of a search: the list for the text (of the vehicle, when one is
+  // chosen) and the customer, in a table of its own; nothing when it failed.
   static std::unique_ptr<MemTable> StokListesiAl(const std::shared_ptr<Connection>& copy, const std::string& kod,
-                                                 const TSonucBilgisi& bilgi);
+                                                 const Vehicle& arac, const TSonucBilgisi& bilgi);
   void SearchEnded(std::unique_ptr<MemTable> loaded, unsigned customer);
   void WriteCaption(std::string baslik);
   int PriceCellWidth() const;

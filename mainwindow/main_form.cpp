@@ -163,6 +163,7 @@ void TForm1::BuildSearchBar() {
   newItems.TakeToBasket = takeToBasket;
   campaignItems.TakeToBasket = takeToBasket;
   stockList.ShowOrders = [this](std::int32_t stokno) { TumSiparislerGoster(bagc, sbilgi, stokno); };
+  stockList.vehicle.RememberIn(environment_.settingsFile);
 }
 
 void TForm1::FormCreate() {
@@ -172,6 +173,7 @@ void TForm1::FormCreate() {
   bagc.Params().Port = environment_.serverPort;
   if (!GirisYap()) return;
   StartStartupBatch();
+  stockList.LoadVehicles();
 }
 
 bool TForm1::GirisYap() {

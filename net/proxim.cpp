@@ -130,6 +130,16 @@ DataPacket TServerMethods1Client::StokAraGetir(const std::string& kod, std::uniq
   return Call<DataPacket>(FStokAraGetirCommand, "StokAraGetir", kod, bilgi);
 }
 
+DataPacket TServerMethods1Client::AracListesiVer() {
+  return Call<DataPacket>(FAracListesiVerCommand, "AracListesiVer");
+}
+
+DataPacket TServerMethods1Client::AracStokAraGetir(const std::string& kod, const std::string& marka,
+                                                   const std::string& model, const std::string& anagrup,
+                                                   std::unique_ptr<TSonucBilgisi> bilgi) {
+  return Call<DataPacket>(FAracStokAraGetirCommand, "AracStokAraGetir", kod, marka, model, anagrup, bilgi);
+}
+
 DataPacket TServerMethods1Client::YenilerVer2(std::int32_t carino) {
   return Call<DataPacket>(FYenilerVer2Command, "YenilerVer2", carino);
 }

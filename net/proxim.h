@@ -45,6 +45,9 @@ class TServerMethods1Client {
 
   // Catalogue.
   DataPacket StokAraGetir(const std::string& kod, std::unique_ptr<TSonucBilgisi> bilgi);
+  DataPacket AracListesiVer();
+  DataPacket AracStokAraGetir(const std::string& kod, const std::string& marka, const std::string& model,
+                              const std::string& anagrup, std::unique_ptr<TSonucBilgisi> bilgi);
   DataPacket YenilerVer2(std::int32_t carino);
   DataPacket KampanyaliVer2(std::int32_t cario, std::int32_t satici);
   std::int32_t SepetEkle2(std::unique_ptr<TSonucBilgisi> bilgim, std::int32_t carino, std::int32_t stokno,
@@ -128,6 +131,8 @@ class TServerMethods1Client {
   std::unique_ptr<DSCommand> FMailGonserCariCommand;
   std::unique_ptr<DSCommand> FMailGonserCariNormalCommand;
   std::unique_ptr<DSCommand> FStokAraGetirCommand;
+  std::unique_ptr<DSCommand> FAracListesiVerCommand;
+  std::unique_ptr<DSCommand> FAracStokAraGetirCommand;
   std::unique_ptr<DSCommand> FYenilerVer2Command;
   std::unique_ptr<DSCommand> FKampanyaliVer2Command;
   std::unique_ptr<DSCommand> FSepetEkle2Command;

@@ -23,7 +23,7 @@ LAYERS = {
     "controls": ["protocol"],
     "xls": ["controls", "services", "platform"],
     "info": ["net", "controls", "platform"],
-    "catalogue": ["net", "controls"],
+    "catalogue": ["net", "controls", "platform"],
     "basket": ["catalogue", "xls"],
     "history": ["basket"],
     "account": ["history"],

@@ -1,6 +1,7 @@
 // The stock list page against the reference server: the letters typed into the search box,
 // the three-letter rule, the background search and what the page shows after it, the width
-// rule, the price cell and the double-click that takes a part to the basket.
+// rule, the price cell and the double-click that takes a part to the basket; the vehicle
+// lists and the search narrowed to a vehicle.
 #include "catalogue/stock_list.h"
 
 #include <gmock/gmock.h>
@@ -338,6 +339,45 @@ TEST_F(StockListPageTest, ADoubleClickTakesTheFocusedPartToTheBasket) {
   list.popstok.Choose("S2");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], list.stok.FieldByName("STOK_STOKNO").LargeIntAt(record));
+}
+
+// The catalogue's vehicles fill the lists; a model chosen lists that vehicle's parts at once,
+// words typed narrow them (short ones too), and "Temizle" empties the list.
+TEST_F(StockListPageTest, AChosenVehicleListsItsPartsAndTheWordsNarrowThem) {
+  list.LoadVehicles();
+  ASSERT_TRUE(f.Wait([&] { return !list.vehicle.aracmarka.Items().empty(); }));
+  VehicleChoice& arac = list.vehicle;
+  arac.aracmarka.ChosenByUser(0);
+  ASSERT_FALSE(arac.aracmodel.Items().empty());
+  arac.aracmodel.ChosenByUser(0);
+  ASSERT_TRUE(f.Wait([&] { return araedit.Enabled(); }));
+  const Vehicle vehicle = arac.Chosen();
+  ASSERT_TRUE(vehicle.Chosen());
+  ASSERT_EQ(f.server.Calls("AracStokAraGetir").size(), 1u);
+  ASSERT_GT(list.stok.RecordCount(), 0u);
+  const auto everyRowIsOfTheVehicle = [&] {
+    for (std::size_t i = 0; i < list.stok.RecordCount(); ++i) {
+      EXPECT_EQ(list.stok.FieldByName("MARKA").StringAt(i), vehicle.marka) << i;
+      EXPECT_EQ(list.stok.FieldByName("MODEL").StringAt(i), vehicle.model) << i;
+    }
+  };
+  everyRowIsOfTheVehicle();
+  const std::size_t allOfIt = list.stok.RecordCount();
+
+  Ara("ON");
+  EXPECT_THAT(Messages(), IsEmpty()) << "a vehicle takes words of any length";
+  ASSERT_EQ(f.server.Calls("AracStokAraGetir").size(), 2u);
+  EXPECT_EQ(f.server.Calls("AracStokAraGetir")[1].values.at(0), "ON");
+  EXPECT_LT(list.stok.RecordCount(), allOfIt);
+  everyRowIsOfTheVehicle();
+  EXPECT_TRUE(f.server.Calls("StokAraGetir").empty());
+
+  arac.aractemizle.Click();
+  EXPECT_EQ(list.stok.RecordCount(), 0u);
+  EXPECT_EQ(Baslik(), "Stok Listesi");
+  Ara("ON");
+  ASSERT_EQ(Messages().size(), 1u) << "without a vehicle, the word search's rule";
+  EXPECT_EQ(Messages()[0].text, "Lütfen en az 3 harf giriniz !");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/windows/item_list_page.h"
 #include "ui/windows/statement_page.h"
 #include "ui/windows/stock_list_page.h"
+#include "ui/windows/vehicle_bar.h"
 
 namespace zorvat {
 
@@ -151,6 +152,9 @@ QWidget* MainWindow::SearchBar() {
   layout->addWidget(araedit);
   layout->addWidget(PictureButton(Icon::Search, form_.SpeedButton2, panel));
   layout->addWidget(PictureButton(Icon::Clear, form_.SpeedButton1, panel));
+  layout->addSpacing(12);
+  layout->addWidget(new VehicleBar(form_.stockList.vehicle, panel), 1);
+  layout->addSpacing(12);
   auto* musteritus = new QPushButton(panel);
   musteritus->setMinimumWidth(130);
   Bind(musteritus, form_.musteritus);
