@@ -99,6 +99,9 @@ std::vector<RequestCase> AllRequests() {
        Body(R"("ZV-1","Konu","F","A1","A2","I","S","T","X","V","N","Y","K","P","M","","satır 1,\"satır 2\"")")},
       {"StokAraGetir", [](auto& p) { p.StokAraGetir("FREN BALATA", SampleRecord()); },
        Body(R"("FREN BALATA",)" + kInformation)},
+      {"AracListesiVer", [](auto& p) { p.AracListesiVer(); }, Body("")},
+      {"AracStokAraGetir", [](auto& p) { p.AracStokAraGetir("ön", "TOVARA", "KORA 1.4", "", SampleRecord()); },
+       Body(R"("ön","TOVARA","KORA 1.4","",)" + kInformation)},
       {"YenilerVer2", [](auto& p) { p.YenilerVer2(1042); }, Body("1042")},
       {"KampanyaliVer2", [](auto& p) { p.KampanyaliVer2(1042, 4); }, Body("1042,4")},
       {"SepetEkle2",
@@ -191,7 +194,7 @@ TEST_F(ProxyRequestTest, EveryMethodSendsItsParametersInOrder) {
 TEST_F(ProxyRequestTest, TheCasesCoverEveryMethodOfTheClient) {
   std::set<std::string> called;
   for (const RequestCase& c : AllRequests()) called.insert(c.method);
-  EXPECT_EQ(called.size(), 50u);
+  EXPECT_EQ(called.size(), 52u);
   for (const MethodDecl& method : RemoteMethods()) {
     if (method.name == "EchoString" || method.name == "ReverseString") continue;
     EXPECT_TRUE(called.contains(std::string(method.name))) << method.name;
@@ -204,7 +207,7 @@ TEST_F(ProxyRequestTest, EachMethodIsPreparedOncePerProxy) {
   for (int round = 0; round < 2; ++round) {
     for (const RequestCase& c : cases) c.call(first);
   }
-  EXPECT_EQ(first.PrepareCount(), 50);
+  EXPECT_EQ(first.PrepareCount(), 52);
 
   TServerMethods1Client second(&connection);
   cases.front().call(second);
