@@ -31,8 +31,9 @@ struct Reply {
   std::string body;
   // The token of the session the call opened, for the cookie.
   std::string openedSession;
-  // Who called, for the request log; empty before a login.
+  // Who called, for the request log; empty before a login; a login's the name it tried.
   std::string user;
+  LoginOutcome login = LoginOutcome::None;
 };
 
 class ApplicationServer {

@@ -28,18 +28,29 @@ constexpr const char* kUserQuery =
 std::string TextOf(const Statement& line, int column) { return std::string(line.Text(column)); }
 std::int32_t Number(const Statement& line, int column) { return static_cast<std::int32_t>(line.Int(column)); }
 
-// Whether the name and password the login sent are those of the user (the record just
-// read for the computer), and he is active; then the caller gets a session. Failures count
-// against the caller's address, and an address with too many is not checked for a while.
-bool LogIn(MethodContext& call, const TSonucBilgisi& user, const std::string& passwordHash) {
-  Caller& caller = call.TheCaller();
-  if (!caller.credentials) return false;
-  if (caller.loginThrottle && !caller.loginThrottle->Allows(caller.address)) return false;
+// How the login with the name and password the call sent ends for the user registered for
+// the computer (the record just read). Only an active user with his own name and password
+// gets a session. Failures count against the caller's address, and an address with too many
+// is not checked for a while. A computer nobody is registered for has no password to guess:
+// its login is refused unchecked and not counted.
+LoginOutcome CheckLogin(Caller& caller, const TSonucBilgisi& user, const std::string& passwordHash) {
+  if (!user.Varmi()) return LoginOutcome::Refused;
+  if (caller.loginThrottle && !caller.loginThrottle->Allows(caller.address)) return LoginOutcome::Throttled;
   const auto& [name, password] = *caller.credentials;
   if (user.AKTIF() != 1 || name != user.ADI() || !PasswordMatches(password, passwordHash)) {
     if (caller.loginThrottle) caller.loginThrottle->Failed(caller.address);
-    return false;
+    return LoginOutcome::Refused;
   }
+  return LoginOutcome::Opened;
+}
+
+// A call without a name and password is no login; one with them opens a session when they
+// are right, and ends as the request log tells.
+bool LogIn(MethodContext& call, const TSonucBilgisi& user, const std::string& passwordHash) {
+  Caller& caller = call.TheCaller();
+  if (!caller.credentials) return false;
+  caller.login = CheckLogin(caller, user, passwordHash);
+  if (caller.login != LoginOutcome::Opened) return false;
   caller.openedSession = OpenSession(call.Db(), user.Sirano(), caller.address);
   return true;
 }
@@ -75,7 +86,7 @@ void BuyukGetir(MethodContext& call) {
     bilgi.SetSaticiMail(TextOf(line, 12));
   }
   line.Reset();
-  if (bilgi.Varmi() && LogIn(call, bilgi, passwordHash)) bilgi.SetSIFRE(call.TheCaller().credentials->second);
+  if (LogIn(call, bilgi, passwordHash)) bilgi.SetSIFRE(call.TheCaller().credentials->second);
   call.ReturnRecord(bilgi);
 }
 

@@ -1,6 +1,7 @@
 // Login, the account card and mail; and the representatives' customer selection, which
 // shows each user only his own customers.
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -37,6 +38,14 @@ class LoginMethods : public testing::Test {
     EXPECT_TRUE(answer && answer->status == 200);
     if (!answer || answer->status != 200) return {};
     return {Result(answer->status, answer->body).TakeRecord<TSonucBilgisi>(0), SessionCookieOf(answer)};
+  }
+
+  // The request log's last line.
+  std::string LastLogLine() const {
+    std::ifstream log(server_.RequestLogPath());
+    std::string line, last;
+    while (std::getline(log, line)) last = line;
+    return last;
   }
 
   std::unique_ptr<MemTable> Customers(const TSonucBilgisi& as, const std::string& method, const std::string& body) {
@@ -154,6 +163,52 @@ TEST_F(LoginMethods, SessionsOutliveARestartAndEndWhenIdleOrInactive) {
     db.Execute("UPDATE kullanici SET aktif = 0 WHERE adi = 'MEHMET'");
   }
   EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(2), mehmets).State(), 401);
+}
+
+// Each login is logged with the name it tried and how it ended, so a dealer sees names being
+// tried and passwords being guessed; a call without a name and password is no login. The
+// password tried is never logged, and a name cannot forge a line.
+TEST_F(LoginMethods, EachLoginIsLoggedWithTheNameItTriedAndHowItEnded) {
+  using Credentials = std::optional<std::pair<std::string, std::string>>;
+  struct Attempt {
+    const char* what;
+    const char* identity;
+    Credentials credentials;
+    const char* loggedUser;
+    const char* mark;  // nullptr: the line ends with the duration
+  };
+  const Attempt attempts[] = {
+      {"right name and password", "DEMO-AHMET", std::make_pair("AHMET", "1234"), "AHMET", "giriş=açıldı"},
+      {"wrong password", "DEMO-AHMET", std::make_pair("AHMET", "YANLIS-SIFRE"), "AHMET", "giriş=reddedildi"},
+      {"another user's name", "DEMO-AHMET", std::make_pair("MEHMET", "1234"), "MEHMET", "giriş=reddedildi"},
+      {"inactive user", "DEMO-TOLGA", std::make_pair("TOLGA", "1234"), "TOLGA", "giriş=reddedildi"},
+      {"unregistered computer", "BILINMEYEN-PC", std::make_pair("HASAN", "1234"), "HASAN", "giriş=reddedildi"},
+      {"a name forging a second line", "DEMO-AHMET", std::make_pair("X\n2026-12-01 1.2.3.4 AHMET SepetVer2", "0"),
+       "X?2026-12-01?1.2.3.4?AHMET?SepetVer2", "giriş=reddedildi"},
+      {"no name and password", "DEMO-AHMET", std::nullopt, "-", nullptr},
+  };
+  for (const Attempt& attempt : attempts) {
+    SCOPED_TRACE(attempt.what);
+    Login(attempt.identity, attempt.credentials);
+    const std::string line = LastLogLine();
+    EXPECT_NE(line.find(std::string(" 127.0.0.1 ") + attempt.loggedUser + " BuyukGetir 200 "), std::string::npos)
+        << line;
+    if (attempt.mark) {
+      EXPECT_TRUE(line.ends_with(std::string(" ms ") + attempt.mark)) << line;
+    } else {
+      EXPECT_TRUE(line.ends_with(" ms")) << line;
+    }
+  }
+  // The failures so far and these hold the address off: the right password is not checked.
+  for (int i = 0; i < server::LoginThrottle::kAllowedFailures; ++i) Login("DEMO-AHMET", std::make_pair("AHMET", "0"));
+  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "1234")).cookie, "");
+  const std::string throttled = LastLogLine();
+  EXPECT_NE(throttled.find(" 127.0.0.1 AHMET BuyukGetir 200 "), std::string::npos) << throttled;
+  EXPECT_TRUE(throttled.ends_with(" ms giriş=engellendi")) << throttled;
+
+  std::ifstream log(server_.RequestLogPath());
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("YANLIS-SIFRE"), std::string::npos) << text;
 }
 
 // A new password (the dealer's --set-password) works at once and ends the old sessions.
