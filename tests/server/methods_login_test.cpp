@@ -313,8 +313,11 @@ TEST_F(LoginMethods, CustomerSearchShowsOnlyOnesOwnCustomers) {
   EXPECT_EQ(Numbers(*Customers(kAhmet, "CariAra", Parameters(kAhmet, ""))), std::set<std::int64_t>{1});
 }
 
+// Control characters (a NUL, a tab, a line break) separate words as blanks do.
 TEST_F(LoginMethods, CustomerSearchMatchesEveryWord) {
-  for (const char* text : {"yildiz", "YILDIZ OTO", "yıldız oto", "ankara 120.01.1001"}) {
+  using namespace std::string_literals;
+  for (const std::string& text :
+       {"yildiz"s, "YILDIZ OTO"s, "yıldız oto"s, "ankara 120.01.1001"s, "YILDIZ\0OTO"s, "\tyıldız\r\noto\x7f"s}) {
     EXPECT_EQ(Numbers(*Customers(kMurat, "CariAra", Parameters(kMurat, text))).count(1), 1u) << text;
   }
   EXPECT_EQ(Customers(kMurat, "CariAra", Parameters(kMurat, "YILDIZ QQQ"))->RecordCount(), 0u);
