@@ -211,6 +211,40 @@ TEST_F(LoginMethods, EachLoginIsLoggedWithTheNameItTriedAndHowItEnded) {
   EXPECT_EQ(text.find("YANLIS-SIFRE"), std::string::npos) << text;
 }
 
+// A session ends after a day without a call, and a week after its login however busy it
+// has been, so neither a client left running nor a token copied from it is good for ever.
+TEST_F(LoginMethods, SessionsEndAfterADayIdleOrAWeekAfterTheirLogin) {
+  constexpr std::int64_t kMinute = 60;
+  constexpr std::int64_t kDay = 24 * 3600;
+  struct Age {
+    const char* what;
+    std::int64_t sinceLogin, sinceLastCall;  // seconds
+    bool alive;
+  };
+  const Age ages[] = {
+      {"just opened", 0, 0, true},
+      {"busy for almost a week", 7 * kDay - kMinute, 0, true},
+      {"busy for over a week", 7 * kDay + kMinute, 0, false},
+      {"idle for almost a day", 2 * kDay, kDay - kMinute, true},
+      {"idle for over a day", 2 * kDay, kDay + kMinute, false},
+  };
+  auto client = server_.NewClient();
+  for (const Age& age : ages) {
+    SCOPED_TRACE(age.what);
+    const std::string cookie = server_.LogIn("AHMET");
+    {
+      server::Database db(server_.DatabasePath());
+      db.Prepare(
+            "UPDATE oturum SET acilis = CAST(strftime('%s', 'now') AS INTEGER) - ?1, "
+            "son_kullanim = CAST(strftime('%s', 'now') AS INTEGER) - ?2")
+          .BindAll(age.sinceLogin, age.sinceLastCall)
+          .Run();
+    }
+    const Result call = ServerFixture::Call(*client, "SepetVer2", Parameters(1), cookie);
+    EXPECT_EQ(call.State(), age.alive ? 200 : 401) << call.Body();
+  }
+}
+
 // A new password (the dealer's --set-password) works at once and ends the old sessions.
 TEST_F(LoginMethods, NewPasswordEndsTheOldSessions) {
   const std::string old = server_.CookieOf("AHMET");
