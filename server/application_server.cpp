@@ -191,7 +191,7 @@ Reply ApplicationServer::Handle(const IncomingCall& call) {
 
 int ApplicationServer::Bind(const std::string& address, int port) { return TakePort(*http_, address, port); }
 
-void ApplicationServer::Listen() { http_->listen_after_bind(); }
+bool ApplicationServer::Listen() { return http_->listen_after_bind(); }
 
 void ApplicationServer::Stop() { http_->stop(); }
 

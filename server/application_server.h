@@ -48,8 +48,8 @@ class ApplicationServer {
 
   // Binds to the address and port (0: any free port); returns the port, or -1.
   int Bind(const std::string& address, int port);
-  // Serves until Stop.
-  void Listen();
+  // Serves until Stop (true), or until its socket accepts no more connections (false).
+  bool Listen();
   void Stop();
 
  private:

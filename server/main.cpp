@@ -2,6 +2,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -144,6 +145,18 @@ bool ApplyCommands(const Options& options) {
   return true;
 }
 
+// A server whose socket accepts no more connections has stopped serving for good. The
+// program then ends at once with kFailed, the other server with it, so that whatever runs
+// it (a service manager, the dealer's start script) sees the failure and can start it
+// again, rather than a program that looks alive and serves half or nothing. It ends without
+// unwinding, as the other server's thread still serves: every change a call was told of is
+// committed, as after a kill.
+[[noreturn]] void EndServing(const char* server) {
+  std::cerr << "zorvatoto-server: " << server << " bağlantı kabul edemiyor; sunucu duruyor" << std::endl;
+  std::cout.flush();
+  std::_Exit(kFailed);
+}
+
 int Serve(const Settings& settings) {
   {
     Database db(settings.databasePath, /*create=*/true);
@@ -164,8 +177,10 @@ int Serve(const Settings& settings) {
   std::cout << "Uygulama sunucusu " << scheme << settings.bindAddress << ":" << settings.applicationPort
             << ", web sunucusu " << scheme << settings.bindAddress << ":" << settings.webPort << " dinleniyor"
             << std::endl;
-  std::thread webThread([&web] { web.Listen(); });
-  application.Listen();
+  std::thread webThread([&web] {
+    if (!web.Listen()) EndServing("Web sunucusu");
+  });
+  if (!application.Listen()) EndServing("Uygulama sunucusu");
   web.Stop();
   webThread.join();
   return kOk;
