@@ -154,14 +154,22 @@ constexpr std::array<std::string_view, 16> kMailFields{
     "fax",  "vd",     "vn",       "yetkili", "kullaniciadi", "sifre", "mail",  "kargoambar"};
 
 // What a kept mail holds of the password the client sends: a password change request keeps
-// the wished one, which the dealer answers with --set-password; a mail of the mail form
-// keeps none, so that no password of an account lies readable in the table.
-enum class MailPassword : std::uint8_t { Kept, Dropped };
+// the scrypt hash of the wished one, which the dealer applies with --apply-password-request
+// without ever reading it; a mail of the mail form keeps none. No password lies readable in
+// the table.
+enum class MailPassword : std::uint8_t { Hashed, Dropped };
+
+std::string KeptPassword(const MethodContext& call, MailPassword password) {
+  const std::string& wished = call.Text("sifre");
+  return password == MailPassword::Hashed && !wished.empty() ? HashPassword(wished) : std::string();
+}
 
 // Both mail methods keep the mail: the sixteen texts, and the message (konu) when there
 // is one. The answer 1 says it was kept.
 void KeepMail(MethodContext& call, MailPassword password) {
   constexpr int kFieldCount = static_cast<int>(kMailFields.size());
+  // Hashed before the transaction: scrypt takes a tenth of a second no other writer need wait.
+  const std::string keptPassword = KeptPassword(call, password);
   Database& db = call.Db();
   Transaction transaction(db);
   Statement& add = db.Prepare(
@@ -171,8 +179,7 @@ void KeepMail(MethodContext& call, MailPassword password) {
   add.Bind(1, Now(db));
   for (int i = 0; i < kFieldCount; ++i) {
     const std::string_view alan = kMailFields[static_cast<std::size_t>(i)];
-    const bool dropped = alan == "sifre" && password == MailPassword::Dropped;
-    add.Bind(i + 2, dropped ? std::string() : call.Text(alan));
+    add.Bind(i + 2, alan == "sifre" ? keptPassword : call.Text(alan));
   }
   add.Bind(kFieldCount + 2, call.Method().InputCount() > kFieldCount ? call.Text("konu") : std::string());
   add.Run();
@@ -185,7 +192,7 @@ void KeepMail(MethodContext& call, MailPassword password) {
 void RegisterLoginMethods(MethodRegistry& registry) {
   registry.Add("BuyukGetir", BuyukGetir);
   registry.Add("MobilCariBilgisiGetir", MobilCariBilgisiGetir);
-  registry.Add("MailGonserCari", [](MethodContext& call) { KeepMail(call, MailPassword::Kept); });
+  registry.Add("MailGonserCari", [](MethodContext& call) { KeepMail(call, MailPassword::Hashed); });
   registry.Add("MailGonserCariNormal", [](MethodContext& call) { KeepMail(call, MailPassword::Dropped); });
 }
 

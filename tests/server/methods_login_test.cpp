@@ -9,6 +9,7 @@
 
 #include "base/formats.h"
 #include "protocol/records.h"
+#include "server/passwords.h"
 #include "server/sessions.h"
 #include "tests/server/server_fixture.h"
 
@@ -38,6 +39,15 @@ class LoginMethods : public testing::Test {
     EXPECT_TRUE(answer && answer->status == 200);
     if (!answer || answer->status != 200) return {};
     return {Result(answer->status, answer->body).TakeRecord<TSonucBilgisi>(0), SessionCookieOf(answer)};
+  }
+
+  // The password kept in the mail that the condition picks.
+  std::string KeptPassword(const std::string& which) const {
+    server::Database db(server_.DatabasePath());
+    server::Statement& query = db.Prepare("SELECT sifre FROM posta WHERE " + which);
+    std::string kept = query.Step() ? std::string(query.Text(0)) : "<yok>";
+    query.Reset();
+    return kept;
   }
 
   // The request log's last line.
@@ -258,16 +268,67 @@ TEST_F(LoginMethods, NewPasswordEndsTheOldSessions) {
   EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "YENI5678")).record.SIFRE(), "YENI5678");
 }
 
+// The dealer applies a password change request (--apply-password-request): the user who sent
+// it logs in with the password he asked for, his old sessions end, and the request cannot be
+// applied again. A number with no request, a request without a password, and one naming
+// another user than the computer's change nothing.
+TEST_F(LoginMethods, APasswordRequestGivesItsSenderThePasswordHeAskedFor) {
+  server_.LogInAs("AHMET");
+  const auto request = [&](const char* kullaniciadi, const char* sifre) {
+    const Result kept = server_.Call(
+        "MailGonserCari", Parameters("DEMO-AHMET", "Şifre Değiştirme İsteği", "YILDIZ OTO", "A1", "", "İlçe", "Şehir",
+                                     "0312", "", "", "", "Zeynep", kullaniciadi, sifre, "a@b.c", ""));
+    EXPECT_EQ(kept.State(), 200) << kept.Body();
+    return server_.NumberFromTheDatabase("SELECT max(sirano) FROM posta");
+  };
+  const std::int64_t ahmets = request("AHMET", "YENI5678");
+  const std::int64_t anothers = request("MEHMET", "BASKA999");
+  const std::int64_t withoutPassword = request("AHMET", "");
+  const std::string old = server_.CookieOf("AHMET");
+  const std::pair<std::int64_t, const char*> refused[] = {
+      {withoutPassword + 1, "bulunamadı"},
+      {withoutPassword, "uygulanacak bir şifre taşımıyor"},
+      {anothers, "başka bir kullanıcının adını taşıyor"},
+  };
+  server::Database db(server_.DatabasePath());
+  for (const auto& [number, reason] : refused) {
+    SCOPED_TRACE(number);
+    try {
+      server::ApplyPasswordRequest(db, number);
+      ADD_FAILURE() << "uygulandı";
+    } catch (const server::DatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+    }
+  }
+  auto client = server_.NewClient();
+  EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(1), old).State(), 200) << "nothing changed";
+
+  EXPECT_EQ(server::ApplyPasswordRequest(db, ahmets), "AHMET");
+  EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(1), old).State(), 401);
+  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "1234")).cookie, "");
+  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "YENI5678")).record.SIFRE(), "YENI5678");
+  EXPECT_THROW(server::ApplyPasswordRequest(db, ahmets), server::DatabaseError) << "applied once";
+}
+
 // A database written when passwords were kept in plain text gets them hashed when the
-// server starts on it; the users log in as before.
+// server starts on it, the users' and those its password change requests ask for; the users
+// log in as before, and a mail without a password keeps none.
 TEST_F(LoginMethods, PlainPasswordsOfAnOlderDatabaseAreHashed) {
   {
     server::Database db(server_.DatabasePath());
-    db.Execute("UPDATE kullanici SET sifre = 'ESKI' WHERE adi = 'HASAN'");
+    db.Execute(
+        "UPDATE kullanici SET sifre = 'ESKI' WHERE adi = 'HASAN';"
+        "INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, "
+        "vn, yetkili, kullaniciadi, sifre, mail, kargoambar) VALUES"
+        "(46357, 'DEMO-HASAN', 'Şifre Değiştirme İsteği', '', '', '', '', '', '', '', '', '', '', 'HASAN', "
+        "'ISTENEN', '', ''),"
+        "(46357, 'DEMO-HASAN', 'Konu', '', '', '', '', '', '', '', '', '', '', 'HASAN', '', '', '')");
     server::CreateSchema(db);
   }
   EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM kullanici WHERE sifre = 'ESKI'"), 0);
   EXPECT_EQ(Login("DEMO-HASAN", std::make_pair("HASAN", "ESKI")).record.SIFRE(), "ESKI");
+  EXPECT_TRUE(server::PasswordMatches("ISTENEN", KeptPassword("baslik = 'Şifre Değiştirme İsteği'")));
+  EXPECT_EQ(KeptPassword("baslik = 'Konu'"), "");
 }
 
 // An unknown computer gets a record, not null, so the client shows the request form; the
@@ -314,7 +375,8 @@ TEST_F(LoginMethods, AccountCardOfTheRegisteredCustomer) {
 }
 
 // Both mail methods keep the mail with every field in its place; only the password change
-// request keeps the password it asks for, a mail of the mail form none.
+// request keeps the password it asks for, as its scrypt hash, never its text; a mail of the
+// mail form keeps none.
 TEST_F(LoginMethods, MailIsKept) {
   server_.LogInAs("AHMET");
   const Result sifre =
@@ -328,9 +390,10 @@ TEST_F(LoginMethods, MailIsKept) {
   ASSERT_EQ(normal.State(), 200) << normal.Body();
   EXPECT_EQ(server_.NumberFromTheDatabase(
                 "SELECT count(*) FROM posta WHERE bilgisayar_id = 'DEMO-AHMET' AND baslik = 'Şifre Değiştirme İsteği' "
-                "AND firmaadi = 'YILDIZ OTO' AND adres2 = 'Adres 2' AND yetkili = 'Zeynep' AND sifre = 'YENİ' AND "
+                "AND firmaadi = 'YILDIZ OTO' AND adres2 = 'Adres 2' AND yetkili = 'Zeynep' AND "
                 "kargoambar = 'Ostim Ambarı' AND konu = ''"),
             1);
+  EXPECT_TRUE(server::PasswordMatches("YENİ", KeptPassword("baslik = 'Şifre Değiştirme İsteği'")));
   EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM posta WHERE baslik = 'Konu' AND kullaniciadi = 'AHMET' "
                                           "AND sifre = '' AND mail = 'a@b.c' AND konu = '\"a b\",c'"),
             1);
@@ -355,7 +418,8 @@ TEST_F(LoginMethods, CustomerSearchMatchesEveryWord) {
     EXPECT_EQ(Numbers(*Customers(kMurat, "CariAra", Parameters(kMurat, text))).count(1), 1u) << text;
   }
   EXPECT_EQ(Customers(kMurat, "CariAra", Parameters(kMurat, "YILDIZ QQQ"))->RecordCount(), 0u);
-  EXPECT_EQ(Customers(kOzan, "CariAra", Parameters(kOzan, "YILDIZ OTO YEDEK"))->RecordCount(), 0u) << "not his customer";
+  EXPECT_EQ(Customers(kOzan, "CariAra", Parameters(kOzan, "YILDIZ OTO YEDEK"))->RecordCount(), 0u)
+      << "not his customer";
 }
 
 // The state buttons: 1 lists customers with basket lines, 2 to 7 those with orders in that

@@ -1,5 +1,5 @@
 // The server program as the dealer runs it: how it ends when a server can accept no more
-// connections.
+// connections, and how its commands take a password.
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
+#include <stdlib.h>
 #include <string>
 #include <string_view>
 #include <sys/socket.h>
@@ -19,6 +20,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "server/database.h"
+#include "server/passwords.h"
+#include "tests/server/server_fixture.h"
 #include "tests/support/stub_server.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -29,20 +33,36 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The server program with the given options, its standard input a pipe the test writes to,
-// its standard output and error one pipe the test reads. Killed if still running at the end.
+// What the program's standard input is.
+enum class Input { Pipe, Terminal };
+
+// Both ends of a new pseudo-terminal: the test's, and the program's.
+std::array<int, 2> OpenTerminal() {
+  const int ours = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (ours < 0 || ::grantpt(ours) != 0 || ::unlockpt(ours) != 0) throw std::runtime_error("uçbirim açılamadı");
+  const int its = ::open(::ptsname(ours), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (its < 0) throw std::runtime_error("uçbirim açılamadı");
+  return {its, ours};
+}
+
+std::array<int, 2> OpenPipe() {
+  std::array<int, 2> ends{};
+  if (::pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("boru açılamadı");
+  return ends;
+}
+
+// The server program with the given options, its standard input a pipe or a terminal the
+// test types into, its standard output and error one pipe the test reads. Killed if still
+// running at the end.
 class RunningProgram {
  public:
-  explicit RunningProgram(std::vector<std::string> words) {
+  explicit RunningProgram(std::vector<std::string> words, Input kind = Input::Pipe) : kind_(kind) {
     words.insert(words.begin(), TestPaths::Get().ServerProgram().string());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    std::array<int, 2> input{};
-    std::array<int, 2> output{};
-    if (::pipe2(input.data(), O_CLOEXEC) != 0 || ::pipe2(output.data(), O_CLOEXEC) != 0) {
-      throw std::runtime_error("boru açılamadı");
-    }
+    const std::array<int, 2> input = kind == Input::Terminal ? OpenTerminal() : OpenPipe();
+    const std::array<int, 2> output = OpenPipe();
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(input[0], STDIN_FILENO);
@@ -72,14 +92,27 @@ class RunningProgram {
   pid_t Pid() const { return pid_; }
   const std::string& Output() const { return text_; }
 
-  // Writes the text to the program's standard input and closes it.
+  // Writes the text to the program's standard input; a pipe is then closed.
   void Type(std::string_view text) {
     while (!text.empty()) {
       const ssize_t written = ::write(input_, text.data(), text.size());
       if (written <= 0) break;
       text.remove_prefix(static_cast<std::size_t>(written));
     }
-    CloseInput();
+    if (kind_ == Input::Pipe) CloseInput();
+  }
+
+  // What the terminal showed of what was typed (its echo), so far.
+  std::string TerminalEcho() {
+    std::string echo;
+    pollfd entry{input_, POLLIN, 0};
+    std::array<char, 4096> chunk{};
+    while (::poll(&entry, 1, 0) > 0) {
+      const ssize_t got = ::read(input_, chunk.data(), chunk.size());
+      if (got <= 0) break;
+      echo.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return echo;
   }
 
   // Reads what the program writes until the text shows, it ends, or the time is up.
@@ -93,7 +126,7 @@ class RunningProgram {
 
   // The exit code once the program has ended, or none when it has not within the limit.
   std::optional<int> ExitCode(Clock::duration limit) {
-    CloseInput();
+    if (kind_ == Input::Pipe) CloseInput();
     const auto until = Clock::now() + limit;
     while (ReadUntil(until)) {
     }
@@ -123,6 +156,7 @@ class RunningProgram {
     input_ = -1;
   }
 
+  Input kind_;
   pid_t pid_ = -1;
   int input_ = -1;
   int output_ = -1;
@@ -188,6 +222,143 @@ TEST(ServerProgram, AServerWhoseSocketAcceptsNoMoreEndsTheProgramWithCode1) {
     EXPECT_NE(program.Output().find(std::string(c.server) + " bağlantı kabul edemiyor"), std::string::npos)
         << program.Output();
   }
+}
+
+// A copy of the demonstration database (every password 1234) in the folder.
+std::string DemonstrationDatabase(const TemporaryFolder& folder) {
+  const auto database = folder.path() / "bayi.db";
+  std::filesystem::copy_file(DemoDatabase(300), database);
+  return database.string();
+}
+
+// The stored form of AHMET's password.
+std::string AhmetsPassword(const std::string& database) {
+  server::Database db(database);
+  server::Statement& query = db.Prepare("SELECT sifre FROM kullanici WHERE adi = 'AHMET'");
+  std::string stored = query.Step() ? std::string(query.Text(0)) : "";
+  query.Reset();
+  return stored;
+}
+
+struct Command {
+  const char* what;
+  std::vector<std::string> options;  // after --database
+  std::string input;                 // standard input
+  int exitCode;
+  std::string says;            // part of what the program writes
+  const char* ahmetsPassword;  // afterwards
+};
+
+// Runs the command on the database and checks how it ends and AHMET's password afterwards.
+// The new password in the commands is never shown.
+void Check(const Command& command, const std::string& database) {
+  SCOPED_TRACE(command.what);
+  std::vector<std::string> options{"--database", database};
+  options.insert(options.end(), command.options.begin(), command.options.end());
+  RunningProgram program(options);
+  program.Type(command.input);
+  EXPECT_EQ(program.ExitCode(60s), std::optional<int>(command.exitCode)) << program.Output();
+  EXPECT_NE(program.Output().find(command.says), std::string::npos) << program.Output();
+  EXPECT_EQ(program.Output().find("YENI5678"), std::string::npos) << program.Output();
+  EXPECT_TRUE(server::PasswordMatches(command.ahmetsPassword, AhmetsPassword(database)));
+}
+
+// --set-password takes the new password from the first line of standard input (a terminal
+// asks twice without showing it), never from the command line, where every user of the
+// machine reads it in the process list: the old form is refused without showing it.
+TEST(ServerProgram, SetPasswordReadsThePasswordFromStandardInput) {
+  const std::vector<std::string> setAhmets{"--set-password", "AHMET"};
+  const Command commands[] = {
+      {"a line", setAhmets, "YENI5678\n", 0, "Şifre değiştirildi: AHMET", "YENI5678"},
+      {"a line ending in CR LF, then more", setAhmets, "YENI5678\r\nBASKA\n", 0, "Şifre değiştirildi: AHMET",
+       "YENI5678"},
+      {"a line without its end", setAhmets, "YENI5678", 0, "Şifre değiştirildi: AHMET", "YENI5678"},
+      {"nothing", setAhmets, "", 1, "Şifre boş olamaz", "1234"},
+      {"an empty line", setAhmets, "\nYENI5678\n", 1, "Şifre boş olamaz", "1234"},
+      {"the password on the command line",
+       {"--set-password", "AHMET", "YENI5678"},
+       "",
+       2,
+       "şifreyi standart girdiden verin",
+       "1234"},
+      {"an unknown user", {"--set-password", "KIMSE"}, "YENI5678\n", 1, "Kullanıcı bulunamadı: KIMSE", "1234"},
+  };
+  for (const Command& command : commands) {
+    TemporaryFolder folder;
+    Check(command, DemonstrationDatabase(folder));
+  }
+}
+
+// On a terminal --set-password asks twice and shows nothing of what is typed; two different
+// answers change nothing.
+TEST(ServerProgram, SetPasswordOnATerminalAsksTwiceWithoutShowingIt) {
+  struct Typing {
+    const char* what;
+    const char* first;
+    const char* second;
+    int exitCode;
+    const char* says;
+    const char* ahmetsPassword;
+  };
+  const Typing typings[] = {
+      {"the same twice", "YENI5678\n", "YENI5678\n", 0, "Şifre değiştirildi: AHMET", "YENI5678"},
+      {"two different ones", "YENI5678\n", "YENI5679\n", 1, "Şifreler aynı değil", "1234"},
+  };
+  for (const Typing& typing : typings) {
+    SCOPED_TRACE(typing.what);
+    TemporaryFolder folder;
+    const std::string database = DemonstrationDatabase(folder);
+    RunningProgram program({"--database", database, "--set-password", "AHMET"}, Input::Terminal);
+    ASSERT_TRUE(program.Shows("Yeni şifre: ", 60s)) << program.Output();
+    program.Type(typing.first);
+    ASSERT_TRUE(program.Shows("Yeni şifre (tekrar): ", 60s)) << program.Output();
+    program.Type(typing.second);
+    EXPECT_EQ(program.ExitCode(60s), std::optional<int>(typing.exitCode)) << program.Output();
+    EXPECT_NE(program.Output().find(typing.says), std::string::npos) << program.Output();
+    EXPECT_EQ(program.TerminalEcho().find("YENI"), std::string::npos) << "the terminal showed what was typed";
+    EXPECT_EQ(program.Output().find("YENI"), std::string::npos) << program.Output();
+    EXPECT_TRUE(server::PasswordMatches(typing.ahmetsPassword, AhmetsPassword(database)));
+  }
+}
+
+// --apply-password-request N gives the user who sent request N the password it asks for, as
+// the request keeps it (hashed), once; a number with no request changes nothing.
+TEST(ServerProgram, ApplyPasswordRequestGivesItsSenderThePasswordHeAskedFor) {
+  TemporaryFolder folder;
+  const std::string database = DemonstrationDatabase(folder);
+  std::string request;
+  {
+    server::Database db(database);
+    db.Prepare(
+          "INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, "
+          "vn, yetkili, kullaniciadi, sifre, mail, kargoambar) VALUES(46357, 'DEMO-AHMET', "
+          "'Şifre Değiştirme İsteği', '', '', '', '', '', '', '', '', '', '', 'AHMET', ?1, '', '')")
+        .BindAll(server::HashPassword("YENI5678"))
+        .Run();
+    request = std::to_string(db.LastInsertId());
+  }
+  const Command commands[] = {
+      {"not a number", {"--apply-password-request", "on iki"}, "", 2, "arasında bir sayı gerekir", "1234"},
+      {"no such request",
+       {"--apply-password-request", "99999"},
+       "",
+       1,
+       "Şifre değiştirme isteği bulunamadı: 99999",
+       "1234"},
+      {"the request",
+       {"--apply-password-request", request},
+       "",
+       0,
+       "Şifre değiştirildi: AHMET (istek " + request + ")",
+       "YENI5678"},
+      {"the request again",
+       {"--apply-password-request", request},
+       "",
+       1,
+       "uygulanacak bir şifre taşımıyor",
+       "YENI5678"},
+  };
+  for (const Command& command : commands) Check(command, database);
 }
 
 }  // namespace
