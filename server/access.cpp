@@ -81,17 +81,24 @@ const std::map<std::string_view, MethodAccess>& AccessTable() {
   return table;
 }
 
+constexpr const char* kNotHisAccount = "Bu cari hesapta işlem yetkiniz yok !";
+
 [[noreturn]] void Refuse(const char* message) { throw MethodError(message); }
 
 // An account the caller may act for: an unknown one is refused like another's, so a caller
 // learns nothing of accounts that are not his.
 void CheckAccount(Database& db, const User& user, std::int64_t carino) {
-  if (!AccountExists(db, carino)) Refuse("Bu cari hesapta işlem yetkiniz yok !");
+  if (!AccountExists(db, carino)) Refuse(kNotHisAccount);
   CheckMayActFor(db, user, carino);
 }
 
+// Invoices and collections are numbered in one run for every account: were an unknown number
+// answered otherwise than another account's, a customer could count the dealer's documents by
+// the difference. So both are refused alike.
+bool RefusedWhenUnknown(Identifies kind) { return kind == Invoice || kind == Collection; }
+
 // The account that owns the numbered thing; none when there is no such thing, which the
-// method then answers as it answers for an unknown number.
+// method then answers as it answers for an unknown number (unless it is refused above).
 std::optional<std::int64_t> OwnerOf(Database& db, Identifies kind, std::int64_t number) {
   const char* sql = nullptr;
   switch (kind) {
@@ -158,7 +165,11 @@ void CheckIdentifier(MethodContext& call, std::string_view name, Identifies kind
       if (call.Integer(name) != user.kind) Refuse("Kullanıcı türü bu oturumun kullanıcısına ait değil !");
       return;
     default:
-      if (const auto owner = OwnerOf(db, kind, call.Integer(name))) CheckAccount(db, user, *owner);
+      if (const auto owner = OwnerOf(db, kind, call.Integer(name))) {
+        CheckAccount(db, user, *owner);
+      } else if (RefusedWhenUnknown(kind)) {
+        Refuse(kNotHisAccount);
+      }
       return;
   }
 }

@@ -96,7 +96,8 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
           response.set_header("Set-Cookie", SessionSetCookie(reply.openedSession, request.ssl != nullptr));
         }
         response.set_content(reply.body, kJson);
-        log_.Write({request.remote_addr, reply.user, method, reply.status, std::chrono::steady_clock::now() - started});
+        log_.Write({request.remote_addr, reply.user, method, reply.status, std::chrono::steady_clock::now() - started,
+                    reply.login});
       });
   // Everything the router does not serve, including an oversized body, answers in the
   // protocol's error form. Answers of the methods already carry theirs.
@@ -171,7 +172,8 @@ Reply ApplicationServer::Handle(const IncomingCall& call) {
     Run(context, access, *handler);
     reply.body = context.Answer();
     Caller& answered = context.TheCaller();
-    if (!answered.openedSession.empty()) reply.user = answered.credentials->first;
+    if (answered.login != LoginOutcome::None) reply.user = answered.credentials->first;
+    reply.login = answered.login;
     reply.openedSession = std::move(answered.openedSession);
   } catch (const RequestRejected& rejected) {
     reply.status = rejected.Status();
@@ -189,7 +191,7 @@ Reply ApplicationServer::Handle(const IncomingCall& call) {
 
 int ApplicationServer::Bind(const std::string& address, int port) { return TakePort(*http_, address, port); }
 
-void ApplicationServer::Listen() { http_->listen_after_bind(); }
+bool ApplicationServer::Listen() { return http_->listen_after_bind(); }
 
 void ApplicationServer::Stop() { http_->stop(); }
 

@@ -31,8 +31,9 @@ struct Reply {
   std::string body;
   // The token of the session the call opened, for the cookie.
   std::string openedSession;
-  // Who called, for the request log; empty before a login.
+  // Who called, for the request log; empty before a login; a login's the name it tried.
   std::string user;
+  LoginOutcome login = LoginOutcome::None;
 };
 
 class ApplicationServer {
@@ -47,8 +48,8 @@ class ApplicationServer {
 
   // Binds to the address and port (0: any free port); returns the port, or -1.
   int Bind(const std::string& address, int port);
-  // Serves until Stop.
-  void Listen();
+  // Serves until Stop (true), or until its socket accepts no more connections (false).
+  bool Listen();
   void Stop();
 
  private:

@@ -2,12 +2,7 @@
 
 #include <map>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
+#include "server/private_file.h"
 #include "server/sql_functions.h"
 
 namespace zorvat::server {
@@ -16,20 +11,6 @@ namespace {
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
   throw DatabaseError(what + ": " + (db ? sqlite3_errmsg(db) : "veritabanı açılamadı"));
-}
-
-// The database holds the dealer's customers and orders: a file the server creates is
-// readable and writable by the server's user alone, whatever the umask. SQLite gives the
-// -wal and -shm files it creates beside it the mode of the main file. A file that already
-// exists keeps the mode its owner gave it. A database in memory has no file to make.
-void CreatePrivateFile(const std::string& path) {
-  if (path == ":memory:") return;
-#ifndef _WIN32
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (file < 0) return;  // it exists, or it cannot be made: opening it says why
-  ::fchmod(file, S_IRUSR | S_IWUSR);
-  ::close(file);
-#endif
 }
 
 }  // namespace
@@ -89,7 +70,9 @@ void Statement::Reset() {
 }
 
 Database::Database(const std::string& path, bool create) {
-  if (create) CreatePrivateFile(path);
+  // SQLite gives the -wal and -shm files it creates beside the main file that file's mode.
+  // A database in memory has no file to make.
+  if (create && path != ":memory:") CreatePrivateFile(path);
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "bellek yetersiz";

@@ -1,12 +1,22 @@
 // zorvatoto-server: the reference application server and the dealer's web server.
 #include <charconv>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <termios.h>
+#include <unistd.h>
+#endif
 
 #include "server/application_server.h"
 #include "server/methods.h"
@@ -39,8 +49,12 @@ Zorvat Oto B2B başvuru uygulama sunucusu ve bayi web sunucusu.
                           (varsayılan N: 3000)
   --register KIMLIK KULLANICI
                           bilgisayar kimliğini kullanıcı adına kaydeder ve çıkar
-  --set-password KULLANICI SIFRE
-                          kullanıcının şifresini değiştirir (açık oturumlarını kapatır) ve çıkar
+  --set-password KULLANICI
+                          kullanıcının şifresini değiştirir (açık oturumlarını kapatır) ve çıkar;
+                          yeni şifreyi standart girdiden okur, uçbirimde göstermeden iki kez sorar
+  --apply-password-request N
+                          posta tablosundaki N numaralı şifre değiştirme isteğini uygular
+                          (isteyen kullanıcının şifresi olur, açık oturumları kapanır) ve çıkar
   --client-version N      sunucunun önerdiği istemci sürümünü ayarlar ve çıkar
   --log YOL               istek günlüğü dosyası (varsayılan: standart hata)
   --help                  bu metni gösterir
@@ -52,7 +66,8 @@ struct Options {
   Settings settings;
   std::optional<int> seedCount;
   std::optional<std::pair<std::string, std::string>> registration;
-  std::optional<std::pair<std::string, std::string>> newPassword;
+  std::optional<std::string> newPasswordUser;
+  std::optional<int> passwordRequest;
   std::optional<int> clientVersion;
   bool help = false;
 };
@@ -104,8 +119,15 @@ Options Parse(const std::vector<std::string>& args) {
       const std::string id = value();
       options.registration = std::make_pair(id, value());
     } else if (option == "--set-password") {
-      const std::string user = value();
-      options.newPassword = std::make_pair(user, value());
+      options.newPasswordUser = value();
+      // The old form's password is not repeated in the message: it is a secret.
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+        throw BadOption(
+            "--set-password şifreyi komut satırından almaz (orada işlem listesinde herkes görür); "
+            "şifreyi standart girdiden verin");
+      }
+    } else if (option == "--apply-password-request") {
+      options.passwordRequest = Number(option, value(), 1, INT_MAX);
     } else if (option == "--log") {
       options.settings.requestLogPath = value();
     } else if (option == "--client-version") {
@@ -119,9 +141,78 @@ Options Parse(const std::vector<std::string>& args) {
   return options;
 }
 
+// Standard input's echo switched off while the object lives.
+class EchoOff {
+ public:
+#ifdef _WIN32
+  EchoOff() : input_(::GetStdHandle(STD_INPUT_HANDLE)) {
+    ::GetConsoleMode(input_, &on_);
+    ::SetConsoleMode(input_, on_ & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+  }
+  ~EchoOff() { ::SetConsoleMode(input_, on_); }
+#else
+  EchoOff() {
+    ::tcgetattr(STDIN_FILENO, &on_);
+    termios off = on_;
+    off.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &off);
+  }
+  ~EchoOff() { ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &on_); }
+#endif
+  EchoOff(const EchoOff&) = delete;
+  EchoOff& operator=(const EchoOff&) = delete;
+
+ private:
+#ifdef _WIN32
+  HANDLE input_;
+  DWORD on_ = 0;
+#else
+  termios on_{};
+#endif
+};
+
+bool InputIsATerminal() {
+#ifdef _WIN32
+  return ::_isatty(::_fileno(stdin)) != 0;
+#else
+  return ::isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+// One line of standard input without its line end.
+std::string InputLine() {
+  std::string line;
+  std::getline(std::cin, line);
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
+// One line typed at the terminal after the prompt, not shown. The echo goes off before the
+// prompt shows, so nothing typed at the prompt is ever shown.
+std::string Unseen(const char* prompt) {
+  const EchoOff echoOff;
+  std::cerr << prompt << std::flush;
+  std::string line = InputLine();
+  std::cerr << "\n";
+  return line;
+}
+
+// The new password of --set-password, never from the command line, where every local user
+// reads it in the process list: from the terminal, asked twice without being shown, or else
+// the first line of standard input (a script's pipe or file).
+std::string ReadNewPassword() {
+  if (!InputIsATerminal()) return InputLine();
+  std::string password = Unseen("Yeni şifre: ");
+  if (Unseen("Yeni şifre (tekrar): ") != password) throw std::runtime_error("Şifreler aynı değil");
+  return password;
+}
+
 // The command-line changes to the database; true when one was asked for.
 bool ApplyCommands(const Options& options) {
-  if (!options.seedCount && !options.registration && !options.newPassword && !options.clientVersion) return false;
+  if (!options.seedCount && !options.registration && !options.newPasswordUser && !options.passwordRequest &&
+      !options.clientVersion) {
+    return false;
+  }
   Database db(options.settings.databasePath, /*create=*/true);
   CreateSchema(db);
   if (options.seedCount) {
@@ -133,15 +224,31 @@ bool ApplyCommands(const Options& options) {
     std::cout << "Bilgisayar kaydedildi: " << options.registration->first << " -> " << options.registration->second
               << "\n";
   }
-  if (options.newPassword) {
-    SetPassword(db, options.newPassword->first, options.newPassword->second);
-    std::cout << "Şifre değiştirildi: " << options.newPassword->first << "\n";
+  if (options.newPasswordUser) {
+    SetPassword(db, *options.newPasswordUser, ReadNewPassword());
+    std::cout << "Şifre değiştirildi: " << *options.newPasswordUser << "\n";
+  }
+  if (options.passwordRequest) {
+    const std::string user = ApplyPasswordRequest(db, *options.passwordRequest);
+    std::cout << "Şifre değiştirildi: " << user << " (istek " << *options.passwordRequest << ")\n";
   }
   if (options.clientVersion) {
     SetClientVersion(db, *options.clientVersion);
     std::cout << "İstemci sürümü: " << *options.clientVersion << "\n";
   }
   return true;
+}
+
+// A server whose socket accepts no more connections has stopped serving for good. The
+// program then ends at once with kFailed, the other server with it, so that whatever runs
+// it (a service manager, the dealer's start script) sees the failure and can start it
+// again, rather than a program that looks alive and serves half or nothing. It ends without
+// unwinding, as the other server's thread still serves: every change a call was told of is
+// committed, as after a kill.
+[[noreturn]] void EndServing(const char* server) {
+  std::cerr << "zorvatoto-server: " << server << " bağlantı kabul edemiyor; sunucu duruyor" << std::endl;
+  std::cout.flush();
+  std::_Exit(kFailed);
 }
 
 int Serve(const Settings& settings) {
@@ -164,8 +271,10 @@ int Serve(const Settings& settings) {
   std::cout << "Uygulama sunucusu " << scheme << settings.bindAddress << ":" << settings.applicationPort
             << ", web sunucusu " << scheme << settings.bindAddress << ":" << settings.webPort << " dinleniyor"
             << std::endl;
-  std::thread webThread([&web] { web.Listen(); });
-  application.Listen();
+  std::thread webThread([&web] {
+    if (!web.Listen()) EndServing("Web sunucusu");
+  });
+  if (!application.Listen()) EndServing("Uygulama sunucusu");
   web.Stop();
   webThread.join();
   return kOk;

@@ -24,6 +24,7 @@
 #include "server/accounts.h"
 #include "server/answer_cache.h"
 #include "server/database.h"
+#include "server/request_log.h"
 
 namespace zorvat::server {
 
@@ -45,6 +46,8 @@ struct Caller {
   std::optional<User> user;
   // The token of the session a login opened, for the answer's cookie.
   std::string openedSession;
+  // How the call's login ended, for the request log.
+  LoginOutcome login = LoginOutcome::None;
 };
 
 // One checked input value. A record parameter sent as null holds no record.

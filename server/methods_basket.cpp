@@ -222,12 +222,19 @@ void SepetGuncelle2(MethodContext& call) {
   call.ReturnInteger(1);
 }
 
-// Ticks (secim not 0) or unticks a line; an unknown line changes nothing.
+// Ticks (secim not 0) or unticks a line of an account the session's user acts for; an
+// unknown line, or one of another account, changes nothing. Who acts for which account is
+// read in the write's own transaction and is part of the write, so a change that comes
+// after the call's check (the account given to another representative, the user made
+// inactive) cannot let the tick reach a line that is no longer his.
 void SepetSecimGuncelle(MethodContext& call) {
   Database& db = call.Db();
   Transaction transaction(db);
-  db.Prepare("UPDATE sepet SET sec = ?2 WHERE sirano = ?1")
-      .BindAll(call.Integer("sirano"), call.Integer("secim") != 0 ? 1 : 0)
+  const Visibility his = VisibilityOf(FindUser(db, call.SessionUser().sirano));
+  db.Prepare(
+        "UPDATE sepet SET sec = ?2 WHERE sirano = ?1 AND carino IN "
+        "(SELECT c.carino FROM cari c WHERE c.satici_no = ?3 OR c.carino = ?4)")
+      .BindAll(call.Integer("sirano"), call.Integer("secim") != 0 ? 1 : 0, his.sellerNo, his.carino)
       .Run();
   transaction.Commit();
 }

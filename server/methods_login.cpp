@@ -28,18 +28,29 @@ constexpr const char* kUserQuery =
 std::string TextOf(const Statement& line, int column) { return std::string(line.Text(column)); }
 std::int32_t Number(const Statement& line, int column) { return static_cast<std::int32_t>(line.Int(column)); }
 
-// Whether the name and password the login sent are those of the user (the record just
-// read for the computer), and he is active; then the caller gets a session. Failures count
-// against the caller's address, and an address with too many is not checked for a while.
-bool LogIn(MethodContext& call, const TSonucBilgisi& user, const std::string& passwordHash) {
-  Caller& caller = call.TheCaller();
-  if (!caller.credentials) return false;
-  if (caller.loginThrottle && !caller.loginThrottle->Allows(caller.address)) return false;
+// How the login with the name and password the call sent ends for the user registered for
+// the computer (the record just read). Only an active user with his own name and password
+// gets a session. Failures count against the caller's address, and an address with too many
+// is not checked for a while. A computer nobody is registered for has no password to guess:
+// its login is refused unchecked and not counted.
+LoginOutcome CheckLogin(Caller& caller, const TSonucBilgisi& user, const std::string& passwordHash) {
+  if (!user.Varmi()) return LoginOutcome::Refused;
+  if (caller.loginThrottle && !caller.loginThrottle->Allows(caller.address)) return LoginOutcome::Throttled;
   const auto& [name, password] = *caller.credentials;
   if (user.AKTIF() != 1 || name != user.ADI() || !PasswordMatches(password, passwordHash)) {
     if (caller.loginThrottle) caller.loginThrottle->Failed(caller.address);
-    return false;
+    return LoginOutcome::Refused;
   }
+  return LoginOutcome::Opened;
+}
+
+// A call without a name and password is no login; one with them opens a session when they
+// are right, and ends as the request log tells.
+bool LogIn(MethodContext& call, const TSonucBilgisi& user, const std::string& passwordHash) {
+  Caller& caller = call.TheCaller();
+  if (!caller.credentials) return false;
+  caller.login = CheckLogin(caller, user, passwordHash);
+  if (caller.login != LoginOutcome::Opened) return false;
   caller.openedSession = OpenSession(call.Db(), user.Sirano(), caller.address);
   return true;
 }
@@ -75,7 +86,7 @@ void BuyukGetir(MethodContext& call) {
     bilgi.SetSaticiMail(TextOf(line, 12));
   }
   line.Reset();
-  if (bilgi.Varmi() && LogIn(call, bilgi, passwordHash)) bilgi.SetSIFRE(call.TheCaller().credentials->second);
+  if (LogIn(call, bilgi, passwordHash)) bilgi.SetSIFRE(call.TheCaller().credentials->second);
   call.ReturnRecord(bilgi);
 }
 
@@ -143,14 +154,22 @@ constexpr std::array<std::string_view, 16> kMailFields{
     "fax",  "vd",     "vn",       "yetkili", "kullaniciadi", "sifre", "mail",  "kargoambar"};
 
 // What a kept mail holds of the password the client sends: a password change request keeps
-// the wished one, which the dealer answers with --set-password; a mail of the mail form
-// keeps none, so that no password of an account lies readable in the table.
-enum class MailPassword : std::uint8_t { Kept, Dropped };
+// the scrypt hash of the wished one, which the dealer applies with --apply-password-request
+// without ever reading it; a mail of the mail form keeps none. No password lies readable in
+// the table.
+enum class MailPassword : std::uint8_t { Hashed, Dropped };
+
+std::string KeptPassword(const MethodContext& call, MailPassword password) {
+  const std::string& wished = call.Text("sifre");
+  return password == MailPassword::Hashed && !wished.empty() ? HashPassword(wished) : std::string();
+}
 
 // Both mail methods keep the mail: the sixteen texts, and the message (konu) when there
 // is one. The answer 1 says it was kept.
 void KeepMail(MethodContext& call, MailPassword password) {
   constexpr int kFieldCount = static_cast<int>(kMailFields.size());
+  // Hashed before the transaction: scrypt takes a tenth of a second no other writer need wait.
+  const std::string keptPassword = KeptPassword(call, password);
   Database& db = call.Db();
   Transaction transaction(db);
   Statement& add = db.Prepare(
@@ -160,8 +179,7 @@ void KeepMail(MethodContext& call, MailPassword password) {
   add.Bind(1, Now(db));
   for (int i = 0; i < kFieldCount; ++i) {
     const std::string_view alan = kMailFields[static_cast<std::size_t>(i)];
-    const bool dropped = alan == "sifre" && password == MailPassword::Dropped;
-    add.Bind(i + 2, dropped ? std::string() : call.Text(alan));
+    add.Bind(i + 2, alan == "sifre" ? keptPassword : call.Text(alan));
   }
   add.Bind(kFieldCount + 2, call.Method().InputCount() > kFieldCount ? call.Text("konu") : std::string());
   add.Run();
@@ -174,7 +192,7 @@ void KeepMail(MethodContext& call, MailPassword password) {
 void RegisterLoginMethods(MethodRegistry& registry) {
   registry.Add("BuyukGetir", BuyukGetir);
   registry.Add("MobilCariBilgisiGetir", MobilCariBilgisiGetir);
-  registry.Add("MailGonserCari", [](MethodContext& call) { KeepMail(call, MailPassword::Kept); });
+  registry.Add("MailGonserCari", [](MethodContext& call) { KeepMail(call, MailPassword::Hashed); });
   registry.Add("MailGonserCariNormal", [](MethodContext& call) { KeepMail(call, MailPassword::Dropped); });
 }
 

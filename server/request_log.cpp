@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "server/private_file.h"
+
 namespace zorvat::server {
 
 namespace {
@@ -30,10 +32,27 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
+// The mark a login's line ends with; none for other calls.
+std::string_view LoginMark(LoginOutcome outcome) {
+  switch (outcome) {
+    case LoginOutcome::Opened:
+      return " giriş=açıldı";
+    case LoginOutcome::Refused:
+      return " giriş=reddedildi";
+    case LoginOutcome::Throttled:
+      return " giriş=engellendi";
+    case LoginOutcome::None:
+      break;
+  }
+  return "";
+}
+
 }  // namespace
 
 RequestLog::RequestLog(const std::string& path) : out_(&std::cerr) {
   if (path.empty()) return;
+  // The log says who called from where and when: the dealer's business, like the database.
+  CreatePrivateFile(path);
   file_.open(path, std::ios::app);
   if (!file_) throw std::runtime_error("İstek günlüğü açılamadı: " + path);
   out_ = &file_;
@@ -44,7 +63,7 @@ void RequestLog::Write(const LoggedCall& call) {
   std::ostringstream line;
   line << LocalTime() << ' ' << call.address << ' ' << (call.user.empty() ? "-" : Printable(call.user)) << ' '
        << Printable(call.method) << ' ' << call.status << ' ' << std::fixed << std::setprecision(1) << milliseconds
-       << " ms\n";
+       << " ms" << LoginMark(call.login) << '\n';
   std::lock_guard lock(guard_);
   *out_ << line.str() << std::flush;
 }

@@ -1,5 +1,6 @@
 #include "server/schema.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -415,10 +416,11 @@ CREATE TABLE IF NOT EXISTS oturum(
 CREATE INDEX IF NOT EXISTS oturum_kullanici ON oturum(sirano);
 )sql";
 
-// A database written before passwords were hashed keeps them in plain text: hash them.
-void HashPlainPasswords(Database& db) {
+// A database written before passwords were hashed keeps them in plain text, in the column
+// sifre of the table's rows (numbered sirano) that `which` selects: hash them.
+void HashPlainPasswords(Database& db, const std::string& table, const std::string& which) {
   std::vector<std::pair<std::int64_t, std::string>> plain;
-  Statement& query = db.Prepare("SELECT sirano, sifre FROM kullanici");
+  Statement& query = db.Prepare("SELECT sirano, sifre FROM " + table + " WHERE " + which);
   while (query.Step()) {
     if (!IsPasswordHash(query.Text(1))) plain.emplace_back(query.Int(0), std::string(query.Text(1)));
   }
@@ -426,7 +428,7 @@ void HashPlainPasswords(Database& db) {
   if (plain.empty()) return;
   Transaction transaction(db);
   for (const auto& [sirano, sifre] : plain) {
-    db.Prepare("UPDATE kullanici SET sifre = ?2 WHERE sirano = ?1").BindAll(sirano, HashPassword(sifre)).Run();
+    db.Prepare("UPDATE " + table + " SET sifre = ?2 WHERE sirano = ?1").BindAll(sirano, HashPassword(sifre)).Run();
   }
   transaction.Commit();
 }
@@ -458,12 +460,66 @@ void CountCatalogueChanges(Database& db) {
   }
 }
 
+// The user's password becomes the one of the stored form, and the sessions the old one
+// opened end.
+void StorePasswordHash(Database& db, std::int64_t sirano, const std::string& hash) {
+  db.Prepare("UPDATE kullanici SET sifre = ?2 WHERE sirano = ?1").BindAll(sirano, hash).Run();
+  db.Prepare("DELETE FROM oturum WHERE sirano = ?1").BindAll(sirano).Run();
+}
+
+// A password change request as kept in posta, with the user now registered for the computer
+// that sent it.
+struct PasswordRequest {
+  std::string hash;
+  std::string computerId;
+  std::optional<std::int64_t> sirano;
+  std::string userName;
+  // Whether the user name typed in the request is his.
+  bool namesTheUser = false;
+};
+
+PasswordRequest FindPasswordRequest(Database& db, std::int64_t requestNo) {
+  Statement& query = db.Prepare(
+      "SELECT p.sifre, p.bilgisayar_id, k.sirano, coalesce(k.adi, ''), "
+      "coalesce(k.adi = p.kullaniciadi COLLATE NOCASE, 0) "
+      "FROM posta p LEFT JOIN kullanici k ON k.bilgisayar_id = p.bilgisayar_id WHERE p.sirano = ?1");
+  query.BindAll(requestNo);
+  if (!query.Step()) {
+    query.Reset();
+    throw DatabaseError("Şifre değiştirme isteği bulunamadı: " + std::to_string(requestNo));
+  }
+  PasswordRequest request{.hash = std::string(query.Text(0)),
+                          .computerId = std::string(query.Text(1)),
+                          .sirano = query.IsNull(2) ? std::nullopt : std::optional(query.Int(2)),
+                          .userName = std::string(query.Text(3)),
+                          .namesTheUser = query.Int(4) != 0};
+  query.Reset();
+  return request;
+}
+
+// Why the request cannot be applied; empty when it can.
+std::string RequestRefusal(const PasswordRequest& request, std::int64_t requestNo) {
+  const std::string named = "İstek " + std::to_string(requestNo);
+  if (!IsPasswordHash(request.hash)) {
+    return named + " uygulanacak bir şifre taşımıyor (şifre isteği değil ya da uygulanmış)";
+  }
+  if (!request.sirano) return named + " gönderen bilgisayar (" + request.computerId + ") artık kimseye kayıtlı değil";
+  // The typed name is not shown: it is the caller's text, and this goes to the dealer's terminal.
+  if (!request.namesTheUser) {
+    return named + " başka bir kullanıcının adını taşıyor, gönderen bilgisayar ise " + request.userName +
+           " kullanıcısına kayıtlı; şifreyi kullanıcıyla konuşup --set-password ile verin";
+  }
+  return {};
+}
+
 }  // namespace
 
 void CreateSchema(Database& db) {
   db.Execute(kSchema);
   CountCatalogueChanges(db);
-  HashPlainPasswords(db);
+  HashPlainPasswords(db, "kullanici", "1");
+  // The passwords that password change requests ask for; a mail without one keeps none.
+  HashPlainPasswords(db, "posta", "sifre <> ''");
 }
 
 std::int64_t CatalogueVersion(Database& db) {
@@ -506,11 +562,19 @@ void SetPassword(Database& db, const std::string& userName, const std::string& p
   if (password.empty()) throw DatabaseError("Şifre boş olamaz");
   const std::string hash = HashPassword(password);
   Transaction transaction(db);
-  const std::int64_t sirano = UserNumber(db, userName);
-  db.Prepare("UPDATE kullanici SET sifre = ?2 WHERE sirano = ?1").BindAll(sirano, hash).Run();
-  // A new password ends the sessions the old one opened.
-  db.Prepare("DELETE FROM oturum WHERE sirano = ?1").BindAll(sirano).Run();
+  StorePasswordHash(db, UserNumber(db, userName), hash);
   transaction.Commit();
+}
+
+std::string ApplyPasswordRequest(Database& db, std::int64_t requestNo) {
+  Transaction transaction(db);
+  const PasswordRequest request = FindPasswordRequest(db, requestNo);
+  if (const std::string refusal = RequestRefusal(request, requestNo); !refusal.empty()) throw DatabaseError(refusal);
+  StorePasswordHash(db, *request.sirano, request.hash);
+  // Applied once: a later password of the user's own is never overwritten by an old request.
+  db.Prepare("UPDATE posta SET sifre = '' WHERE sirano = ?1").BindAll(requestNo).Run();
+  transaction.Commit();
+  return request.userName;
 }
 
 }  // namespace zorvat::server

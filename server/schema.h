@@ -1,6 +1,7 @@
 // The database's tables, and the changes the server's command line makes to them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "server/database.h"
@@ -26,5 +27,13 @@ void RegisterComputer(Database& db, const std::string& computerId, const std::st
 // throws DatabaseError with a clear message when there is no such user or the password is
 // empty.
 void SetPassword(Database& db, const std::string& userName, const std::string& password);
+
+// Applies the password change request kept in posta under that number (sirano): the user
+// registered for the computer that sent it gets the password it asks for (its scrypt hash,
+// as kept), and his sessions end; the request then keeps no hash, so it is applied once.
+// Returns the user's name. Throws DatabaseError with a clear message, changing nothing, when
+// there is no such request, it carries no password, nobody is registered for its computer
+// any more, or its user name is not the name of that computer's user.
+std::string ApplyPasswordRequest(Database& db, std::int64_t requestNo);
 
 }  // namespace zorvat::server

@@ -34,7 +34,12 @@ char PlainLetter(unsigned char first, unsigned char second) {
   return 0;
 }
 
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+// A blank, or a control character (a tab, a line break, a NUL pasted along): none is part of a
+// word, and a NUL inside one would end the full-text query's phrase early.
+bool Blank(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= ' ' || byte == 0x7f;
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ namespace zorvat::server {
 // i, i, o, s, u, a, i, u. Every other byte stays as it is.
 std::string SearchText(std::string_view text);
 
-// The words of a search text, folded, without repeats, in their first order.
+// The words of a search text, folded, without repeats, in their first order. Blanks and
+// control characters separate them.
 std::vector<std::string> SearchWords(std::string_view text);
 
 // Letters, not bytes: what the trigram index counts.

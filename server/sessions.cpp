@@ -39,6 +39,7 @@ std::int64_t UnixSeconds() {
 }
 
 constexpr std::int64_t IdleSeconds() { return std::chrono::seconds(kSessionIdleLimit).count(); }
+constexpr std::int64_t LifetimeSeconds() { return std::chrono::seconds(kSessionLifetime).count(); }
 
 }  // namespace
 
@@ -50,7 +51,9 @@ std::string OpenSession(Database& db, std::int64_t sirano, std::string_view addr
   const std::string token = Hex(random.data(), random.size());
   const std::int64_t now = UnixSeconds();
   Transaction transaction(db);
-  db.Prepare("DELETE FROM oturum WHERE son_kullanim < ?1").BindAll(now - IdleSeconds()).Run();
+  db.Prepare("DELETE FROM oturum WHERE son_kullanim < ?1 OR acilis < ?2")
+      .BindAll(now - IdleSeconds(), now - LifetimeSeconds())
+      .Run();
   db.Prepare("INSERT INTO oturum(ozet, sirano, adres, acilis, son_kullanim) VALUES(?1, ?2, ?3, ?4, ?4)")
       .BindAll(TokenHash(token), sirano, address, now)
       .Run();
@@ -62,8 +65,9 @@ std::optional<User> SessionUser(Database& db, std::string_view token) {
   if (token.empty()) return std::nullopt;
   const std::string hash = TokenHash(token);
   const std::int64_t now = UnixSeconds();
-  Statement& query = db.Prepare("SELECT sirano, son_kullanim FROM oturum WHERE ozet = ?1 AND son_kullanim >= ?2");
-  query.BindAll(hash, now - IdleSeconds());
+  Statement& query =
+      db.Prepare("SELECT sirano, son_kullanim FROM oturum WHERE ozet = ?1 AND son_kullanim >= ?2 AND acilis >= ?3");
+  query.BindAll(hash, now - IdleSeconds(), now - LifetimeSeconds());
   if (!query.Step()) {
     query.Reset();
     return std::nullopt;

@@ -272,7 +272,7 @@ WebServer::~WebServer() = default;
 
 int WebServer::Bind(const std::string& address, int port) { return TakePort(*http_, address, port); }
 
-void WebServer::Listen() { http_->listen_after_bind(); }
+bool WebServer::Listen() { return http_->listen_after_bind(); }
 
 void WebServer::Stop() { http_->stop(); }
 

@@ -19,7 +19,8 @@ class WebServer {
   ~WebServer();
 
   int Bind(const std::string& address, int port);
-  void Listen();
+  // Serves until Stop (true), or until its socket accepts no more connections (false).
+  bool Listen();
   void Stop();
 
  private:

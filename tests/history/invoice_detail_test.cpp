@@ -157,17 +157,21 @@ TEST_F(InvoiceDetailTest, EveryColumnOfTheGridIsInTheServersAnswer) {
   EXPECT_EQ(window.alt.RecordCount(), 1u);
 }
 
-// An invoice the server has no lines for, and a window whose tables were never loaded: the
-// header stays empty and every total reads 0,00.
+// An invoice of the account that has no lines, and a window whose tables were never loaded:
+// the header stays empty and every total reads 0,00.
 TEST_F(InvoiceDetailTest, WithoutLinesTheHeaderIsEmptyAndTheTotalsAreZero) {
   TurkishNumbers turkish;
   const std::vector<std::string> empty = {"", "", "", "", "", "0,00", "0,00", "0,00", "0,00", "0,00"};
 
-  Tayrinti_fatura unknown;
-  ASSERT_TRUE(Load(unknown, 999999));
-  EXPECT_EQ(unknown.fatura.RecordCount(), 0u);
-  unknown.EnIyile();
-  EXPECT_EQ(Labels(unknown), empty);
+  f.Sql(
+      "INSERT INTO fatura(carino, tarih, tur, evrak_seri, evrak_sira, toplam, toplamindirim, matrah, kdvtutar, "
+      "kdvdahil) VALUES(" +
+      std::to_string(sbilgi.CARINO()) + ", 46357, 'Satış Faturası', 'BOS', 1, 0, 0, 0, 0, 0)");
+  Tayrinti_fatura withoutLines;
+  ASSERT_TRUE(Load(withoutLines, std::stoi(f.Lines("SELECT idno FROM fatura WHERE evrak_seri = 'BOS'")[0][0])));
+  EXPECT_EQ(withoutLines.fatura.RecordCount(), 0u);
+  withoutLines.EnIyile();
+  EXPECT_EQ(Labels(withoutLines), empty);
 
   Tayrinti_fatura neverLoaded;
   neverLoaded.EnIyile();
@@ -230,14 +234,19 @@ TEST_F(InvoiceDetailTest, AFailedConnectionTestLoadsNothingAndSaysSoOnce) {
   EXPECT_THAT(f.server.Calls("FaturaGetir"), IsEmpty());
 }
 
-// Another account's invoice is refused by the server: the error reaches the caller.
+// Another account's invoice, and a number the server does not know, are refused by the
+// server: the error reaches the caller.
 TEST_F(InvoiceDetailTest, TheServersRefusalEscapes) {
   const std::string foreign =
       f.Lines("SELECT idno FROM fatura WHERE carino <> " + std::to_string(sbilgi.CARINO()))[0][0];
-  Tayrinti_fatura window;
-  EXPECT_THROW(FaturaSatirlariAl(bagc, sbilgi, window.fatura, std::stoi(foreign)), std::exception);
-  EXPECT_THROW(FaturaAltAl(bagc, window.alt, std::stoi(foreign)), std::exception);
-  EXPECT_FALSE(bagc.Connected()) << "the connection is closed however the call ends";
+  const std::string unknown = f.Lines("SELECT max(idno) + 1 FROM fatura")[0][0];
+  for (const std::string& idno : {foreign, unknown}) {
+    SCOPED_TRACE(idno);
+    Tayrinti_fatura window;
+    EXPECT_THROW(FaturaSatirlariAl(bagc, sbilgi, window.fatura, std::stoi(idno)), std::exception);
+    EXPECT_THROW(FaturaAltAl(bagc, window.alt, std::stoi(idno)), std::exception);
+    EXPECT_FALSE(bagc.Connected()) << "the connection is closed however the call ends";
+  }
 }
 
 TEST_F(InvoiceDetailTest, TheExportHoldsTheVisibleColumnsAndTheLines) {

@@ -5,38 +5,22 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 
+#include "tests/server/file_modes.h"
 #include "tests/support/temp_folder.h"
 
 namespace zorvat::server {
 namespace {
 
+using test::ModeOf;
 using test::TemporaryFolder;
-
-// The process's umask for one scope.
-class Umask {
- public:
-  explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
-  ~Umask() { ::umask(previous_); }
-  Umask(const Umask&) = delete;
-  Umask& operator=(const Umask&) = delete;
-
- private:
-  mode_t previous_;
-};
-
-mode_t ModeOf(const std::filesystem::path& file) {
-  struct stat status {};
-  if (::stat(file.c_str(), &status) != 0) ADD_FAILURE() << file << " yok";
-  return status.st_mode & 0777;
-}
+using test::Umask;
 
 // A write leaves the -wal and -shm files beside the main one while the connection is open.
 void WriteSomething(Database& db) { db.Execute("CREATE TABLE deneme(x INTEGER); INSERT INTO deneme VALUES(1);"); }
 
 TEST(DatabaseFiles, ANewDatabaseIsPrivateWhateverTheUmask) {
-  for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{077}, mode_t{0277}}) {
+  for (const mode_t mask : test::kUmasks) {
     TemporaryFolder folder;
     const auto path = folder.path() / "sunucu.db";
     const Umask umask(mask);

@@ -1,6 +1,7 @@
 // The basket and sending an order: lines priced as the add dialog prices them, ticks,
 // changes and deletions, the order made of exactly the ticked lines, and refusals.
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -202,6 +203,60 @@ TEST_F(BasketMethods, TicksDeletionsAndEmptying) {
   EXPECT_EQ(As(kAhmet, "SepetHepsiniSil", Parameters(kAhmet)).IntegerOf(0), 2);
   EXPECT_TRUE(Lines(1).empty());
   EXPECT_FALSE(Lines(2).empty()) << "other baskets stay";
+}
+
+// One number read straight from the database file.
+std::int64_t NumberIn(const std::string& database, const std::string& sql) {
+  server::Database db(database);
+  server::Statement& query = db.Prepare(sql);
+  if (!query.Step()) throw std::runtime_error("sorgu satır vermedi: " + sql);
+  const std::int64_t number = query.Int(0);
+  query.Reset();
+  return number;
+}
+
+// A tick reads who acts for the line's account in its own write: a change that comes between
+// the server's check of the call and the write (the account given to another representative,
+// the customer made inactive) cannot let it reach a line that is no longer the caller's.
+TEST(BasketTicks, TheLinesOwnerIsCheckedInTheWriteItself) {
+  struct Case {
+    const char* what;
+    std::int64_t caller;  // user number
+    const char* between;  // what another connection commits after the check; empty: nothing
+    std::int64_t sec;     // the line's tick afterwards
+  };
+  const Case cases[] = {
+      {"the customer, nothing between", 3, "", 1},
+      {"the representative, nothing between", 1, "", 1},
+      {"the account given to another representative", 1, "UPDATE cari SET satici_no = 2 WHERE carino = 1", 0},
+      {"the customer made inactive", 3, "UPDATE kullanici SET aktif = 0 WHERE sirano = 3", 0},
+  };
+  const server::MethodRegistry all = server::AllMethods();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder;
+    server::Settings settings;
+    settings.databasePath = (folder.path() / "sunucu.db").string();
+    std::filesystem::copy_file(DemoDatabase(300), settings.databasePath);
+    const std::string line =
+        std::to_string(NumberIn(settings.databasePath, "SELECT min(sirano) FROM sepet WHERE carino = 1"));
+    std::string cookie;
+    {
+      server::Database db(settings.databasePath);
+      db.Execute("UPDATE sepet SET sec = 0 WHERE sirano = " + line);
+      cookie = SessionCookieHeader(server::OpenSession(db, c.caller, "127.0.0.1"));
+    }
+    server::MethodRegistry methods;
+    methods.Add("SepetSecimGuncelle", [&](server::MethodContext& call) {
+      if (*c.between) server::Database(settings.databasePath).Execute(c.between);
+      (*all.Find("SepetSecimGuncelle"))(call);
+    });
+    server::ApplicationServer server(settings, methods);
+    const server::Reply reply =
+        server.Handle({"SepetSecimGuncelle", "{\"_parameters\":[" + line + ",1]}", "127.0.0.1", "", cookie});
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(NumberIn(settings.databasePath, "SELECT sec FROM sepet WHERE sirano = " + line), c.sec);
+  }
 }
 
 // The ticked lines become one order, in one piece, and leave the basket; the unticked stay.

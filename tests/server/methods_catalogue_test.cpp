@@ -127,6 +127,19 @@ TEST_F(Catalogue, OverlongTextIsRefused) {
   EXPECT_EQ(Ara(std::string(100, 'x'))->RecordCount(), 0u);
 }
 
+// Control characters typed or pasted into the search box (a NUL, a tab, a line break)
+// separate words as blanks do: the search lists what its words find, and nothing fails.
+TEST_F(Catalogue, ControlCharactersSeparateWordsLikeBlanks) {
+  const std::set<std::int64_t> expected = Stocks(*Ara("FREN BALATASI"));
+  ASSERT_FALSE(expected.empty());
+  using namespace std::string_literals;
+  for (const std::string& text : {"FREN\0BALATASI"s, "FREN\tBALATASI"s, "FREN\nBALATASI"s, "\0FREN\r\nBALATASI\x7f"s,
+                                  "FREN\x01\x1f"
+                                  "BALATASI"s}) {
+    EXPECT_EQ(Stocks(*Ara(text)), expected) << testing::PrintToString(text);
+  }
+}
+
 TEST_F(Catalogue, NoWordOrNoMatchListsNothing) {
   for (const char* text : {"", "   ", "QQQZZZ", "fren QQQ"}) {
     const auto table = Ara(text);

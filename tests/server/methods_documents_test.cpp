@@ -147,17 +147,37 @@ TEST_F(Documents, InvoiceTotalsAreThoseOfItsLines) {
   EXPECT_FALSE(lines->FieldByName("EVRAKNO").StringAt(0).empty());
 }
 
-// A document that is not there gives empty tables and no card payment. (Another account's
-// is refused: see the access tests.)
-TEST_F(Documents, UnknownDocumentsAreEmpty) {
-  EXPECT_EQ(SuccessfulTable(server_, "FaturaGetir", Parameters(1, 999999))->RecordCount(), 0u);
-  for (const char* method : {"FaturaAltGetir", "Tahsilat"}) {
-    SCOPED_TRACE(method);
-    EXPECT_EQ(SuccessfulTable(server_, method, Parameters(999999))->RecordCount(), 0u);
+// An invoice or collection number that is not there is refused exactly as another account's
+// is, same status and same text, so the answers tell a customer nothing of the documents of
+// other accounts, not even how many there are.
+TEST_F(Documents, UnknownDocumentsAreRefusedLikeAnotherAccounts) {
+  const auto others = [this](const char* table) {
+    return static_cast<std::int32_t>(Number(std::string("SELECT idno FROM ") + table + " WHERE carino = 2 LIMIT 1"));
+  };
+  const auto past = [this](const char* table) {
+    return static_cast<std::int32_t>(Number(std::string("SELECT max(idno) + 1 FROM ") + table));
+  };
+  struct Case {
+    const char* method;
+    std::string others;
+    std::string unknown;
+  };
+  const Case cases[] = {
+      {"FaturaGetir", Parameters(1, others("fatura")), Parameters(1, past("fatura"))},
+      {"FaturaAltGetir", Parameters(others("fatura")), Parameters(past("fatura"))},
+      {"FaturaAltGetir", Parameters(others("fatura")), Parameters(0)},
+      {"Tahsilat", Parameters(others("tahsilat")), Parameters(past("tahsilat"))},
+      {"SanalposSiranoVer", Parameters(others("tahsilat")), Parameters(-1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.unknown);
+    const Result othersAnswer = server_.Call(c.method, c.others);
+    const Result unknownAnswer = server_.Call(c.method, c.unknown);
+    EXPECT_EQ(othersAnswer.State(), 500);
+    EXPECT_EQ(othersAnswer.Error(), "Bu cari hesapta işlem yetkiniz yok !");
+    EXPECT_EQ(unknownAnswer.State(), othersAnswer.State());
+    EXPECT_EQ(unknownAnswer.Body(), othersAnswer.Body());
   }
-  const Result pos = server_.Call("SanalposSiranoVer", Parameters(999999));
-  ASSERT_EQ(pos.State(), 200);
-  EXPECT_EQ(pos.IntegerOf(0), 0);
 }
 
 // Only a collection paid by card has a card payment behind it.

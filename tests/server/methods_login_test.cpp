@@ -1,6 +1,7 @@
 // Login, the account card and mail; and the representatives' customer selection, which
 // shows each user only his own customers.
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "base/formats.h"
 #include "protocol/records.h"
+#include "server/passwords.h"
 #include "server/sessions.h"
 #include "tests/server/server_fixture.h"
 
@@ -37,6 +39,23 @@ class LoginMethods : public testing::Test {
     EXPECT_TRUE(answer && answer->status == 200);
     if (!answer || answer->status != 200) return {};
     return {Result(answer->status, answer->body).TakeRecord<TSonucBilgisi>(0), SessionCookieOf(answer)};
+  }
+
+  // The password kept in the mail that the condition picks.
+  std::string KeptPassword(const std::string& which) const {
+    server::Database db(server_.DatabasePath());
+    server::Statement& query = db.Prepare("SELECT sifre FROM posta WHERE " + which);
+    std::string kept = query.Step() ? std::string(query.Text(0)) : "<yok>";
+    query.Reset();
+    return kept;
+  }
+
+  // The request log's last line.
+  std::string LastLogLine() const {
+    std::ifstream log(server_.RequestLogPath());
+    std::string line, last;
+    while (std::getline(log, line)) last = line;
+    return last;
   }
 
   std::unique_ptr<MemTable> Customers(const TSonucBilgisi& as, const std::string& method, const std::string& body) {
@@ -156,6 +175,86 @@ TEST_F(LoginMethods, SessionsOutliveARestartAndEndWhenIdleOrInactive) {
   EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(2), mehmets).State(), 401);
 }
 
+// Each login is logged with the name it tried and how it ended, so a dealer sees names being
+// tried and passwords being guessed; a call without a name and password is no login. The
+// password tried is never logged, and a name cannot forge a line.
+TEST_F(LoginMethods, EachLoginIsLoggedWithTheNameItTriedAndHowItEnded) {
+  using Credentials = std::optional<std::pair<std::string, std::string>>;
+  struct Attempt {
+    const char* what;
+    const char* identity;
+    Credentials credentials;
+    const char* loggedUser;
+    const char* mark;  // nullptr: the line ends with the duration
+  };
+  const Attempt attempts[] = {
+      {"right name and password", "DEMO-AHMET", std::make_pair("AHMET", "1234"), "AHMET", "giriş=açıldı"},
+      {"wrong password", "DEMO-AHMET", std::make_pair("AHMET", "YANLIS-SIFRE"), "AHMET", "giriş=reddedildi"},
+      {"another user's name", "DEMO-AHMET", std::make_pair("MEHMET", "1234"), "MEHMET", "giriş=reddedildi"},
+      {"inactive user", "DEMO-TOLGA", std::make_pair("TOLGA", "1234"), "TOLGA", "giriş=reddedildi"},
+      {"unregistered computer", "BILINMEYEN-PC", std::make_pair("HASAN", "1234"), "HASAN", "giriş=reddedildi"},
+      {"a name forging a second line", "DEMO-AHMET", std::make_pair("X\n2026-12-01 1.2.3.4 AHMET SepetVer2", "0"),
+       "X?2026-12-01?1.2.3.4?AHMET?SepetVer2", "giriş=reddedildi"},
+      {"no name and password", "DEMO-AHMET", std::nullopt, "-", nullptr},
+  };
+  for (const Attempt& attempt : attempts) {
+    SCOPED_TRACE(attempt.what);
+    Login(attempt.identity, attempt.credentials);
+    const std::string line = LastLogLine();
+    EXPECT_NE(line.find(std::string(" 127.0.0.1 ") + attempt.loggedUser + " BuyukGetir 200 "), std::string::npos)
+        << line;
+    if (attempt.mark) {
+      EXPECT_TRUE(line.ends_with(std::string(" ms ") + attempt.mark)) << line;
+    } else {
+      EXPECT_TRUE(line.ends_with(" ms")) << line;
+    }
+  }
+  // The failures so far and these hold the address off: the right password is not checked.
+  for (int i = 0; i < server::LoginThrottle::kAllowedFailures; ++i) Login("DEMO-AHMET", std::make_pair("AHMET", "0"));
+  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "1234")).cookie, "");
+  const std::string throttled = LastLogLine();
+  EXPECT_NE(throttled.find(" 127.0.0.1 AHMET BuyukGetir 200 "), std::string::npos) << throttled;
+  EXPECT_TRUE(throttled.ends_with(" ms giriş=engellendi")) << throttled;
+
+  std::ifstream log(server_.RequestLogPath());
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("YANLIS-SIFRE"), std::string::npos) << text;
+}
+
+// A session ends after a day without a call, and a week after its login however busy it
+// has been, so neither a client left running nor a token copied from it is good for ever.
+TEST_F(LoginMethods, SessionsEndAfterADayIdleOrAWeekAfterTheirLogin) {
+  constexpr std::int64_t kMinute = 60;
+  constexpr std::int64_t kDay = 24 * 3600;
+  struct Age {
+    const char* what;
+    std::int64_t sinceLogin, sinceLastCall;  // seconds
+    bool alive;
+  };
+  const Age ages[] = {
+      {"just opened", 0, 0, true},
+      {"busy for almost a week", 7 * kDay - kMinute, 0, true},
+      {"busy for over a week", 7 * kDay + kMinute, 0, false},
+      {"idle for almost a day", 2 * kDay, kDay - kMinute, true},
+      {"idle for over a day", 2 * kDay, kDay + kMinute, false},
+  };
+  auto client = server_.NewClient();
+  for (const Age& age : ages) {
+    SCOPED_TRACE(age.what);
+    const std::string cookie = server_.LogIn("AHMET");
+    {
+      server::Database db(server_.DatabasePath());
+      db.Prepare(
+            "UPDATE oturum SET acilis = CAST(strftime('%s', 'now') AS INTEGER) - ?1, "
+            "son_kullanim = CAST(strftime('%s', 'now') AS INTEGER) - ?2")
+          .BindAll(age.sinceLogin, age.sinceLastCall)
+          .Run();
+    }
+    const Result call = ServerFixture::Call(*client, "SepetVer2", Parameters(1), cookie);
+    EXPECT_EQ(call.State(), age.alive ? 200 : 401) << call.Body();
+  }
+}
+
 // A new password (the dealer's --set-password) works at once and ends the old sessions.
 TEST_F(LoginMethods, NewPasswordEndsTheOldSessions) {
   const std::string old = server_.CookieOf("AHMET");
@@ -169,16 +268,67 @@ TEST_F(LoginMethods, NewPasswordEndsTheOldSessions) {
   EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "YENI5678")).record.SIFRE(), "YENI5678");
 }
 
+// The dealer applies a password change request (--apply-password-request): the user who sent
+// it logs in with the password he asked for, his old sessions end, and the request cannot be
+// applied again. A number with no request, a request without a password, and one naming
+// another user than the computer's change nothing.
+TEST_F(LoginMethods, APasswordRequestGivesItsSenderThePasswordHeAskedFor) {
+  server_.LogInAs("AHMET");
+  const auto request = [&](const char* kullaniciadi, const char* sifre) {
+    const Result kept = server_.Call(
+        "MailGonserCari", Parameters("DEMO-AHMET", "Şifre Değiştirme İsteği", "YILDIZ OTO", "A1", "", "İlçe", "Şehir",
+                                     "0312", "", "", "", "Zeynep", kullaniciadi, sifre, "a@b.c", ""));
+    EXPECT_EQ(kept.State(), 200) << kept.Body();
+    return server_.NumberFromTheDatabase("SELECT max(sirano) FROM posta");
+  };
+  const std::int64_t ahmets = request("AHMET", "YENI5678");
+  const std::int64_t anothers = request("MEHMET", "BASKA999");
+  const std::int64_t withoutPassword = request("AHMET", "");
+  const std::string old = server_.CookieOf("AHMET");
+  const std::pair<std::int64_t, const char*> refused[] = {
+      {withoutPassword + 1, "bulunamadı"},
+      {withoutPassword, "uygulanacak bir şifre taşımıyor"},
+      {anothers, "başka bir kullanıcının adını taşıyor"},
+  };
+  server::Database db(server_.DatabasePath());
+  for (const auto& [number, reason] : refused) {
+    SCOPED_TRACE(number);
+    try {
+      server::ApplyPasswordRequest(db, number);
+      ADD_FAILURE() << "uygulandı";
+    } catch (const server::DatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+    }
+  }
+  auto client = server_.NewClient();
+  EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(1), old).State(), 200) << "nothing changed";
+
+  EXPECT_EQ(server::ApplyPasswordRequest(db, ahmets), "AHMET");
+  EXPECT_EQ(ServerFixture::Call(*client, "SepetVer2", Parameters(1), old).State(), 401);
+  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "1234")).cookie, "");
+  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "YENI5678")).record.SIFRE(), "YENI5678");
+  EXPECT_THROW(server::ApplyPasswordRequest(db, ahmets), server::DatabaseError) << "applied once";
+}
+
 // A database written when passwords were kept in plain text gets them hashed when the
-// server starts on it; the users log in as before.
+// server starts on it, the users' and those its password change requests ask for; the users
+// log in as before, and a mail without a password keeps none.
 TEST_F(LoginMethods, PlainPasswordsOfAnOlderDatabaseAreHashed) {
   {
     server::Database db(server_.DatabasePath());
-    db.Execute("UPDATE kullanici SET sifre = 'ESKI' WHERE adi = 'HASAN'");
+    db.Execute(
+        "UPDATE kullanici SET sifre = 'ESKI' WHERE adi = 'HASAN';"
+        "INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, "
+        "vn, yetkili, kullaniciadi, sifre, mail, kargoambar) VALUES"
+        "(46357, 'DEMO-HASAN', 'Şifre Değiştirme İsteği', '', '', '', '', '', '', '', '', '', '', 'HASAN', "
+        "'ISTENEN', '', ''),"
+        "(46357, 'DEMO-HASAN', 'Konu', '', '', '', '', '', '', '', '', '', '', 'HASAN', '', '', '')");
     server::CreateSchema(db);
   }
   EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM kullanici WHERE sifre = 'ESKI'"), 0);
   EXPECT_EQ(Login("DEMO-HASAN", std::make_pair("HASAN", "ESKI")).record.SIFRE(), "ESKI");
+  EXPECT_TRUE(server::PasswordMatches("ISTENEN", KeptPassword("baslik = 'Şifre Değiştirme İsteği'")));
+  EXPECT_EQ(KeptPassword("baslik = 'Konu'"), "");
 }
 
 // An unknown computer gets a record, not null, so the client shows the request form; the
@@ -225,7 +375,8 @@ TEST_F(LoginMethods, AccountCardOfTheRegisteredCustomer) {
 }
 
 // Both mail methods keep the mail with every field in its place; only the password change
-// request keeps the password it asks for, a mail of the mail form none.
+// request keeps the password it asks for, as its scrypt hash, never its text; a mail of the
+// mail form keeps none.
 TEST_F(LoginMethods, MailIsKept) {
   server_.LogInAs("AHMET");
   const Result sifre =
@@ -239,9 +390,10 @@ TEST_F(LoginMethods, MailIsKept) {
   ASSERT_EQ(normal.State(), 200) << normal.Body();
   EXPECT_EQ(server_.NumberFromTheDatabase(
                 "SELECT count(*) FROM posta WHERE bilgisayar_id = 'DEMO-AHMET' AND baslik = 'Şifre Değiştirme İsteği' "
-                "AND firmaadi = 'YILDIZ OTO' AND adres2 = 'Adres 2' AND yetkili = 'Zeynep' AND sifre = 'YENİ' AND "
+                "AND firmaadi = 'YILDIZ OTO' AND adres2 = 'Adres 2' AND yetkili = 'Zeynep' AND "
                 "kargoambar = 'Ostim Ambarı' AND konu = ''"),
             1);
+  EXPECT_TRUE(server::PasswordMatches("YENİ", KeptPassword("baslik = 'Şifre Değiştirme İsteği'")));
   EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM posta WHERE baslik = 'Konu' AND kullaniciadi = 'AHMET' "
                                           "AND sifre = '' AND mail = 'a@b.c' AND konu = '\"a b\",c'"),
             1);
@@ -258,12 +410,16 @@ TEST_F(LoginMethods, CustomerSearchShowsOnlyOnesOwnCustomers) {
   EXPECT_EQ(Numbers(*Customers(kAhmet, "CariAra", Parameters(kAhmet, ""))), std::set<std::int64_t>{1});
 }
 
+// Control characters (a NUL, a tab, a line break) separate words as blanks do.
 TEST_F(LoginMethods, CustomerSearchMatchesEveryWord) {
-  for (const char* text : {"yildiz", "YILDIZ OTO", "yıldız oto", "ankara 120.01.1001"}) {
+  using namespace std::string_literals;
+  for (const std::string& text :
+       {"yildiz"s, "YILDIZ OTO"s, "yıldız oto"s, "ankara 120.01.1001"s, "YILDIZ\0OTO"s, "\tyıldız\r\noto\x7f"s}) {
     EXPECT_EQ(Numbers(*Customers(kMurat, "CariAra", Parameters(kMurat, text))).count(1), 1u) << text;
   }
   EXPECT_EQ(Customers(kMurat, "CariAra", Parameters(kMurat, "YILDIZ QQQ"))->RecordCount(), 0u);
-  EXPECT_EQ(Customers(kOzan, "CariAra", Parameters(kOzan, "YILDIZ OTO YEDEK"))->RecordCount(), 0u) << "not his customer";
+  EXPECT_EQ(Customers(kOzan, "CariAra", Parameters(kOzan, "YILDIZ OTO YEDEK"))->RecordCount(), 0u)
+      << "not his customer";
 }
 
 // The state buttons: 1 lists customers with basket lines, 2 to 7 those with orders in that

@@ -25,5 +25,17 @@ TEST(SearchText, SplitsWordsWithoutRepeats) {
   EXPECT_EQ(LetterCount("5€x"), 3u);
 }
 
+// Whatever a user pastes into the search box: a control character is no part of a word.
+TEST(SearchText, ControlCharactersSeparateWordsLikeBlanks) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"FREN\0BALATA"s, "\0FREN\0\0BALATA\0"s, "FREN\tBALATA"s, "FREN\r\nBALATA"s,
+                                  "FREN\x01\x1f"
+                                  "BALATA\x7f"s,
+                                  "FREN\vBALATA\f"s}) {
+    EXPECT_EQ(SearchWords(text), (std::vector<std::string>{"fren", "balata"})) << testing::PrintToString(text);
+  }
+  EXPECT_TRUE(SearchWords("\0\x01\x7f"s).empty());
+}
+
 }  // namespace
 }  // namespace zorvat::server

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "net/connection.h"
+#include "server/passwords.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 
@@ -47,7 +48,7 @@ class PasswordRequestTest : public testing::Test {
   std::vector<std::vector<std::string>> Requests() const {
     return f.Lines(
         "SELECT bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, vn, yetkili, "
-        "kullaniciadi, sifre, mail, kargoambar FROM posta ORDER BY sirano");
+        "kullaniciadi, mail, kargoambar FROM posta ORDER BY sirano");
   }
 
   test::SessionFixture f;
@@ -120,18 +121,29 @@ TEST_F(PasswordRequestTest, EachSendMailsTheFourteenTextsInOrder) {
   p.Button2.Click();
   p.Button2.Click();
 
-  const std::vector<std::string> expected = {"DEMO-AHMET", "Şifre Değiştirme İsteği",
-                                             "FİRMA",      "ADRES 1",
-                                             "",           "İLÇE",
-                                             "ŞEHİR",      " 0224 ",
-                                             "",           "",
-                                             "",           "YETKİLİ",
-                                             "KULLANICI",  "ŞİFRE",
-                                             "MAIL",       ""};
+  const std::vector<std::string> expected = {"DEMO-AHMET",
+                                             "Şifre Değiştirme İsteği",
+                                             "FİRMA",
+                                             "ADRES 1",
+                                             "",
+                                             "İLÇE",
+                                             "ŞEHİR",
+                                             " 0224 ",
+                                             "",
+                                             "",
+                                             "",
+                                             "YETKİLİ",
+                                             "KULLANICI",
+                                             "MAIL",
+                                             ""};
   const auto requests = Requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_THAT(requests[0], ElementsAreArray(expected));
   EXPECT_THAT(requests[1], ElementsAreArray(expected));
+  for (const auto& kept : f.Lines("SELECT sifre FROM posta")) {
+    EXPECT_TRUE(server::PasswordMatches("ŞİFRE", kept[0]))
+        << "the server keeps the wished password's hash, not its text";
+  }
   ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 2u);
   EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, "İsteğiniz Gönderildi!");
   EXPECT_EQ(f.services.dialogs.shownDialogs[0].baslik, "Bilgi");
