@@ -52,8 +52,11 @@ QCategoryAxis* AmountAxis(const std::vector<double>& values) {
   const double first = std::floor(low / step) * step;
   const double last = std::ceil(high / step) * step;
   axis->setRange(first, std::max(last, first + step));
+  // Steps of a fraction of a lira (2,5 or an account of a few kuruş) keep the kuruş, so that
+  // every label reads what it marks.
+  const char* format = step != std::floor(step) ? "#,##0.00" : "#,##0";
   for (double tick = first; tick <= std::max(last, first + step) + step / 2; tick += step) {
-    axis->append(Q(FormatFloat("#,##0", tick)), tick);
+    axis->append(Q(FormatFloat(format, tick)), tick);
   }
   return axis;
 }
