@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <stdexcept>
 
 #include "base/formats.h"
 #include "protocol/memtable.h"
@@ -14,16 +14,11 @@ namespace {
 // Months counted from the year 0, so that consecutive months are consecutive numbers.
 using MonthNumber = long;
 
-// Day serials count from 30 December 1899.
+// Throws std::out_of_range for a day outside the calendar, as CalendarDay does.
 MonthNumber MonthOf(double daySerial) {
-  using namespace std::chrono;
-  constexpr sys_days kDayZero = sys_days{year{1899} / December / 30};
-  const year_month_day day{kDayZero + days{static_cast<long>(std::floor(daySerial))}};
+  const std::chrono::year_month_day day = CalendarDay(daySerial);
   return static_cast<int>(day.year()) * 12L + static_cast<unsigned>(day.month()) - 1;
 }
-
-// A day serial the calendar holds (the years 1 to 9999), as the grid shows dates.
-bool InCalendar(double daySerial) { return daySerial >= -693593 && daySerial < 2958466; }
 
 double AmountAt(const Field* field, std::size_t row) {
   return field == nullptr || field->IsNullAt(row) ? 0.0 : field->FloatAt(row);
@@ -39,7 +34,12 @@ std::vector<DatedRow> DatedRows(const MemTable& EKSTRE) {
   const Field* tarih = EKSTRE.Active() ? EKSTRE.FindField("TARIH") : nullptr;
   if (tarih == nullptr) return rows;
   for (std::size_t row = 0; row < EKSTRE.RecordCount(); ++row) {
-    if (!tarih->IsNullAt(row) && InCalendar(tarih->FloatAt(row))) rows.push_back({row, MonthOf(tarih->FloatAt(row))});
+    if (tarih->IsNullAt(row)) continue;
+    try {
+      rows.push_back({row, MonthOf(tarih->FloatAt(row))});
+    } catch (const std::out_of_range&) {
+      // a date the grid shows as a number counts in no month
+    }
   }
   return rows;
 }

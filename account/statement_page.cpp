@@ -169,11 +169,7 @@ std::unique_ptr<MemTable> StatementPage::EkstreAl(const std::shared_ptr<Connecti
 // A failed load leaves the rows of the last good one, with their balances. A load for a
 // customer left meanwhile takes the old customer's rows away, and says nothing of its fate.
 void StatementPage::Loaded(std::unique_ptr<MemTable> loaded) {
-  const bool current = load_.ForCurrentCustomer();
-  if (!current) {
-    loaded.reset();
-    if (EKSTRE.Active()) EKSTRE.EmptyDataSet();
-  }
+  const bool current = load_.KeepForCurrentCustomer(loaded, EKSTRE);
   if (loaded) EKSTRE.Exchange(*loaded);
   EkstreBakiyeHesapla(EKSTRE);
   chart.SetMonths(StatementMonths(EKSTRE, Today()));
@@ -225,7 +221,7 @@ void StatementPage::RememberChartIn(std::filesystem::path settingsFile) {
 // A choice that cannot be written still holds until the program ends: nothing to tell.
 void StatementPage::GrafikClick() {
   chart.SetVisible(grafik.Checked());
-  WriteSetting(kChartSection, kChartKey, grafik.Checked() ? "1" : "0", settingsFile_);
+  WriteSettings(kChartSection, {{kChartKey, grafik.Checked() ? "1" : "0"}}, settingsFile_);
 }
 
 void StatementPage::AyaGit(std::size_t month) {

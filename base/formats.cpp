@@ -378,14 +378,18 @@ std::string CommaText(std::span<const std::string> lines) {
   return text;
 }
 
-std::string DayText(double daySerial) {
+std::chrono::year_month_day CalendarDay(double daySerial) {
   using namespace std::chrono;
   constexpr sys_days kDayZero = sys_days{year{1899} / December / 30};
   // 1 January of the year 1 and 1 January of the year 10000.
   constexpr double kIlkGun = -693593;
   constexpr double kAfterTheLastDay = 2958466;
   if (!(daySerial >= kIlkGun && daySerial < kAfterTheLastDay)) throw std::out_of_range("Geçersiz tarih");
-  const year_month_day gun{kDayZero + days{static_cast<int>(std::floor(daySerial))}};
+  return year_month_day{kDayZero + days{static_cast<int>(std::floor(daySerial))}};
+}
+
+std::string DayText(double daySerial) {
+  const std::chrono::year_month_day gun = CalendarDay(daySerial);
   char text[16];
   std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(gun.day()),
                 static_cast<unsigned>(gun.month()), static_cast<int>(gun.year()) % 10000);

@@ -3,6 +3,7 @@
 // and the comma form of a list of lines.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <locale>
 #include <span>
@@ -74,7 +75,9 @@ std::string FloatToStr(double value, NumberSeparators separators = CurrentSepara
 double Yuvarla2(double value);
 
 // Day serials: days since 30 December 1899, the fraction being the time of day.
-// The day as "09.12.2025"; throws std::out_of_range outside the years 1 to 9999.
+// The calendar day; throws std::out_of_range outside the years 1 to 9999.
+std::chrono::year_month_day CalendarDay(double daySerial);
+// The day as "09.12.2025"; throws as CalendarDay does.
 std::string DayText(double daySerial);
 // The time of day as "14:35:07", or "14:35" without seconds; a time a hair before midnight
 // stays on its day.

@@ -198,11 +198,7 @@ void ItemListPage::Show() {
 // priced for a customer left meanwhile takes the old customer's rows away, and says nothing
 // of its fate.
 void ItemListPage::LoadEnded(LoadedTable loaded) {
-  const bool current = load_.ForCurrentCustomer();
-  if (!current) {
-    loaded = {nullptr, true};
-    if (table.Active()) table.EmptyDataSet();
-  }
+  const bool current = load_.KeepForCurrentCustomer(loaded.table, table);
   if (loaded.table) table.Exchange(*loaded.table);
   if (loaded.table || !current) {
     c_.sPageControl1.SetCaption(kind_.page, CountedCaption(static_cast<long long>(table.RecordCount()), kind_.caption));
@@ -213,7 +209,7 @@ void ItemListPage::LoadEnded(LoadedTable loaded) {
   busy_.SetVisible(false);
   const bool showingWaits = load_.End();
   Resize();
-  if (!loaded.connected) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+  if (!loaded.connected && current) MesajGoster(kConnectionFailed, kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
   if (showingWaits) Show();
 }
 

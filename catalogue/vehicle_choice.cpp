@@ -120,9 +120,8 @@ void VehicleChoice::ShowChoice() {
 
 // A choice that cannot be written still holds until the program ends: nothing to tell.
 void VehicleChoice::Remember() const {
-  WriteSetting(kSection, "marka", wanted_.marka, settingsFile_);
-  WriteSetting(kSection, "model", wanted_.model, settingsFile_);
-  WriteSetting(kSection, "anagrup", wanted_.anagrup, settingsFile_);
+  WriteSettings(kSection, {{"marka", wanted_.marka}, {"model", wanted_.model}, {"anagrup", wanted_.anagrup}},
+                settingsFile_);
 }
 
 }  // namespace zorvat

@@ -98,11 +98,7 @@ std::unique_ptr<MemTable> PreviousOrdersPage::OncekiSiparislerAl(const std::shar
 // A load for a customer left meanwhile takes the old customer's orders away, and says nothing
 // of its fate.
 void PreviousOrdersPage::Loaded(std::unique_ptr<MemTable> loaded) {
-  const bool current = load_.ForCurrentCustomer();
-  if (!current) {
-    loaded.reset();
-    if (ONCEKILER.Active()) ONCEKILER.EmptyDataSet();
-  }
+  const bool current = load_.KeepForCurrentCustomer(loaded, ONCEKILER);
   if (loaded) ONCEKILER.Exchange(*loaded);
   GridView& view = cxGridDBTableView2;
   view.SetDataSource(&ONCEKILER);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "protocol/memtable.h"
 #include "protocol/session_record.h"
 
 namespace zorvat {
@@ -16,7 +17,12 @@ bool PageLoad::Start() {
   return true;
 }
 
-bool PageLoad::ForCurrentCustomer() const { return customer_ == sbilgi_.CARINO(); }
+bool PageLoad::KeepForCurrentCustomer(std::unique_ptr<MemTable>& loaded, MemTable& shown) const {
+  if (customer_ == sbilgi_.CARINO()) return true;
+  loaded.reset();
+  if (shown.Active()) shown.EmptyDataSet();
+  return false;
+}
 
 bool PageLoad::End() {
   running_ = false;

@@ -9,16 +9,18 @@
 //     Async([carino = load_.Customer(), ...] { ... })->Await([this](auto rows) { Loaded(std::move(rows)); });
 //   }
 //   void Page::Loaded(rows) {
-//     if (!load_.ForCurrentCustomer()) rows = nothing, and the old customer's rows go too;
+//     const bool current = load_.KeepForCurrentCustomer(rows, shownTable);
 //     ... grid attached, busy off ...
 //     if (load_.End()) Show();
 //   }
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace zorvat {
 
+class MemTable;
 class TSonucBilgisi;
 
 class PageLoad {
@@ -32,8 +34,9 @@ class PageLoad {
   bool Running() const { return running_; }
   // The customer the running load is for.
   std::int32_t Customer() const { return customer_; }
-  // Whether the running load's customer is still the session's.
-  bool ForCurrentCustomer() const;
+  // The rows the load brought, kept when its customer is still the session's (true); for a
+  // customer left meanwhile they are dropped and the page's shown rows, his too, emptied.
+  bool KeepForCurrentCustomer(std::unique_ptr<MemTable>& loaded, MemTable& shown) const;
   // The load has ended: true when a showing came meanwhile, which the page serves now.
   bool End();
 

@@ -334,10 +334,10 @@ std::optional<std::vector<std::string>> ReadLines(const fs::path& file) {
   return Lines(FileText(*content));
 }
 
-// Puts the keys into the section, keeping every other section and key of the file. A file
-// that exists but cannot be read is not overwritten: its other sections would be lost.
-bool PutValues(const fs::path& file, std::string_view section,
-               const std::vector<std::pair<std::string_view, std::string>>& values) {
+}  // namespace
+
+// A file that exists but cannot be read is not overwritten: its other sections would be lost.
+bool WriteSettings(std::string_view section, const SettingValues& values, const fs::path& file) {
   if (file.empty()) return false;
   std::error_code hata;
   const auto old = ReadFile(file);
@@ -349,8 +349,6 @@ bool PutValues(const fs::path& file, std::string_view section,
   for (const auto& line : lines) text.append(line).append(kLineEnd);
   return WriteSafely(file, FileEncoding(text));
 }
-
-}  // namespace
 
 fs::path SettingsFilePath() {
   const fs::path folder = AyarKlasoru();
@@ -370,8 +368,9 @@ std::optional<UserSetting> ReadSettingsFile(const fs::path& file) {
 }
 
 bool WriteSettingsFile(const UserSetting& setting, const fs::path& file) {
-  return PutValues(file, kSection,
-                   {{kName, setting.name}, {kPassword, setting.sifre}, {kRemember, setting.remember ? "1" : "0"}});
+  return WriteSettings(kSection,
+                       {{kName, setting.name}, {kPassword, setting.sifre}, {kRemember, setting.remember ? "1" : "0"}},
+                       file);
 }
 
 std::optional<std::string> ReadSetting(std::string_view section, std::string_view key, const fs::path& file) {
@@ -379,10 +378,6 @@ std::optional<std::string> ReadSetting(std::string_view section, std::string_vie
   if (!lines) return std::nullopt;
   const auto bolum = FindSection(*lines, section);
   return bolum ? FindValue(*lines, *bolum, key) : std::nullopt;
-}
-
-bool WriteSetting(std::string_view section, std::string_view key, const std::string& value, const fs::path& file) {
-  return PutValues(file, section, {{key, value}});
 }
 
 }  // namespace zorvat

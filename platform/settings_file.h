@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zorvat {
 
@@ -32,9 +34,11 @@ bool WriteSettingsFile(const UserSetting& setting, const std::filesystem::path& 
 // case, quotes taken off as above); nothing when the file, the section or the key is absent.
 std::optional<std::string> ReadSetting(std::string_view section, std::string_view key,
                                        const std::filesystem::path& file);
-// Writes the key into the section as WriteSettingsFile writes its own: every other section
-// and key kept, the file replaced in one step. False when the file could not be written.
-bool WriteSetting(std::string_view section, std::string_view key, const std::string& value,
-                  const std::filesystem::path& file);
+// Keys and their values, in the order they are written.
+using SettingValues = std::vector<std::pair<std::string_view, std::string>>;
+// Writes the keys into the section as WriteSettingsFile writes its own, in one write: every
+// other section and key kept, the file replaced in one step. False when the file could not
+// be written.
+bool WriteSettings(std::string_view section, const SettingValues& values, const std::filesystem::path& file);
 
 }  // namespace zorvat

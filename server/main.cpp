@@ -141,7 +141,8 @@ Options Parse(const std::vector<std::string>& args) {
   return options;
 }
 
-// Standard input's echo switched off while the object lives.
+// Standard input's echo switched off while the object lives. Ctrl-C at the prompt ends the
+// program with the terminal as it was, not left without echo.
 class EchoOff {
  public:
 #ifdef _WIN32
@@ -153,11 +154,17 @@ class EchoOff {
 #else
   EchoOff() {
     ::tcgetattr(STDIN_FILENO, &on_);
+    struct sigaction restore {};
+    restore.sa_handler = RestoreAndEnd;
+    ::sigaction(SIGINT, &restore, &interrupted_);
     termios off = on_;
     off.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &off);
   }
-  ~EchoOff() { ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &on_); }
+  ~EchoOff() {
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &on_);
+    ::sigaction(SIGINT, &interrupted_, nullptr);
+  }
 #endif
   EchoOff(const EchoOff&) = delete;
   EchoOff& operator=(const EchoOff&) = delete;
@@ -167,7 +174,15 @@ class EchoOff {
   HANDLE input_;
   DWORD on_ = 0;
 #else
-  termios on_{};
+  static void RestoreAndEnd(int signal) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &on_);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+  }
+
+  // The terminal as it was, for the signal handler too.
+  inline static termios on_{};
+  struct sigaction interrupted_ {};
 #endif
 };
 

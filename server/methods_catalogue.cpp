@@ -97,46 +97,30 @@ std::string PriceGroup(Database& db, std::int32_t carino) {
   return group;
 }
 
-// The words of a search text: those the trigram index serves, as a full-text query, and the
-// shorter ones, which the folded text must contain too.
-struct SearchTerms {
-  std::string match;      // phrases separated by blanks: all of them must match
-  std::string shortOnes;  // one per line
-
-  bool Empty() const { return match.empty() && shortOnes.empty(); }
-  std::string Key() const { return match + '\n' + shortOnes; }
-};
-
-SearchTerms TermsOf(std::string_view text) {
-  SearchTerms terms;
-  for (const std::string& word : WordsToSearch(text)) {
-    if (LetterCount(word) >= 3) {
-      if (!terms.match.empty()) terms.match += ' ';
-      terms.match += Expression(word);
-    } else {
-      if (!terms.shortOnes.empty()) terms.shortOnes += '\n';
-      terms.shortOnes += word;
-    }
-  }
-  return terms;
-}
-
 // Every word of the text must occur in the codes, OEM numbers or names of an item;
 // letters compare without their Turkish forms and case. Prices are the calling account's.
 // The same search is asked again and again, so its answer is kept per price group and
 // catalogue version.
 void StokAraGetir(MethodContext& call) {
-  const SearchTerms terms = TermsOf(call.Text("kod"));
+  std::string match;  // phrases separated by blanks: all of them must match
+  std::string shortOnes;
+  for (const std::string& word : WordsToSearch(call.Text("kod"))) {
+    if (LetterCount(word) >= 3) {
+      if (!match.empty()) match += ' ';
+      match += Expression(word);
+    } else {
+      if (!shortOnes.empty()) shortOnes += '\n';
+      shortOnes += word;
+    }
+  }
   const std::int32_t carino = call.Record("bilgi").CARINO();
-  const std::string key = terms.Key() + '\n' + PriceGroup(call.Db(), carino);
+  const std::string key = match + '\n' + shortOnes + '\n' + PriceGroup(call.Db(), carino);
   call.ReturnKept(key, CatalogueVersion(call.Db()), [&] {
-    const std::string& sql = !terms.match.empty()     ? kIndexedSearch
-                             : !terms.shortOnes.empty() ? kScanningSearch
-                                                        : kEmptySearch;
+    const std::string& sql = !match.empty() ? kIndexedSearch : !shortOnes.empty() ? kScanningSearch : kEmptySearch;
     Statement& query = call.Db().Prepare(sql);
     query.Bind(1, carino);
-    if (!terms.match.empty()) query.Bind(2, terms.match);
-    if (!terms.Empty()) query.Bind(3, terms.shortOnes);
+    if (!match.empty()) query.Bind(2, match);
+    if (!shortOnes.empty() || !match.empty()) query.Bind(3, shortOnes);
     return call.EncodeTable(query, kStockList.Columns());
   });
 }

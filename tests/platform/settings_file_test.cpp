@@ -140,8 +140,8 @@ TEST_F(SettingsFileTest, OnlyTheOwnerReadsAndNoTemporaryFileStays) {
 TEST_F(SettingsFileTest, AChoiceIsWrittenIntoItsSectionAndReadBack) {
   File("[kullanici]\nisim=AHMET\n");
   EXPECT_EQ(ReadSetting("gorunum", "hesapgrafigi", file), std::nullopt);
-  ASSERT_TRUE(WriteSetting("gorunum", "hesapgrafigi", "1", file));
-  ASSERT_TRUE(WriteSetting("gorunum", "hesapgrafigi", "0", file));
+  ASSERT_TRUE(WriteSettings("gorunum", {{"hesapgrafigi", "1"}}, file));
+  ASSERT_TRUE(WriteSettings("gorunum", {{"hesapgrafigi", "0"}}, file));
   ASSERT_TRUE(WriteSettingsFile({"MURAT", "", true}, file));
   EXPECT_EQ(Content(), "[kullanici]\nisim=MURAT\nsifre=\nhatırla=1\n[gorunum]\nhesapgrafigi=0\n");
   EXPECT_EQ(ReadSetting("Gorunum", "HESAPGRAFIGI", file), "0");
@@ -152,8 +152,8 @@ TEST_F(SettingsFileTest, AChoiceIsWrittenIntoItsSectionAndReadBack) {
 TEST_F(SettingsFileTest, AChoiceWithoutAFileIsNothingAndAnUnwritablePlaceFails) {
   EXPECT_EQ(ReadSetting("gorunum", "hesapgrafigi", file), std::nullopt);
   EXPECT_EQ(ReadSetting("gorunum", "hesapgrafigi", {}), std::nullopt);
-  EXPECT_FALSE(WriteSetting("gorunum", "hesapgrafigi", "1", folder.path() / "yok" / "ayar.ini"));
-  EXPECT_FALSE(WriteSetting("gorunum", "hesapgrafigi", "1", {}));
+  EXPECT_FALSE(WriteSettings("gorunum", {{"hesapgrafigi", "1"}}, folder.path() / "yok" / "ayar.ini"));
+  EXPECT_FALSE(WriteSettings("gorunum", {{"hesapgrafigi", "1"}}, {}));
 }
 
 TEST_F(SettingsFileTest, AnUnwritablePlaceFails) {

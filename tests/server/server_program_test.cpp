@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -114,6 +115,16 @@ class RunningProgram {
     }
     return echo;
   }
+
+  // Whether the terminal shows what is typed; read on the test's end, which shares its settings.
+  bool TerminalEchoes() const {
+    termios settings{};
+    ::tcgetattr(input_, &settings);
+    return (settings.c_lflag & ECHO) != 0;
+  }
+
+  // Ctrl-C, as the terminal sends it to the program.
+  void Interrupt() const { ::kill(pid_, SIGINT); }
 
   // Reads what the program writes until the text shows, it ends, or the time is up.
   bool Shows(std::string_view text, Clock::duration limit) {
@@ -319,6 +330,19 @@ TEST(ServerProgram, SetPasswordOnATerminalAsksTwiceWithoutShowingIt) {
     EXPECT_EQ(program.Output().find("YENI"), std::string::npos) << program.Output();
     EXPECT_TRUE(server::PasswordMatches(typing.ahmetsPassword, AhmetsPassword(database)));
   }
+}
+
+// Ctrl-C at the prompt ends the program and leaves the terminal showing what is typed again.
+TEST(ServerProgram, SetPasswordInterruptedAtThePromptLeavesTheTerminalAsItWas) {
+  TemporaryFolder folder;
+  const std::string database = DemonstrationDatabase(folder);
+  RunningProgram program({"--database", database, "--set-password", "AHMET"}, Input::Terminal);
+  ASSERT_TRUE(program.Shows("Yeni şifre: ", 60s)) << program.Output();
+  EXPECT_FALSE(program.TerminalEchoes());
+  program.Interrupt();
+  EXPECT_EQ(program.ExitCode(60s), std::optional<int>(-1)) << "ended by the signal";
+  EXPECT_TRUE(program.TerminalEchoes());
+  EXPECT_TRUE(server::PasswordMatches("1234", AhmetsPassword(database)));
 }
 
 // --apply-password-request N gives the user who sent request N the password it asks for, as

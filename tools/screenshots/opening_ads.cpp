@@ -1,7 +1,5 @@
 // The opening advertisements window with the demonstration server's advertisements, at the
 // first of them, as a user sees it right after the login.
-#include <QCoreApplication>
-
 #include "info/opening_ads.h"
 #include "tools/screenshots/demo_server.h"
 #include "tools/screenshots/scene.h"
@@ -18,7 +16,7 @@ std::unique_ptr<QWidget> OpeningAdsScene() {
   auto* window = new OpeningAdsWindow(ads, scene.get());
   ads.Ac(bagc, bilgi);
   // The first advertisement arrives in the background; the scene shows it, not the wait.
-  while (ads.Loading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  WaitUntil([&] { return !ads.Loading(); });
   return OnScene(std::move(scene), window, QSize(606, 480));
 }
 

@@ -1,7 +1,6 @@
 // The pages from search to order with the demonstration server's data: the stock list of a
 // search on a wide and on a narrow window, a vehicle's parts narrowed by a word, and the
 // basket with its totals and warning.
-#include <QCoreApplication>
 #include <algorithm>
 #include <string>
 
@@ -18,14 +17,14 @@ void SearchBrakes(TForm1& form) { form.araedit.Type("FREN\r"); }
 void SearchAVehicle(TForm1& form) {
   VehicleChoice& arac = form.stockList.vehicle;
   form.stockList.LoadVehicles();
-  while (arac.aracmarka.Items().empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  WaitUntil([&] { return !arac.aracmarka.Items().empty(); });
   arac.aracmarka.ChosenByUser(0);
   arac.aracmodel.ChosenByUser(0);
-  while (!form.araedit.Enabled()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  WaitUntil([&] { return form.araedit.Enabled(); });
   const auto& groups = arac.aracgrup.Items();
   const auto brakes = std::find_if(groups.begin(), groups.end(), [](const std::string& g) { return g.starts_with("FREN"); });
   if (brakes != groups.end()) arac.aracgrup.ChosenByUser(static_cast<int>(brakes - groups.begin()));
-  while (!form.araedit.Enabled()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  WaitUntil([&] { return form.araedit.Enabled(); });
   form.araedit.Type("ÖN\r");
 }
 

@@ -2,6 +2,7 @@
 // SceneRecord; a scene builds its window with demonstration data and returns it unshown.
 #pragma once
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
@@ -44,6 +45,11 @@ class SceneWindow : public QWidget {
  private:
   std::vector<std::shared_ptr<void>> states_;
 };
+
+// Serves the window's events (the background calls' answers among them) until `done` holds.
+inline void WaitUntil(const std::function<bool()>& done) {
+  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
 
 // The window's widgets inside the scene, which owns the logic they are bound to and shows
 // the window's caption in its title bar.
