@@ -14,10 +14,10 @@
 #include "protocol/json_writer.h"
 #include "protocol/record_codec.h"
 #include "protocol/session_headers.h"
-#include "server/application_server.h"
-#include "server/database.h"
-#include "server/methods.h"
-#include "server/seed.h"
+#include "server/app/application_server.h"
+#include "server/demo/seed.h"
+#include "server/methods/methods.h"
+#include "server/store/database.h"
 
 namespace zorvat::server {
 

@@ -29,10 +29,10 @@
 #include "fuzz/input_lines.h"
 #include "protocol/method_catalogue.h"
 #include "protocol/session_headers.h"
-#include "server/application_server.h"
-#include "server/database.h"
-#include "server/methods.h"
-#include "server/seed.h"
+#include "server/app/application_server.h"
+#include "server/demo/seed.h"
+#include "server/methods/methods.h"
+#include "server/store/database.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz/input_lines.h"
-#include "server/request.h"
+#include "server/methods/request.h"
 
 namespace {
 

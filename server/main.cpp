@@ -18,11 +18,11 @@
 #include <unistd.h>
 #endif
 
-#include "server/application_server.h"
-#include "server/methods.h"
-#include "server/schema.h"
-#include "server/seed.h"
-#include "server/web_server.h"
+#include "server/app/application_server.h"
+#include "server/app/web_server.h"
+#include "server/demo/seed.h"
+#include "server/methods/methods.h"
+#include "server/store/schema.h"
 
 namespace {
 

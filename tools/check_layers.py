@@ -33,7 +33,13 @@ LAYERS = {
     "ui/windows": ["ui", "mainwindow"],
     "ui/web": ["ui", "info"],
     "app": ["ui/windows", "ui/web"],
-    "server": ["protocol"],
+    "server/core": ["protocol"],
+    "server/store": ["server/core"],
+    "server/documents": ["server/store"],
+    "server/methods": ["server/documents"],
+    "server/demo": ["server/store"],
+    "server/app": ["server/methods", "server/demo"],
+    "server": ["server/app"],
 }
 QT_FOLDERS = {"ui", "ui/windows", "ui/web", "app"}
 GENERATED = {"zorvat_config.h"}

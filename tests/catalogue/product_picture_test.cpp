@@ -7,7 +7,7 @@
 
 #include "net/connection.h"
 #include "net/connection_check.h"
-#include "server/internal_error.h"
+#include "server/app/internal_error.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 

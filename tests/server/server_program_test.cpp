@@ -21,8 +21,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "server/database.h"
-#include "server/passwords.h"
+#include "server/core/passwords.h"
+#include "server/store/database.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/stub_server.h"
 #include "tests/support/temp_folder.h"

@@ -11,7 +11,7 @@
 #include "net/addresses.h"
 #include "net/connection.h"
 #include "platform/settings_file.h"
-#include "server/passwords.h"
+#include "server/core/passwords.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "net/connection.h"
-#include "server/passwords.h"
+#include "server/core/passwords.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
 

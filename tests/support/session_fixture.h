@@ -16,9 +16,9 @@
 
 #include "net/connection.h"
 #include "net/proxim.h"
-#include "server/database.h"
-#include "server/schema.h"
-#include "server/web_server.h"
+#include "server/app/web_server.h"
+#include "server/store/database.h"
+#include "server/store/schema.h"
 #include "session/client_environment.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/scripted_services.h"

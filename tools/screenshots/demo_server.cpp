@@ -7,11 +7,11 @@
 
 #include "net/proxim.h"
 #include "protocol/errors.h"
-#include "server/application_server.h"
-#include "server/database.h"
-#include "server/methods.h"
-#include "server/schema.h"
-#include "server/seed.h"
+#include "server/app/application_server.h"
+#include "server/demo/seed.h"
+#include "server/methods/methods.h"
+#include "server/store/database.h"
+#include "server/store/schema.h"
 
 namespace zorvat::display {
 

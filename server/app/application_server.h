@@ -1,0 +1,69 @@
+// The application server: remote method calls over HTTP, one handler per method.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/app/request_log.h"
+#include "server/app/settings.h"
+#include "server/methods/method_context.h"
+#include "server/methods/sessions.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace zorvat::server {
+
+// One call as it arrived: the method of the address, the body, and what the transport
+// says of the caller.
+struct IncomingCall {
+  std::string_view method;
+  std::string_view body;
+  std::string address;
+  std::string_view authorization;  // the Authorization header
+  std::string_view cookies;        // the Cookie header
+};
+
+struct Reply {
+  int status = 200;
+  std::string body;
+  // The token of the session the call opened, for the cookie.
+  std::string openedSession;
+  // Who called, for the request log; empty before a login; a login's the name it tried.
+  std::string user;
+  LoginOutcome login = LoginOutcome::None;
+};
+
+class ApplicationServer {
+ public:
+  ApplicationServer(const Settings& settings, const MethodRegistry& methods);
+  ~ApplicationServer();
+
+  // Serves one call: its session, decoding, the checks of its identifiers, the handler in
+  // this thread's database connection, the answer or the error. Every failure is an
+  // answer; nothing escapes.
+  Reply Handle(const IncomingCall& call);
+
+  // Binds to the address and port (0: any free port); returns the port, or -1.
+  int Bind(const std::string& address, int port);
+  // Serves until Stop (true), or until its socket accepts no more connections (false).
+  bool Listen();
+  void Stop();
+
+ private:
+  Caller CallerOf(const IncomingCall& call, Database& db, bool open);
+
+  const Settings& settings_;
+  const MethodRegistry& methods_;
+  LoginThrottle loginThrottle_;
+  AnswerCache keptAnswers_;
+  RequestLog log_;
+  std::unique_ptr<httplib::Server> http_;
+};
+
+// {"error":"<message>"}
+std::string ErrorBody(std::string_view message);
+
+}  // namespace zorvat::server

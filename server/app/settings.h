@@ -1,0 +1,25 @@
+// How the running server is set up.
+#pragma once
+
+#include <string>
+
+#include "server/app/guarded_server.h"
+
+namespace zorvat::server {
+
+struct Settings {
+  std::string databasePath;
+  std::string bindAddress = "127.0.0.1";
+  int applicationPort = 9090;
+  int webPort = 8080;
+  // The client's setup program served at /exe/ZorvatOtoSetup.exe; none when empty.
+  std::string setupProgram;
+  // The request log's file; standard error when empty.
+  std::string requestLogPath;
+  // Both servers speak TLS with these files; plain HTTP when none are given.
+  TlsFiles tls;
+  // What keeps idle and slow clients from holding the workers of either server.
+  ConnectionLimits connections;
+};
+
+}  // namespace zorvat::server

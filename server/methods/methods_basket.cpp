@@ -1,0 +1,289 @@
+// The basket: one per account, lines priced as the add dialog prices them, ticked lines
+// for the next order; and the account's overdue warning shown above it.
+#include <string>
+
+#include "base/formats.h"
+#include "server/core/pricing.h"
+#include "server/methods/methods.h"
+#include "server/methods/stock_lists.h"
+#include "server/store/accounts.h"
+
+namespace zorvat::server {
+
+namespace {
+
+using namespace stock;
+
+const ResultShape kBasket{
+    {"SEC", SmallInt, "b.sec"},
+    {"VERILISTARIHI", Date, "floor(b.verilis_tarihi)"},
+    {"SIRANO", Integer, "b.sirano"},
+    {"SIPARISNO", Integer, "0"},
+    {"CARINO", Integer, "b.carino"},
+    {"TARIH", Date, "floor(b.verilis_tarihi)"},
+    {"AKTAR", SmallInt, "0"},
+    {"STOKNO", Integer, "b.stokno"},
+    {"BARKOD", String, "b.barkod"},
+    FINISHKOD,
+    OEMNO,
+    {"STOKADI", String, "b.stokadi"},
+    {"MIKTAR", Float, "b.miktar"},
+    {"BIRIMFIYAT", Float, "b.birimfiyat"},
+    {"TUTAR", Float, "b.tutar"},
+    {"INDIRIMYAZI", String, "indirim_yazi(b.ind1, b.ind2, b.ind3, b.ind4)"},
+    {"INDIRIMORANI1", Float, "b.ind1"},
+    {"INDIRIMORANI2", Float, "b.ind2"},
+    {"INDIRIMORANI3", Float, "b.ind3"},
+    {"INDIRIMTUTAR", Float, "b.indirimtutar"},
+    {"NETBIRIMFIYAT", Float, "b.netbirimfiyat"},
+    {"KDV", Float, "b.kdv"},
+    {"VERGITUTARI", Float, "b.vergitutari"},
+    {"NETTUTAR", Float, "b.nettutar"},
+    {"KUR", String, "'TL'"},
+    {"KURTL", Float, "1.0"},
+    {"VERENIDNO", Integer, "b.veren_id"},
+    {"SAAT", Time, "b.verilis_tarihi - floor(b.verilis_tarihi)"},
+    {"TESLIMID", Integer, "0"},
+    {"KARGOID", Integer, "0"},
+    {"ACIKLAMA", String, "b.aciklama"},
+    {"IDNO", Integer, "0"},
+    {"VERENSIRANO", Integer, "b.veren_id"},
+    {"KDVLITUTAR", Float, "b.kdvlitutar"},
+    {"VEREN", String, "coalesce(k.adi, '')"},
+    {"CARIKOD", String, "c.carikod"},
+    {"CARIADI", String, "c.cariadi"},
+    OEM1,
+    OEM2,
+    OEM3,
+    OEM4,
+    DIGERADI,
+    DPKOD,
+    PKOD,
+    STOK_STOKNO,
+    URETICIKODU,
+    MARKA,
+    MODEL,
+    ANAGRUP,
+    OZELKOD,
+    DURUM,
+    KALAN,
+    {"INDIRIMORANI4", Float, "b.ind4"},
+};
+
+void SepetVer2(MethodContext& call) {
+  static const std::string sql = "SELECT " + kBasket.SelectList() +
+                                 " FROM sepet b JOIN stok s ON s.stokno = b.stokno JOIN cari c ON c.carino = b.carino "
+                                 "LEFT JOIN kullanici k ON k.sirano = b.veren_id WHERE b.carino = ?1 ORDER BY b.sirano";
+  Statement& query = call.Db().Prepare(sql);
+  query.BindAll(call.Integer("carino"));
+  call.ReturnTable(query, kBasket.Columns());
+}
+
+// The overdue sentence when debits are unpaid past their due date, then the dealer's own
+// warning for the account; empty when there is neither.
+void CariVadeGunGecmismiBul(MethodContext& call) {
+  Database& db = call.Db();
+  const std::int32_t carino = call.Integer("carino");
+  std::string warning;
+  const Overdue delay = FindOverdue(db, carino, Now(db));
+  if (delay.amount > 0) {
+    warning = "Vadesi geçmiş bakiyeniz " + FormatFloat(MoneyFormat, delay.amount, TurkishSeparators) +
+              " TL (en eski borç " + std::to_string(delay.oldestDay) + " gün gecikmiş). Lütfen ödemenizi yapınız.";
+  }
+  Statement& query = db.Prepare("SELECT uyari FROM cari WHERE carino = ?1");
+  query.BindAll(carino);
+  if (query.Step() && !query.Text(0).empty()) warning += (warning.empty() ? "" : " ") + std::string(query.Text(0));
+  query.Reset();
+  call.ReturnText(warning);
+}
+
+struct StockPrice {
+  std::string barkod;
+  std::string adi;
+  double kdv = 0;
+  bool campaign = false;
+  double unitPrice = 0;  // the account's price: the campaign price, or the list price
+  Rates rates{};         // the account's rates; none on campaign items
+};
+
+std::optional<StockPrice> FindStockPrice(Database& db, std::int64_t stokno, std::int64_t carino) {
+  Statement& query = db.Prepare(
+      "SELECT s.barkod, s.adi, s.kdv, s.kampanya, s.kampfiyat, s.listefiyat, c.ind1, c.ind2, c.ind3, c.ind4 "
+      "FROM stok s JOIN cari c ON c.carino = ?2 WHERE s.stokno = ?1");
+  query.BindAll(stokno, carino);
+  std::optional<StockPrice> fiyat;
+  if (query.Step()) {
+    fiyat = StockPrice{std::string(query.Text(0)), std::string(query.Text(1)), query.Double(2), query.Int(3) != 0};
+    fiyat->unitPrice = fiyat->campaign ? query.Double(4) : query.Double(5);
+    if (!fiyat->campaign) fiyat->rates = {query.Double(6), query.Double(7), query.Double(8), query.Double(9)};
+  }
+  query.Reset();
+  return fiyat;
+}
+
+// What a line's sender asks for: quantity, and for a representative also price and rates.
+struct Request {
+  double miktar;
+  double fiyat;
+  Rates rates;
+};
+
+Request ReadRequest(const MethodContext& call) {
+  return {call.Double("miktar"),
+          call.Double("fiyat"),
+          {call.Double("ind1"), call.Double("ind2"), call.Double("ind3"), call.Double("ind4")}};
+}
+
+// A quantity is above 0 and at most 100,000; a price a representative gives is not negative
+// and at most a billion, a rate at most 100. Larger numbers are typing errors, and their
+// amounts would overflow what a basket line can show.
+bool ValidRequest(const Request& request, bool satici) {
+  if (!(request.miktar > 0 && request.miktar <= 100000)) return false;
+  if (!satici) return true;
+  if (request.fiyat < 0 || request.fiyat > 1e9) return false;
+  for (double oran : request.rates) {
+    if (oran > 100) return false;
+  }
+  return true;
+}
+
+// The giver (verenid), who acts for the account (carino); nullopt when
+// one of them is unknown, MethodError when he may not act for that account.
+std::optional<User> CheckGiver(MethodContext& call) {
+  Database& db = call.Db();
+  std::optional<User> giver = FindUser(db, call.Integer("verenid"));
+  if (!giver || !AccountExists(db, call.Integer("carino"))) return std::nullopt;
+  CheckMayActFor(db, *giver, call.Integer("carino"));
+  return giver;
+}
+
+void WriteLine(Statement& command, const LineAmounts& t) {
+  command.Bind(20, t.amount)
+      .Bind(21, t.discountAmount)
+      .Bind(22, t.netAmount)
+      .Bind(23, t.netUnitPrice)
+      .Bind(24, t.taxAmount)
+      .Bind(25, t.amountWithVat)
+      .Run();
+}
+
+// Adds a ticked line; 1 when added, 0 when the account, the giver or the stock item is
+// unknown, or the quantity or price is out of bounds. A customer's line takes the
+// catalogue's price for his account; a representative's line the price and rates he gave.
+void SepetEkle2(MethodContext& call) {
+  Database& db = call.Db();
+  Transaction transaction(db);
+  const Request request = ReadRequest(call);
+  const std::optional<User> giver = CheckGiver(call);
+  const std::int32_t carino = call.Integer("carino");
+  const std::optional<StockPrice> stock = giver ? FindStockPrice(db, call.Integer("stokno"), carino) : std::nullopt;
+  if (!stock || !ValidRequest(request, giver->Seller())) return call.ReturnInteger(0);
+  const double fiyat = giver->Seller() ? request.fiyat : stock->unitPrice;
+  const Rates rates = giver->Seller() ? request.rates : stock->rates;
+  Statement& add = db.Prepare(
+      "INSERT INTO sepet(carino, stokno, barkod, stokadi, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, kampanya, "
+      "verilis_tarihi, veren_id, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?20, ?21, ?22, ?23, ?24, ?25)");
+  add.BindAll(carino, call.Integer("stokno"), stock->barkod, stock->adi, request.miktar, fiyat, rates[0], rates[1],
+              rates[2], rates[3], stock->kdv, static_cast<int>(stock->campaign), Now(db), giver->sirano);
+  WriteLine(add, ComputeLine(request.miktar, fiyat, rates, stock->kdv));
+  transaction.Commit();
+  call.ReturnInteger(1);
+}
+
+// Changes the quantity of a line (_sepetsirano) of the account; a
+// representative also sets its price and rates. 1 when changed, 0 when the line, the
+// account or the giver is unknown or the quantity or price is out of bounds.
+void SepetGuncelle2(MethodContext& call) {
+  Database& db = call.Db();
+  Transaction transaction(db);
+  const Request request = ReadRequest(call);
+  const std::optional<User> giver = CheckGiver(call);
+  if (!giver || !ValidRequest(request, giver->Seller())) return call.ReturnInteger(0);
+  Statement& line =
+      db.Prepare("SELECT birimfiyat, ind1, ind2, ind3, ind4, kdv FROM sepet WHERE sirano = ?1 AND carino = ?2");
+  line.BindAll(call.Integer("_sepetsirano"), call.Integer("carino"));
+  if (!line.Step()) {
+    line.Reset();
+    return call.ReturnInteger(0);
+  }
+  const double fiyat = giver->Seller() ? request.fiyat : line.Double(0);
+  const Rates rates =
+      giver->Seller() ? request.rates : Rates{line.Double(1), line.Double(2), line.Double(3), line.Double(4)};
+  const double kdv = line.Double(5);
+  line.Reset();
+  Statement& update = db.Prepare(
+      "UPDATE sepet SET miktar = ?2, birimfiyat = ?3, ind1 = ?4, ind2 = ?5, ind3 = ?6, ind4 = ?7, tutar = ?20, "
+      "indirimtutar = ?21, nettutar = ?22, netbirimfiyat = ?23, vergitutari = ?24, kdvlitutar = ?25 "
+      "WHERE sirano = ?1");
+  update.BindAll(call.Integer("_sepetsirano"), request.miktar, fiyat, rates[0], rates[1], rates[2], rates[3]);
+  WriteLine(update, ComputeLine(request.miktar, fiyat, rates, kdv));
+  transaction.Commit();
+  call.ReturnInteger(1);
+}
+
+// Ticks (secim not 0) or unticks a line of an account the session's user acts for; an
+// unknown line, or one of another account, changes nothing. Who acts for which account is
+// read in the write's own transaction and is part of the write, so a change that comes
+// after the call's check (the account given to another representative, the user made
+// inactive) cannot let the tick reach a line that is no longer his.
+void SepetSecimGuncelle(MethodContext& call) {
+  Database& db = call.Db();
+  Transaction transaction(db);
+  const Visibility his = VisibilityOf(FindUser(db, call.SessionUser().sirano));
+  db.Prepare(
+        "UPDATE sepet SET sec = ?2 WHERE sirano = ?1 AND carino IN "
+        "(SELECT c.carino FROM cari c WHERE c.satici_no = ?3 OR c.carino = ?4)")
+      .BindAll(call.Integer("sirano"), call.Integer("secim") != 0 ? 1 : 0, his.sellerNo, his.carino)
+      .Run();
+  transaction.Commit();
+}
+
+// The session's user acting for the session's account, for deleting; false when either is
+// unknown.
+bool SessionAuthorised(MethodContext& call) {
+  Database& db = call.Db();
+  const TSonucBilgisi& bilgi = call.Record("bilgi");
+  const std::optional<User> user = FindUser(db, bilgi.Sirano());
+  if (!user || !AccountExists(db, bilgi.CARINO())) return false;
+  CheckMayActFor(db, *user, bilgi.CARINO());
+  return true;
+}
+
+// Deletes a line of the session's account; answers how many lines went (0 or 1).
+void SepetSatirSil(MethodContext& call) {
+  Database& db = call.Db();
+  Transaction transaction(db);
+  if (!SessionAuthorised(call)) return call.ReturnInteger(0);
+  db.Prepare("DELETE FROM sepet WHERE sirano = ?1 AND carino = ?2")
+      .BindAll(call.Integer("satirno"), call.Record("bilgi").CARINO())
+      .Run();
+  const int deleted = db.Changes();
+  transaction.Commit();
+  call.ReturnInteger(deleted);
+}
+
+// Empties the session's account's basket; answers how many lines went.
+void SepetHepsiniSil(MethodContext& call) {
+  Database& db = call.Db();
+  Transaction transaction(db);
+  if (!SessionAuthorised(call)) return call.ReturnInteger(0);
+  db.Prepare("DELETE FROM sepet WHERE carino = ?1").BindAll(call.Record("bilgi").CARINO()).Run();
+  const int deleted = db.Changes();
+  transaction.Commit();
+  call.ReturnInteger(deleted);
+}
+
+}  // namespace
+
+void RegisterBasketMethods(MethodRegistry& registry) {
+  registry.Add("SepetVer2", SepetVer2);
+  registry.Add("CariVadeGunGecmismiBul", CariVadeGunGecmismiBul);
+  registry.Add("SepetEkle2", SepetEkle2);
+  registry.Add("SepetGuncelle2", SepetGuncelle2);
+  registry.Add("SepetSecimGuncelle", SepetSecimGuncelle);
+  registry.Add("SepetSatirSil", SepetSatirSil);
+  registry.Add("SepetHepsiniSil", SepetHepsiniSil);
+}
+
+}  // namespace zorvat::server
