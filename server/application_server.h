@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "server/login_throttle.h"
 #include "server/method_context.h"
+#include "server/password_gate.h"
 #include "server/request_log.h"
-#include "server/sessions.h"
 #include "server/settings.h"
 
 namespace httplib {
@@ -58,6 +59,7 @@ class ApplicationServer {
   const Settings& settings_;
   const MethodRegistry& methods_;
   LoginThrottle loginThrottle_;
+  PasswordGate passwordGate_;
   AnswerCache keptAnswers_;
   RequestLog log_;
   std::unique_ptr<httplib::Server> http_;

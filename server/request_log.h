@@ -13,9 +13,10 @@
 namespace zorvat::server {
 
 // How a login ended, so a dealer sees who tried which name: a session opened; the name and
-// password refused (wrong ones, an inactive user, or a computer nobody may log in from); or
-// not checked, because the address had failed too often.
-enum class LoginOutcome : std::uint8_t { None, Opened, Refused, Throttled };
+// password refused (wrong ones, an inactive user, or a computer nobody may log in from); not
+// checked, because the address or the user had failed too often; or not checked, because
+// too many password checks were running.
+enum class LoginOutcome : std::uint8_t { None, Opened, Refused, Throttled, Busy };
 
 struct LoggedCall {
   std::string_view address;

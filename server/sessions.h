@@ -6,8 +6,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,29 +28,5 @@ std::string OpenSession(Database& db, std::int64_t sirano, std::string_view addr
 // The user of a live session; none for an unknown, idle, too old or ended one. A call keeps
 // the session from idling out.
 std::optional<User> SessionUser(Database& db, std::string_view token);
-
-// Failed name and password checks per caller address: after kAllowedFailures within
-// kWindow, that address's logins are refused unchecked until the window has passed, so
-// passwords cannot be guessed at speed.
-class LoginThrottle {
- public:
-  static constexpr int kAllowedFailures = 5;
-  static constexpr std::chrono::minutes kWindow{5};
-  using Clock = std::chrono::steady_clock;
-
-  bool Allows(const std::string& address, Clock::time_point now = Clock::now());
-  void Failed(const std::string& address, Clock::time_point now = Clock::now());
-
- private:
-  struct Failures {
-    int count = 0;
-    Clock::time_point since;
-  };
-  // Forgets the windows that have passed, so the table stays small.
-  void Prune(Clock::time_point now);
-
-  std::mutex guard_;
-  std::map<std::string, Failures> failures_;
-};
 
 }  // namespace zorvat::server
