@@ -10,6 +10,7 @@
 #include "net/connection.h"
 #include "net/server_call.h"
 #include "platform/settings_file.h"
+#include "protocol/errors.h"
 #include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
@@ -29,6 +30,8 @@ constexpr const char* kAddressInfo =
     "Faks: 0 (224) 411 27 01";
 
 bool Empty(const std::string& text) { return Trim(text).empty(); }
+
+const LoginFailure kNoConnection{"Bağlantı Kurulamadı !", kError};
 
 }  // namespace
 
@@ -138,38 +141,42 @@ void Tgirisform::Devamet(const std::string& i) {
   // the right ones; the record then carries the password back for the window's own check.
   connection_.Params().session->SetCredentials(adi.Text(), sifre.Text());
   RxGIFAnimator1.SetVisible(true);
-  Async([this, i] { return GirisBilgisiAl(i); })->Await([this](bool dogrusonuc) {
+  Async([this, i] { return GirisBilgisiAl(i); })->Await([this](const std::optional<LoginFailure>& failure) {
     RxGIFAnimator1.SetVisible(false);
-    RecordArrived(dogrusonuc);
+    RecordArrived(failure);
   });
 }
 
 // The address of this attempt stays the session's public address: a second lookup that
 // failed now would leave it empty and end the program right after a good login.
-bool Tgirisform::GirisBilgisiAl(const std::string& disIp) {
+std::optional<LoginFailure> Tgirisform::GirisBilgisiAl(const std::string& disIp) {
   {
     ServerCall call = ServerCall::OnCopyOf(connection_, 0);
-    if (!call.Open() || !FetchRecord(call.Proxy())) return false;
+    if (!call.Open()) return kNoConnection;
+    if (std::optional<LoginFailure> failure = FetchRecord(call.Proxy())) return failure;
   }
   WriteMachineIdentity(record_, *environment_.machine);
   record_.SetDisip(disIp);
-  return true;
+  return std::nullopt;
 }
 
-bool Tgirisform::FetchRecord(TServerMethods1Client& proxy) {
+std::optional<LoginFailure> Tgirisform::FetchRecord(TServerMethods1Client& proxy) {
   try {
     const TSonucBilgisi* record = proxy.BuyukGetir(computerId_);
-    if (record == nullptr) return false;
+    if (record == nullptr) return kNoConnection;
     record_.Kopyala(*record);
-    return true;
+    return std::nullopt;
+  } catch (const ServerError& refusal) {
+    // The server's own words say why and when to try again.
+    return LoginFailure{refusal.what(), kWarning};
   } catch (const std::exception&) {
-    return false;
+    return kNoConnection;
   }
 }
 
-void Tgirisform::RecordArrived(bool dogrusonuc) {
-  if (!dogrusonuc) {
-    MesajGoster("Bağlantı Kurulamadı !", kError, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
+void Tgirisform::RecordArrived(const std::optional<LoginFailure>& failure) {
+  if (failure) {
+    MesajGoster(failure->text, failure->kind, {MsgDlgBtn::OK}, MsgDlgBtn::OK);
     ReopenForRetry();
     return;
   }
@@ -190,7 +197,7 @@ void Tgirisform::CheckRecord() {
     Terminate();
     return;
   }
-  if (adi.Text() != record_.ADI() || sifre.Text() != record_.SIFRE()) {
+  if (adi.Text() != record_.ADI() || sifre.Text() != record_.SIFRE() || !SessionOpened()) {
     Refuse();
     return;
   }
@@ -206,6 +213,8 @@ void Tgirisform::CheckRecord() {
   }
   SetModalResult(mrOk);
 }
+
+bool Tgirisform::SessionOpened() const { return !connection_.Params().session->Cookie().empty(); }
 
 void Tgirisform::Refuse() {
   MesajGoster("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !", kWarning, {MsgDlgBtn::OK}, MsgDlgBtn::OK);

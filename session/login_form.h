@@ -1,10 +1,14 @@
 // The login window "Giriş". The server keeps one account per computer: the client sends
-// this computer's ID, receives the account's whole session record and compares the typed
-// name and password with it. On the way the window picks the server address profile,
-// remembers name and password in ayar.ini, sends an outdated client to the update window and
-// an unknown computer to the request form, and lets a sales representative pick a customer.
+// this computer's ID with the typed name and password, receives the account's session
+// record (the whole one only when the server found them right), compares the typed name and
+// password with it and accepts the login only when the server opened a session. On the way
+// the window picks the server address profile, remembers name and password in ayar.ini,
+// sends an outdated client to the update window and an unknown computer to the request form,
+// shows the server's own refusal of a login it did not check, and lets a sales
+// representative pick a customer.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "controls/controls.h"
@@ -19,6 +23,12 @@ class TServerMethods1Client;
 // Computer name, user, LAN address and computer ID of the machine into the session record,
 // so that these always describe this computer, whatever the server sent.
 void WriteMachineIdentity(TSonucBilgisi& bilgi, const Machine& machine);
+
+// Why an attempt brought no record: the message to show, and its kind.
+struct LoginFailure {
+  std::string text;
+  int kind = 0;
+};
 
 class Tgirisform : public FormState {
  public:
@@ -50,12 +60,16 @@ class Tgirisform : public FormState {
 
  private:
   void FormCreate();
-  // Worker: the account's record for this computer copied over Bilgim; false when the
-  // server cannot be reached or sends none.
-  bool GirisBilgisiAl(const std::string& disIp);
-  bool FetchRecord(TServerMethods1Client& proxy);
-  void RecordArrived(bool dogrusonuc);
+  // Worker: the account's record for this computer copied over Bilgim; none when it came,
+  // otherwise why not: the server cannot be reached or sends none, or it refused the login
+  // with a message of its own (too many logins checked at once, too many failed ones).
+  std::optional<LoginFailure> GirisBilgisiAl(const std::string& disIp);
+  std::optional<LoginFailure> FetchRecord(TServerMethods1Client& proxy);
+  void RecordArrived(const std::optional<LoginFailure>& failure);
   void CheckRecord();
+  // Whether the server opened a session with this attempt's name and password: only then
+  // did it check them, whatever the record says.
+  bool SessionOpened() const;
   void Refuse();
   void ReopenForRetry();
   void AyarlariOku();

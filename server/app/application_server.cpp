@@ -8,7 +8,9 @@
 #include "server/app/internal_error.h"
 #include "server/app/port_options.h"
 #include "server/methods/access.h"
+#include "server/methods/login_guard.h"
 #include "server/methods/request.h"
+#include "server/methods/sessions.h"
 
 namespace zorvat::server {
 
@@ -74,6 +76,7 @@ std::string ErrorBody(std::string_view message) {
 ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegistry& methods)
     : settings_(settings),
       methods_(methods),
+      passwordGate_(settings.passwordChecks),
       log_(settings.requestLogPath),
       http_(MakeGuardedServer(settings.connections, settings.tls)) {
   http_->set_tcp_nodelay(true);
@@ -124,6 +127,7 @@ Caller ApplicationServer::CallerOf(const IncomingCall& call, Database& db, bool 
   Caller caller;
   caller.address = call.address;
   caller.loginThrottle = &loginThrottle_;
+  caller.passwordGate = &passwordGate_;
   if (open) {
     caller.credentials = BasicCredentials(call.authorization);
   } else {
@@ -178,6 +182,11 @@ Reply ApplicationServer::Handle(const IncomingCall& call) {
   } catch (const RequestRejected& rejected) {
     reply.status = rejected.Status();
     reply.body = ErrorBody(rejected.what());
+  } catch (const RefusedLogin& refused) {
+    reply.status = 500;
+    reply.body = ErrorBody(refused.what());
+    reply.user = refused.Name();
+    reply.login = refused.Outcome();
   } catch (const MethodError& refusal) {
     reply.status = 500;
     reply.body = ErrorBody(refusal.what());

@@ -7,7 +7,9 @@
 
 #include "server/app/request_log.h"
 #include "server/app/settings.h"
+#include "server/methods/login_throttle.h"
 #include "server/methods/method_context.h"
+#include "server/methods/password_gate.h"
 #include "server/methods/sessions.h"
 
 namespace httplib {
@@ -58,6 +60,7 @@ class ApplicationServer {
   const Settings& settings_;
   const MethodRegistry& methods_;
   LoginThrottle loginThrottle_;
+  PasswordGate passwordGate_;
   AnswerCache keptAnswers_;
   RequestLog log_;
   std::unique_ptr<httplib::Server> http_;

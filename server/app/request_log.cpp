@@ -41,6 +41,8 @@ std::string_view LoginMark(LoginOutcome outcome) {
       return " giriş=reddedildi";
     case LoginOutcome::Throttled:
       return " giriş=engellendi";
+    case LoginOutcome::Busy:
+      return " giriş=meşgul";
     case LoginOutcome::None:
       break;
   }

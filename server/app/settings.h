@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/app/guarded_server.h"
+#include "server/methods/password_gate.h"
 
 namespace zorvat::server {
 
@@ -20,6 +21,8 @@ struct Settings {
   TlsFiles tls;
   // What keeps idle and slow clients from holding the workers of either server.
   ConnectionLimits connections;
+  // How many password checks run at once and wait for a place (tests set their own).
+  PasswordGateLimits passwordChecks = DefaultPasswordGateLimits();
 };
 
 }  // namespace zorvat::server

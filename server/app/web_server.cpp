@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "server/app/form_throttle.h"
 #include "server/app/guarded_server.h"
 #include "server/app/internal_error.h"
 #include "server/app/port_options.h"
@@ -107,31 +108,38 @@ std::string NoteOnOneLine(std::string_view note) {
   return line;
 }
 
-// Stores a posted access request: the computer ID in its column, and the form's fields as
-// one "name=value" line each, in the form's order. Fields the form does not have, and a
-// field's repeats, are left out.
-void StoreRequest(const Settings& settings, const httplib::Request& request) {
+// Stores a posted access request within its caps: the computer ID in its column, and the
+// form's fields as one "name=value" line each, in the form's order. Fields the form does not
+// have, and a field's repeats, are left out. When a cap refuses it, why.
+std::optional<std::string> StoreRequest(const Settings& settings, const httplib::Request& request) {
   std::string fields;
   for (const char* name : kOneLineFields) fields += std::string(name) + "=" + request.get_param_value(name) + "\n";
   fields += std::string(kNoteField) + "=" + NoteOnOneLine(request.get_param_value(kNoteField)) + "\n";
-  Database& db = Database::ForThisThread(settings.databasePath);
-  Transaction transaction(db);
-  db.Prepare("INSERT INTO erisim_istegi(bilgisayar_id, alanlar) VALUES(?1, ?2)")
-      .BindAll(request.get_param_value(kIdField), fields)
-      .Run();
-  transaction.Commit();
+  return StoreAccessRequest(Database::ForThisThread(settings.databasePath), request.get_param_value(kIdField),
+                            fields);
 }
 
-void ReceiveRequest(const Settings& settings, const httplib::Request& request, httplib::Response& response) {
+void RefuseRequest(httplib::Response& response, int status, std::string_view why) {
+  response.status = status;
+  response.set_content(Page("Erişim İsteği", "<h1>İsteğiniz alınamadı</h1><p>" + HtmlEscape(why) + "</p>"), kHtml);
+}
+
+// Posts too many from one address, or over a cap, are answered 429 with a page that says
+// why, and nothing of them is stored.
+void ReceiveRequest(const Settings& settings, FormThrottle& throttle, const httplib::Request& request,
+                    httplib::Response& response) {
   if (HasForgedLineBreak(request)) {
-    response.status = 400;
-    response.set_content(Page("Erişim İsteği",
-                              "<h1>İsteğiniz alınamadı</h1><p>Tek satırlık alanlar satır sonu "
-                              "içeremez.</p>"),
-                         kHtml);
+    RefuseRequest(response, 400, "Tek satırlık alanlar satır sonu içeremez.");
     return;
   }
-  StoreRequest(settings, request);
+  if (!throttle.Admit(request.remote_addr)) {
+    RefuseRequest(response, 429, kTooManyPostsText);
+    return;
+  }
+  if (const std::optional<std::string> refusal = StoreRequest(settings, request)) {
+    RefuseRequest(response, 429, *refusal);
+    return;
+  }
   response.set_content(
       Page("Erişim İsteği", "<h1>Teşekkürler</h1><p>İsteğiniz alındı; en kısa sürede size dönülecektir.</p>"), kHtml);
 }
@@ -240,7 +248,7 @@ WebServer::WebServer(const Settings& settings)
     response.set_content(RequestForm(request), kHtml);
   });
   http_->Post("/formmailgonder.aspx", [this](const httplib::Request& request, httplib::Response& response) {
-    ReceiveRequest(settings_, request, response);
+    ReceiveRequest(settings_, formThrottle_, request, response);
   });
   http_->Get("/pelikart2.html", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(PaymentPage(request), kHtml);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "server/app/form_throttle.h"
 #include "server/app/settings.h"
 
 namespace httplib {
@@ -25,6 +26,7 @@ class WebServer {
 
  private:
   const Settings& settings_;
+  FormThrottle formThrottle_;
   std::unique_ptr<httplib::Server> http_;
 };
 

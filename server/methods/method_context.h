@@ -30,14 +30,17 @@
 namespace zorvat::server {
 
 class LoginThrottle;
+class PasswordGate;
 
 // Who is calling: his address, the name and password a login sends, and the user of the
 // session the call came with (none before a login).
 struct Caller {
   std::string address;
   std::optional<std::pair<std::string, std::string>> credentials;
-  // Counts the failed logins of each address; none: not counted.
+  // Counts the logins of each address and user; none: not counted.
   LoginThrottle* loginThrottle = nullptr;
+  // Bounds the password checks running at once; none: not bounded.
+  PasswordGate* passwordGate = nullptr;
   std::optional<User> user;
   // The token of the session a login opened, for the answer's cookie.
   std::string openedSession;

@@ -6,7 +6,10 @@
 
 #include "protocol/records.h"
 #include "server/core/passwords.h"
+#include "server/methods/login_guard.h"
+#include "server/methods/mail_quota.h"
 #include "server/methods/methods.h"
+#include "server/methods/password_gate.h"
 #include "server/methods/sessions.h"
 #include "server/store/accounts.h"
 #include "server/store/schema.h"
@@ -30,18 +33,32 @@ std::int32_t Number(const Statement& line, int column) { return static_cast<std:
 
 // How the login with the name and password the call sent ends for the user registered for
 // the computer (the record just read). Only an active user with his own name and password
-// gets a session. Failures count against the caller's address, and an address with too many
-// is not checked for a while. A computer nobody is registered for has no password to guess:
-// its login is refused unchecked and not counted.
+// gets a session. Every attempt counts against the caller's address and that user from the
+// moment it is let through (LoginAttempt); one held off or refused for want of a free check
+// is answered with a message and no check. A computer nobody is registered for has no
+// password to guess: its login is refused unchecked and not counted.
 LoginOutcome CheckLogin(Caller& caller, const TSonucBilgisi& user, const std::string& passwordHash) {
   if (!user.Varmi()) return LoginOutcome::Refused;
-  if (caller.loginThrottle && !caller.loginThrottle->Allows(caller.address)) return LoginOutcome::Throttled;
-  const auto& [name, password] = *caller.credentials;
-  if (user.AKTIF() != 1 || name != user.ADI() || !PasswordMatches(password, passwordHash)) {
-    if (caller.loginThrottle) caller.loginThrottle->Failed(caller.address);
+  LoginAttempt attempt(caller, user.ADI());
+  if (user.AKTIF() != 1 || caller.credentials->first != user.ADI() || !attempt.PasswordMatches(passwordHash)) {
     return LoginOutcome::Refused;
   }
+  attempt.Succeeded();
   return LoginOutcome::Opened;
+}
+
+// What a caller learns before his password is found right: only what the login window
+// decides on before it compares name and password (the computer is known, the version
+// offered, the user active) and the computer ID; nothing of the user, his account or his
+// representative, and not his kind of user, which the window reads only after the check.
+TSonucBilgisi BeforeLogin(const TSonucBilgisi& user) {
+  TSonucBilgisi shown;
+  shown.SetBILGISAYARID(user.BILGISAYARID());
+  shown.SetVersion(user.Version());
+  shown.SetVarmi(user.Varmi());
+  shown.SetAKTIF(user.AKTIF());
+  shown.SetMusteriTipi(0);
+  return shown;
 }
 
 // A call without a name and password is no login; one with them opens a session when they
@@ -56,9 +73,10 @@ bool LogIn(MethodContext& call, const TSonucBilgisi& user, const std::string& pa
 }
 
 // An unknown computer gets a record too, with Varmi false, so the client offers the
-// request form; the offered version comes first, so an outdated client updates first. The
-// password field holds the password the login sent when it was right, and is empty
-// otherwise, so the login window refuses a wrong one with its own message.
+// request form; the offered version comes first, so an outdated client updates first. After
+// a right name and password the record is the user's whole one, its password field holding
+// the password the login sent; otherwise it holds only what BeforeLogin shows, so the login
+// window refuses a wrong one with its own message.
 void BuyukGetir(MethodContext& call) {
   const std::string& idsi = call.Text("idsi");
   Database& db = call.Db();
@@ -86,7 +104,11 @@ void BuyukGetir(MethodContext& call) {
     bilgi.SetSaticiMail(TextOf(line, 12));
   }
   line.Reset();
-  if (LogIn(call, bilgi, passwordHash)) bilgi.SetSIFRE(call.TheCaller().credentials->second);
+  if (!LogIn(call, bilgi, passwordHash)) {
+    call.ReturnRecord(BeforeLogin(bilgi));
+    return;
+  }
+  bilgi.SetSIFRE(call.TheCaller().credentials->second);
   call.ReturnRecord(bilgi);
 }
 
@@ -159,19 +181,31 @@ constexpr std::array<std::string_view, 16> kMailFields{
 // the table.
 enum class MailPassword : std::uint8_t { Hashed, Dropped };
 
-std::string KeptPassword(const MethodContext& call, MailPassword password) {
+// Hashing is a password check's work (32 MiB of scrypt): it waits for a place among the
+// running checks like a login's.
+std::string KeptPassword(MethodContext& call, MailPassword password) {
   const std::string& wished = call.Text("sifre");
-  return password == MailPassword::Hashed && !wished.empty() ? HashPassword(wished) : std::string();
+  if (password == MailPassword::Dropped || wished.empty()) return {};
+  const PasswordGate::Place place = PasswordGate::Enter(call.TheCaller().passwordGate);
+  if (!place) {
+    throw MethodError(
+        "Sunucu şu anda çok sayıda şifre işliyor; isteğiniz kaydedilmedi. Lütfen biraz sonra tekrar deneyiniz.");
+  }
+  return HashPassword(wished);
 }
 
-// Both mail methods keep the mail: the sixteen texts, and the message (konu) when there
-// is one. The answer 1 says it was kept.
+// Both mail methods keep the mail, within the user's day's quota: the sixteen texts, and
+// the message (konu) when there is one. The answer 1 says it was kept.
 void KeepMail(MethodContext& call, MailPassword password) {
   constexpr int kFieldCount = static_cast<int>(kMailFields.size());
+  Database& db = call.Db();
+  // Before the hash, so a user over his quota costs no scrypt; again in the transaction,
+  // where mails sent together are counted one after another.
+  CheckMailQuota(db, call.Text("idsi"));
   // Hashed before the transaction: scrypt takes a tenth of a second no other writer need wait.
   const std::string keptPassword = KeptPassword(call, password);
-  Database& db = call.Db();
   Transaction transaction(db);
+  CheckMailQuota(db, call.Text("idsi"));
   Statement& add = db.Prepare(
       "INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, vn, "
       "yetkili, kullaniciadi, sifre, mail, kargoambar, konu) "

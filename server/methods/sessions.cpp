@@ -83,23 +83,4 @@ std::optional<User> SessionUser(Database& db, std::string_view token) {
   return user;
 }
 
-bool LoginThrottle::Allows(const std::string& address, Clock::time_point now) {
-  std::lock_guard lock(guard_);
-  Prune(now);
-  const auto found = failures_.find(address);
-  return found == failures_.end() || found->second.count < kAllowedFailures;
-}
-
-void LoginThrottle::Failed(const std::string& address, Clock::time_point now) {
-  std::lock_guard lock(guard_);
-  Prune(now);
-  Failures& failures = failures_[address];
-  if (failures.count == 0) failures.since = now;
-  ++failures.count;
-}
-
-void LoginThrottle::Prune(Clock::time_point now) {
-  std::erase_if(failures_, [now](const auto& entry) { return now - entry.second.since >= kWindow; });
-}
-
 }  // namespace zorvat::server

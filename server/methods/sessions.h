@@ -6,8 +6,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +16,10 @@
 namespace zorvat::server {
 
 // How a login ended, so a dealer sees who tried which name: a session opened; the name and
-// password refused (wrong ones, an inactive user, or a computer nobody may log in from); or
-// not checked, because the address had failed too often.
-enum class LoginOutcome : std::uint8_t { None, Opened, Refused, Throttled };
+// password refused (wrong ones, an inactive user, or a computer nobody may log in from); not
+// checked, because the address or the user had failed too often; or not checked, because
+// too many password checks were running.
+enum class LoginOutcome : std::uint8_t { None, Opened, Refused, Throttled, Busy };
 
 inline constexpr std::chrono::hours kSessionIdleLimit{24};
 // A client left running calls every few minutes, so the idle limit alone would keep its
@@ -35,29 +34,5 @@ std::string OpenSession(Database& db, std::int64_t sirano, std::string_view addr
 // The user of a live session; none for an unknown, idle, too old or ended one. A call keeps
 // the session from idling out.
 std::optional<User> SessionUser(Database& db, std::string_view token);
-
-// Failed name and password checks per caller address: after kAllowedFailures within
-// kWindow, that address's logins are refused unchecked until the window has passed, so
-// passwords cannot be guessed at speed.
-class LoginThrottle {
- public:
-  static constexpr int kAllowedFailures = 5;
-  static constexpr std::chrono::minutes kWindow{5};
-  using Clock = std::chrono::steady_clock;
-
-  bool Allows(const std::string& address, Clock::time_point now = Clock::now());
-  void Failed(const std::string& address, Clock::time_point now = Clock::now());
-
- private:
-  struct Failures {
-    int count = 0;
-    Clock::time_point since;
-  };
-  // Forgets the windows that have passed, so the table stays small.
-  void Prune(Clock::time_point now);
-
-  std::mutex guard_;
-  std::map<std::string, Failures> failures_;
-};
 
 }  // namespace zorvat::server

@@ -32,6 +32,9 @@ CREATE TABLE IF NOT EXISTS erisim_istegi(
   alanlar TEXT NOT NULL,
   zaman TEXT NOT NULL DEFAULT (datetime('now'))
 );
+-- A computer's requests and the day's, counted against their caps.
+CREATE INDEX IF NOT EXISTS erisim_istegi_bilgisayar ON erisim_istegi(bilgisayar_id);
+CREATE INDEX IF NOT EXISTS erisim_istegi_zaman ON erisim_istegi(zaman);
 
 -- Sales representatives.
 CREATE TABLE IF NOT EXISTS satici(
@@ -404,6 +407,8 @@ CREATE TABLE IF NOT EXISTS posta(
   kargoambar TEXT NOT NULL,
   konu TEXT NOT NULL DEFAULT ''
 );
+-- A user's mails of the last day, counted against his quota.
+CREATE INDEX IF NOT EXISTS posta_bilgisayar ON posta(bilgisayar_id, zaman);
 
 -- Sessions of logged-in users: only the SHA-256 of each token, times in Unix seconds.
 CREATE TABLE IF NOT EXISTS oturum(

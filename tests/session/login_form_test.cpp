@@ -11,6 +11,9 @@
 #include "net/addresses.h"
 #include "net/connection.h"
 #include "platform/settings_file.h"
+#include "protocol/json_writer.h"
+#include "protocol/record_codec.h"
+#include "server/app/application_server.h"
 #include "server/core/passwords.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
@@ -46,6 +49,19 @@ class LoginTest : public testing::Test {
     p.sifre.Type(sifre);
     p.Button1.Click();
     ASSERT_TRUE(f.Wait([&] { return p.ModalResult() != 0 || p.Button1.Enabled() || f.services.exitRequests > 0; }));
+  }
+
+  // A server's answer carrying the record.
+  static std::string Answer(const TSonucBilgisi& record) {
+    JsonWriter writer;
+    writer.BeginObject();
+    writer.Key("result");
+    writer.BeginArray();
+    int id = 1;
+    WriteRecord(writer, record, id);
+    writer.EndArray();
+    writer.EndObject();
+    return writer.Take();
   }
 
   std::vector<std::string> Messages() const {
@@ -182,6 +198,59 @@ TEST_F(LoginTest, AServerRecordWithEmptyNameAndPasswordLogsInByClick) {
   TryLogin("", "");
   EXPECT_EQ(login->ModalResult(), mrOk);
   EXPECT_EQ(sbilgi.CariAdi(), "YILDIZ OTO YEDEK PARÇA LTD. ŞTİ.");
+}
+
+// The window compares the typed name and password with the record, but only a session
+// proves the server checked them: a record that matches two empty boxes, from a server that
+// opened no session, lets nobody in.
+TEST_F(LoginTest, ARecordThatMatchesIsRefusedWhenTheServerOpenedNoSession) {
+  TSonucBilgisi matching;
+  matching.SetVarmi(true);
+  matching.SetVersion(config::kClientVersion);
+  matching.SetAKTIF(1);
+  test::StubServer stub([&](const std::string&, const std::string&) { return test::StubAnswer{200, Answer(matching)}; });
+  bagc.Params().Port = std::to_string(stub.Port());
+  TryLogin("", "");
+  EXPECT_EQ(login->ModalResult(), mrNone);
+  EXPECT_THAT(Messages(), ElementsAre(kFaulty));
+  EXPECT_TRUE(login->Button1.Enabled());
+  EXPECT_FALSE(std::filesystem::exists(f.SettingsFile()));
+}
+
+// The reference server tells nobody the user's name before his password: its record of a
+// login without them holds an empty name and password too, and the two empty boxes still
+// do not get in.
+TEST_F(LoginTest, TwoEmptyBoxesAreRefused) {
+  TryLogin("", "");
+  EXPECT_EQ(login->ModalResult(), mrNone);
+  EXPECT_THAT(Messages(), ElementsAre(kFaulty));
+}
+
+// A login the server answered without a check (too many checks running, too many failures)
+// shows the server's own words, not a connection failure, and the user may try again.
+TEST_F(LoginTest, TheServersRefusalIsShownAndTheUserMayTryAgain) {
+  constexpr const char* kBusy = "Sunucu şu anda çok sayıda girişi denetliyor; lütfen biraz sonra tekrar deneyiniz.";
+  test::StubServer stub(
+      [](const std::string&, const std::string&) { return test::StubAnswer{500, server::ErrorBody(kBusy)}; });
+  bagc.Params().Port = std::to_string(stub.Port());
+  TryLogin("AHMET", "1234");
+  ASSERT_EQ(f.services.dialogs.shownDialogs.size(), 1u);
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].text, kBusy);
+  EXPECT_EQ(f.services.dialogs.shownDialogs[0].baslik, "Uyarı");
+  EXPECT_EQ(login->ModalResult(), mrNone);
+  EXPECT_TRUE(login->adi.Focused());
+  EXPECT_EQ(f.services.exitRequests, 0);
+
+  TryLogin("AHMET", "1234");
+  EXPECT_EQ(stub.Requests().size(), 2u) << "the second attempt asked again";
+}
+
+// The server holds the address off after five wrong passwords; the window says how long.
+TEST_F(LoginTest, AfterFiveWrongPasswordsTheServersWaitIsShown) {
+  for (int i = 0; i < 5; ++i) TryLogin("AHMET", "YANLIS");
+  TryLogin("AHMET", "1234");
+  EXPECT_EQ(login->ModalResult(), mrNone);
+  EXPECT_EQ(Messages().back(), "Çok sayıda hatalı giriş denemesi yapıldı; lütfen 1 dakika sonra tekrar deneyiniz.");
 }
 
 TEST_F(LoginTest, AnUnreachableServerCostsElevenBoxesThenOneMessage) {

@@ -293,6 +293,37 @@ TEST_F(ServersOnEmptyDatabase, PostedAccessRequestStoresTheFormsFieldsOnePerLine
   }
 }
 
+// The request form is open to anyone: a computer whose requests wait gets no fourth one
+// kept, posts from one address stop after five (refused ones among them), and each refusal is a Turkish page that says
+// why; nothing of a refused post is stored.
+TEST_F(ServersOnEmptyDatabase, AccessRequestsAreThrottledPerAddressAndCappedPerComputer) {
+  struct Post {
+    const char* computer;
+    int status;
+    const char* says;
+  };
+  constexpr const char* kWaits = "değerlendirilmeyi bekliyor";
+  constexpr const char* kTooMany = "çok sayıda istek gönderildi";
+  const std::vector<Post> posts = {
+      {"ZV-1", 200, "İsteğiniz alındı"}, {"ZV-1", 200, "İsteğiniz alındı"}, {"ZV-1", 200, "İsteğiniz alındı"},
+      {"ZV-1", 429, kWaits},             {"ZV-2", 200, "İsteğiniz alındı"}, {"ZV-3", 429, kTooMany},
+      {"ZV-4", 429, kTooMany},
+  };
+  httplib::Client client("127.0.0.1", webPort);
+  for (std::size_t i = 0; i < posts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto result = client.Post("/formmailgonder.aspx", httplib::Params{{"id", posts[i].computer}, {"firma", "A"}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, posts[i].status);
+    EXPECT_NE(result->body.find(posts[i].says), std::string::npos) << result->body;
+  }
+  Database db(settings.databasePath);
+  Statement& stored = db.Prepare("SELECT count(*) FROM erisim_istegi");
+  stored.Step();
+  EXPECT_EQ(stored.Int(0), 4);
+  stored.Reset();
+}
+
 // The setup program goes out exactly, whole or from an offset a resumed download asks for,
 // in more pieces than one; without a readable file there is none.
 TEST_F(ServersOnEmptyDatabase, SetupProgramIsServedWhenConfigured) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/server/file_modes.h"
 #include "tests/support/temp_folder.h"
@@ -51,6 +52,23 @@ TEST(RequestLogFile, AnExistingLogKeepsItsModeAndItsLines) {
   const std::string text = TextOf(path);
   EXPECT_TRUE(text.starts_with("önceki satır\n")) << text;
   EXPECT_NE(text.find(" 127.0.0.1 - EchoString 200 "), std::string::npos) << text;
+}
+
+// A login's line ends with how it ended, so `grep giriş=` finds every attempt and why it
+// was or was not checked.
+TEST(RequestLogFile, ALoginsLineEndsWithHowItEnded) {
+  const std::pair<LoginOutcome, const char*> endings[] = {
+      {LoginOutcome::Opened, " giriş=açıldı"},
+      {LoginOutcome::Refused, " giriş=reddedildi"},
+      {LoginOutcome::Throttled, " giriş=engellendi"},
+      {LoginOutcome::Busy, " giriş=meşgul"},
+  };
+  for (const auto& [outcome, mark] : endings) {
+    TemporaryFolder folder;
+    const auto path = folder.path() / "istekler.log";
+    RequestLog(path.string()).Write({"10.0.0.1", "AHMET", "BuyukGetir", 500, {}, outcome});
+    EXPECT_TRUE(TextOf(path).ends_with(std::string(" ms") + mark + "\n")) << TextOf(path);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server/methods/sessions.h"
 #include "tests/server/server_fixture.h"
 
 namespace zorvat::test {

@@ -2,7 +2,9 @@
 // shows each user only his own customers.
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +12,8 @@
 #include "base/formats.h"
 #include "protocol/records.h"
 #include "server/core/passwords.h"
+#include "server/methods/login_throttle.h"
+#include "server/methods/mail_quota.h"
 #include "server/methods/sessions.h"
 #include "tests/server/server_fixture.h"
 
@@ -20,10 +24,13 @@ const TSonucBilgisi kMurat = Session(1, 0, 1);  // representative of the odd acc
 const TSonucBilgisi kOzan = Session(2, 0, 2);   // representative of the even accounts
 const TSonucBilgisi kAhmet = Session(3, 1, 0);
 
-// A login's answer: the record, and the session cookie when one was opened.
+// A login's answer: the record, and the session cookie when one was opened; or the
+// message of a login answered without a check.
 struct LoginAnswer {
+  int status = 0;
   TSonucBilgisi record;
   std::string cookie;
+  std::string error;
 };
 
 class LoginMethods : public testing::Test {
@@ -36,9 +43,13 @@ class LoginMethods : public testing::Test {
     const auto client = server_.NewClient();
     const auto answer = client->Post("/datasnap/rest/TServerMethods1/BuyukGetir", headers, Parameters(identity),
                                      "application/json; charset=utf-8");
-    EXPECT_TRUE(answer && answer->status == 200);
-    if (!answer || answer->status != 200) return {};
-    return {Result(answer->status, answer->body).TakeRecord<TSonucBilgisi>(0), SessionCookieOf(answer)};
+    if (!answer) {
+      ADD_FAILURE() << "giriş yanıtı alınamadı";
+      return {};
+    }
+    const Result result(answer->status, answer->body);
+    if (answer->status != 200) return {answer->status, {}, "", result.Error()};
+    return {200, result.TakeRecord<TSonucBilgisi>(0), SessionCookieOf(answer), ""};
   }
 
   // The password kept in the mail that the condition picks.
@@ -80,12 +91,12 @@ struct LoginSample {
   std::int32_t kind, active, carino, sellerNo;
 };
 
-// With his name and password, each user gets his record, the password he typed and a
-// session; the inactive user gets his record without either, so the client refuses him.
+// With his name and password, each active user gets his whole record, the password he
+// typed and a session.
 TEST_F(LoginMethods, EachComputerGetsItsUsersRecord) {
   const LoginSample samples[] = {
       {"DEMO-AHMET", "AHMET", 0, 1, 1, 1}, {"DEMO-MEHMET", "MEHMET", 3, 1, 2, 2}, {"DEMO-HASAN", "HASAN", 4, 1, 3, 1},
-      {"DEMO-TOLGA", "TOLGA", 0, 0, 4, 2}, {"DEMO-MURAT", "MURAT", 1, 1, 0, 1},   {"DEMO-OZAN", "OZAN", 2, 1, 0, 2},
+      {"DEMO-MURAT", "MURAT", 1, 1, 0, 1}, {"DEMO-OZAN", "OZAN", 2, 1, 0, 2},
   };
   for (const LoginSample& o : samples) {
     const LoginAnswer login = Login(o.identity, std::make_pair(o.adi, "1234"));
@@ -93,8 +104,8 @@ TEST_F(LoginMethods, EachComputerGetsItsUsersRecord) {
     SCOPED_TRACE(o.identity);
     EXPECT_TRUE(bilgi.Varmi());
     EXPECT_EQ(bilgi.ADI(), o.adi);
-    EXPECT_EQ(bilgi.SIFRE(), o.active ? "1234" : "");
-    EXPECT_EQ(login.cookie.empty(), !o.active);
+    EXPECT_EQ(bilgi.SIFRE(), "1234");
+    EXPECT_NE(login.cookie, "");
     EXPECT_EQ(bilgi.MusteriTipi(), o.kind);
     EXPECT_EQ(bilgi.AKTIF(), o.active);
     EXPECT_EQ(bilgi.CARINO(), o.carino);
@@ -106,49 +117,74 @@ TEST_F(LoginMethods, EachComputerGetsItsUsersRecord) {
   }
 }
 
-// Anything but the user's exact name and password gets the same record with an empty
-// password field and no session; the server never hands out a stored password.
-TEST_F(LoginMethods, WrongCredentialsGetNoPasswordAndNoSession) {
+// Anything but the active user's exact name and password gets no password and no session,
+// and a record with only what the login window decides on before it compares them: the
+// computer known, the version, the user active, the computer ID. Nothing of the user, his
+// account or his representative reaches someone who does not know the password.
+TEST_F(LoginMethods, BeforeARightPasswordTheRecordTellsOnlyWhatTheWindowDecidesOn) {
   struct Attempt {
     const char* reason;
+    const char* identity;
     std::optional<std::pair<std::string, std::string>> credentials;
+    bool known;
+    std::int32_t active;
   };
   const Attempt attempts[] = {
-      {"no credentials", std::nullopt},
-      {"wrong password", std::make_pair("AHMET", "4321")},
-      {"empty password", std::make_pair("AHMET", "")},
-      {"name in other letters", std::make_pair("ahmet", "1234")},
-      {"another user's name and password", std::make_pair("MEHMET", "1234")},
+      {"no credentials", "DEMO-AHMET", std::nullopt, true, 1},
+      {"wrong password", "DEMO-AHMET", std::make_pair("AHMET", "4321"), true, 1},
+      {"empty name and password", "DEMO-AHMET", std::make_pair("", ""), true, 1},
+      {"name in other letters", "DEMO-AHMET", std::make_pair("ahmet", "1234"), true, 1},
+      {"another user's name and password", "DEMO-AHMET", std::make_pair("MEHMET", "1234"), true, 1},
+      {"an inactive user's right password", "DEMO-TOLGA", std::make_pair("TOLGA", "1234"), true, 0},
+      {"an unknown computer", "BILINMEYEN-PC", std::make_pair("AHMET", "1234"), false, 0},
   };
   for (const Attempt& attempt : attempts) {
     SCOPED_TRACE(attempt.reason);
-    const LoginAnswer login = Login("DEMO-AHMET", attempt.credentials);
-    EXPECT_TRUE(login.record.Varmi());
-    EXPECT_EQ(login.record.ADI(), "AHMET");
-    EXPECT_EQ(login.record.SIFRE(), "");
+    const LoginAnswer login = Login(attempt.identity, attempt.credentials);
+    const TSonucBilgisi& bilgi = login.record;
+    EXPECT_EQ(login.status, 200);
     EXPECT_EQ(login.cookie, "");
+    EXPECT_EQ(bilgi.Varmi(), attempt.known);
+    EXPECT_EQ(bilgi.AKTIF(), attempt.active);
+    EXPECT_EQ(bilgi.Version(), 3);
+    EXPECT_EQ(bilgi.BILGISAYARID(), attempt.identity);
+    EXPECT_EQ(bilgi.MusteriTipi(), 0);
+    for (const std::string& text : {bilgi.SIFRE(), bilgi.ADI(), bilgi.Kullanicimail(), bilgi.carikod(),
+                                    bilgi.CariAdi(), bilgi.SaticiAdi(), bilgi.SaticiTelefon(), bilgi.SaticiMail()}) {
+      EXPECT_EQ(text, "");
+    }
+    EXPECT_EQ(bilgi.Sirano(), 0);
+    EXPECT_EQ(bilgi.CARINO(), 0);
+    EXPECT_EQ(bilgi.SaticiNo(), 0);
   }
   EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM oturum"), 0);
   EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM kullanici WHERE sifre = '1234'"), 0)
       << "passwords are kept hashed";
 }
 
-// After five failed checks from one address, even the right password opens no session
-// from there for a while.
-TEST_F(LoginMethods, FailedLoginsAreThrottledPerAddress) {
-  for (int i = 0; i < server::LoginThrottle::kAllowedFailures; ++i) Login("DEMO-AHMET", std::make_pair("AHMET", "0"));
-  const LoginAnswer login = Login("DEMO-AHMET", std::make_pair("AHMET", "1234"));
-  EXPECT_EQ(login.record.SIFRE(), "");
-  EXPECT_EQ(login.cookie, "");
-}
-
-TEST_F(LoginMethods, ThrottleForgetsFailuresAfterItsWindow) {
-  server::LoginThrottle throttle;
-  const auto start = server::LoginThrottle::Clock::now();
-  for (int i = 0; i < server::LoginThrottle::kAllowedFailures; ++i) throttle.Failed("10.0.0.1", start);
-  EXPECT_FALSE(throttle.Allows("10.0.0.1", start));
-  EXPECT_TRUE(throttle.Allows("10.0.0.2", start)) << "other addresses are not held";
-  EXPECT_TRUE(throttle.Allows("10.0.0.1", start + server::LoginThrottle::kWindow));
+// Wrong passwords sent together from one address are counted as they arrive, not after
+// their checks: at most five are checked (fewer when the checks were busy), the others
+// answered unchecked, and the request log says which was which.
+TEST_F(LoginMethods, ABurstOfWrongPasswordsFromOneAddressGetsAtMostFiveChecks) {
+  constexpr int kBurst = 24;
+  std::vector<std::future<int>> statuses;
+  for (int i = 0; i < kBurst; ++i) {
+    statuses.push_back(std::async(std::launch::async, [this] {
+      const auto client = server_.NewClient();
+      const auto answer = client->Post("/datasnap/rest/TServerMethods1/BuyukGetir",
+                                       {{"Authorization", BasicAuthorization("AHMET", "YANLIS")}},
+                                       Parameters("DEMO-AHMET"), "application/json; charset=utf-8");
+      return answer ? answer->status : 0;
+    }));
+  }
+  for (auto& status : statuses) EXPECT_NE(status.get(), 0);
+  std::map<std::string, int> endings;
+  std::ifstream log(server_.RequestLogPath());
+  for (std::string line; std::getline(log, line);) {
+    if (line.find(" BuyukGetir ") != std::string::npos) ++endings[line.substr(line.rfind(' ') + 1)];
+  }
+  EXPECT_EQ(endings["giriş=reddedildi"] + endings["giriş=engellendi"] + endings["giriş=meşgul"], kBurst);
+  EXPECT_LE(endings["giriş=reddedildi"], server::LoginThrottle::kFreeAttempts) << "the others were not checked";
 }
 
 // Sessions are kept in the database: a restarted server still knows them; one idle for
@@ -186,6 +222,7 @@ TEST_F(LoginMethods, EachLoginIsLoggedWithTheNameItTriedAndHowItEnded) {
     Credentials credentials;
     const char* loggedUser;
     const char* mark;  // nullptr: the line ends with the duration
+    int status = 200;
   };
   const Attempt attempts[] = {
       {"right name and password", "DEMO-AHMET", std::make_pair("AHMET", "1234"), "AHMET", "giriş=açıldı"},
@@ -195,13 +232,18 @@ TEST_F(LoginMethods, EachLoginIsLoggedWithTheNameItTriedAndHowItEnded) {
       {"unregistered computer", "BILINMEYEN-PC", std::make_pair("HASAN", "1234"), "HASAN", "giriş=reddedildi"},
       {"a name forging a second line", "DEMO-AHMET", std::make_pair("X\n2026-12-01 1.2.3.4 AHMET SepetVer2", "0"),
        "X?2026-12-01?1.2.3.4?AHMET?SepetVer2", "giriş=reddedildi"},
+      {"the address's fifth failure", "DEMO-AHMET", std::make_pair("AHMET", "0"), "AHMET", "giriş=reddedildi"},
+      {"the right password while the address waits", "DEMO-AHMET", std::make_pair("AHMET", "1234"), "AHMET",
+       "giriş=engellendi", 500},
       {"no name and password", "DEMO-AHMET", std::nullopt, "-", nullptr},
   };
   for (const Attempt& attempt : attempts) {
     SCOPED_TRACE(attempt.what);
-    Login(attempt.identity, attempt.credentials);
+    EXPECT_EQ(Login(attempt.identity, attempt.credentials).status, attempt.status);
     const std::string line = LastLogLine();
-    EXPECT_NE(line.find(std::string(" 127.0.0.1 ") + attempt.loggedUser + " BuyukGetir 200 "), std::string::npos)
+    EXPECT_NE(line.find(std::string(" 127.0.0.1 ") + attempt.loggedUser + " BuyukGetir " +
+                        std::to_string(attempt.status) + " "),
+              std::string::npos)
         << line;
     if (attempt.mark) {
       EXPECT_TRUE(line.ends_with(std::string(" ms ") + attempt.mark)) << line;
@@ -209,12 +251,6 @@ TEST_F(LoginMethods, EachLoginIsLoggedWithTheNameItTriedAndHowItEnded) {
       EXPECT_TRUE(line.ends_with(" ms")) << line;
     }
   }
-  // The failures so far and these hold the address off: the right password is not checked.
-  for (int i = 0; i < server::LoginThrottle::kAllowedFailures; ++i) Login("DEMO-AHMET", std::make_pair("AHMET", "0"));
-  EXPECT_EQ(Login("DEMO-AHMET", std::make_pair("AHMET", "1234")).cookie, "");
-  const std::string throttled = LastLogLine();
-  EXPECT_NE(throttled.find(" 127.0.0.1 AHMET BuyukGetir 200 "), std::string::npos) << throttled;
-  EXPECT_TRUE(throttled.ends_with(" ms giriş=engellendi")) << throttled;
 
   std::ifstream log(server_.RequestLogPath());
   const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -354,7 +390,9 @@ TEST_F(LoginMethods, RegisteringAComputerLogsItInAsThatUser) {
     server::Database db(server_.DatabasePath());
     server::RegisterComputer(db, "YENI-PC", "HASAN");
   }
-  EXPECT_EQ(Login("YENI-PC").record.ADI(), "HASAN");
+  const LoginAnswer hasan = Login("YENI-PC", std::make_pair("HASAN", "1234"));
+  EXPECT_EQ(hasan.record.ADI(), "HASAN");
+  EXPECT_NE(hasan.cookie, "");
   EXPECT_FALSE(Login("DEMO-HASAN").record.Varmi());
 }
 
@@ -400,6 +438,44 @@ TEST_F(LoginMethods, MailIsKept) {
 }
 
 // A representative sees his own customers only; a customer user his own account.
+// A user may leave kMailsPerDay mails in a day: past that both mail methods are refused with
+// a message and keep nothing. His mails older than a day, and other users', do not count.
+TEST_F(LoginMethods, MailsPastTheDaysQuotaAreRefusedAndNotKept) {
+  const auto keep = [this](const char* computer, int count, double daysAgo) {
+    server::Database db(server_.DatabasePath());
+    db.Prepare(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+          "INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, "
+          "vn, yetkili, kullaniciadi, sifre, mail, kargoambar) "
+          "SELECT julianday('now', 'localtime') - 2415018.5 - ?3, ?1, 'Eski', '', '', '', '', '', '', '', '', '', '', "
+          "'', '', '', '' FROM n")
+        .BindAll(computer, count, daysAgo)
+        .Run();
+  };
+  keep("DEMO-AHMET", server::kMailsPerDay - 1, 0.5);
+  keep("DEMO-AHMET", 30, 1.5);
+  keep("DEMO-MEHMET", 30, 0.5);
+  server_.LogInAs("AHMET");
+  // The password change request, or a mail of the mail form, with the same texts.
+  const auto send = [this](const char* method) {
+    const auto request = [](auto... konu) {
+      return Parameters("DEMO-AHMET", "Konu", "F", "", "", "", "", "", "", "", "", "", "AHMET", "YENI", "a@b.c", "",
+                        konu...);
+    };
+    return server_.Call(method, std::string_view(method) == "MailGonserCari" ? request() : request("Mesaj"));
+  };
+  EXPECT_EQ(send("MailGonserCariNormal").State(), 200) << "the day's last";
+  for (const char* method : {"MailGonserCariNormal", "MailGonserCari"}) {
+    const Result refused = send(method);
+    EXPECT_EQ(refused.State(), 500) << method;
+    EXPECT_EQ(refused.Error(), "Bir günde en çok 20 ileti gönderilebilir; iletiniz kaydedilmedi. Lütfen yarın tekrar "
+                               "deneyiniz.")
+        << method;
+  }
+  EXPECT_EQ(server_.NumberFromTheDatabase("SELECT count(*) FROM posta WHERE bilgisayar_id = 'DEMO-AHMET'"),
+            server::kMailsPerDay + 30);
+}
+
 TEST_F(LoginMethods, CustomerSearchShowsOnlyOnesOwnCustomers) {
   const auto murat = Customers(kMurat, "CariAra", Parameters(kMurat, ""));
   const auto ozan = Customers(kOzan, "CariAra", Parameters(kOzan, ""));
