@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include "server/core/passwords.h"
 #include "server/methods/login_throttle.h"
 #include "server/methods/password_gate.h"
-#include "server/core/passwords.h"
 
 namespace zorvat::server {
 

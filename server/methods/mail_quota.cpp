@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "server/core/method_error.h"
 #include "server/store/accounts.h"
-#include "server/methods/method_context.h"
 
 namespace zorvat::server {
 
