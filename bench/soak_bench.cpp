@@ -88,7 +88,7 @@ in_addr SourceAddress(int group, int block) {
 // crowd stays open however the server's limits cut it.
 class Crowd {
  public:
-  Crowd(const Options& options) : port_(options.port) {
+  explicit Crowd(const Options& options) : port_(options.port) {
     for (int i = 0; i < options.idle; ++i) peers_.push_back({-1, false, SourceAddress(1, i / kIdlePerAddress), 0});
     for (int i = 0; i < options.trickling; ++i) {
       peers_.push_back({-1, true, SourceAddress(2, i / kTricklingPerAddress), 0});
