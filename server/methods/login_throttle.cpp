@@ -46,7 +46,11 @@ LoginThrottle::Clock::duration LoginThrottle::WaitLeft(const Table& table, const
                                                        Clock::time_point now) {
   const auto found = table.find(key);
   if (found == table.end()) return Clock::duration::zero();
-  return std::max(found->second.last + Delay(found->second.count) - now, Clock::duration::zero());
+  // Free attempts wait for nothing, whatever the clocks say: a caller's moment is read
+  // before the lock, so one let through meanwhile may have counted a later one.
+  const Clock::duration delay = Delay(found->second.count);
+  if (delay == Clock::duration::zero()) return delay;
+  return std::max(found->second.last + delay - now, Clock::duration::zero());
 }
 
 void LoginThrottle::Count(Table& table, const std::string& key, Clock::time_point now) {

@@ -80,6 +80,15 @@ TEST(LoginThrottle, CountsPerAddressAndPerUser) {
   }
 }
 
+// Logins sent together read the clock before they take their turn: one counted with a
+// later moment than the next one's is no reason to hold that one off.
+TEST(LoginThrottle, AttemptsCountedOutOfClockOrderWaitForNothingWhileFree) {
+  LoginThrottle throttle;
+  ASSERT_FALSE(throttle.Admit("10.0.0.1", "MEHMET", kStart + 1ms).has_value());
+  EXPECT_FALSE(throttle.Admit("10.0.0.1", "AHMET", kStart).has_value());
+  EXPECT_FALSE(throttle.Admit("10.0.0.1", "HASAN", kStart).has_value());
+}
+
 // The right password forgives the user's failures, and the address (an office's users
 // share one) does not count it; an attempt that was never checked counts nowhere.
 TEST(LoginThrottle, ASuccessOrAnUncheckedAttemptDoesNotCountAsAFailure) {
