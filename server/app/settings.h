@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "server/app/guarded_server.h"
+#include "server/http/limits.h"
+#include "server/http/tls.h"
 #include "server/methods/password_gate.h"
 
 namespace zorvat::server {
@@ -18,9 +19,9 @@ struct Settings {
   // The request log's file; standard error when empty.
   std::string requestLogPath;
   // Both servers speak TLS with these files; plain HTTP when none are given.
-  TlsFiles tls;
-  // What keeps idle and slow clients from holding the workers of either server.
-  ConnectionLimits connections;
+  http::TlsFiles tls;
+  // What no connection of either server may exceed.
+  http::Limits limits;
   // How many password checks run at once and wait for a place (tests set their own).
   PasswordGateLimits passwordChecks = DefaultPasswordGateLimits();
 };
