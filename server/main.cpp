@@ -50,6 +50,8 @@ Zorvat Oto B2B başvuru uygulama sunucusu ve bayi web sunucusu.
                           bir adresten her sunucuya aynı anda açık bağlantı sınırı
                           (varsayılan: 32; bir adresin arkasında çok bilgisayarı olan
                           bayiler için artırılır)
+  --connections N         uygulama sunucusuna aynı anda açık bağlantı sınırı (varsayılan:
+                          10000; sistemin dosya tanımlayıcısı sınırını aşamaz)
   --seed-demo [N]         veritabanını N stok kartlı tanıtım verisiyle yeniden kurar ve çıkar
                           (varsayılan N: 3000)
   --register KIMLIK KULLANICI
@@ -119,6 +121,8 @@ Options Parse(const std::vector<std::string>& args) {
       options.settings.tls.key = value();
     } else if (option == "--connections-per-address") {
       options.settings.limits.connectionsPerAddress = Number(option, value(), 1, 100000);
+    } else if (option == "--connections") {
+      options.settings.limits.connections = Number(option, value(), 1, 1000000);
     } else if (option == "--seed-demo") {
       const bool counted = i + 1 < args.size() && !args[i + 1].starts_with("--");
       options.seedCount = counted ? Number(option, value(), 1, 1000000) : kDefaultDemoStockCount;
@@ -273,9 +277,18 @@ bool ApplyCommands(const Options& options) {
   std::_Exit(kFailed);
 }
 
+// Both servers' connections together stay within the process's descriptors, so accepting
+// never takes those the database and the logs need. A web connection may hold two (its
+// socket and the setup program it sends), an application one only its socket; the web
+// server gets at most an eighth of them, the application server the rest.
+void KeepConnectionsWithinDescriptors(Settings& settings) {
+  const std::size_t descriptors = http::DescriptorsForConnections();
+  settings.webConnections = std::min(settings.webConnections, descriptors / 16);
+  settings.limits.connections = std::min(settings.limits.connections, descriptors - 2 * settings.webConnections);
+}
+
 int Serve(Settings settings) {
-  settings.limits.connections =
-      std::min(settings.limits.connections, http::ConnectionsTheDescriptorsAllow(/*servers=*/2));
+  KeepConnectionsWithinDescriptors(settings);
   {
     Database db(settings.databasePath, /*create=*/true);
     CreateSchema(db);

@@ -184,6 +184,13 @@ std::string_view RefusalText(int status) {
   }
 }
 
+// The limits of both servers, with the web server's own cap on open connections.
+http::Limits WebLimits(const Settings& settings) {
+  http::Limits limits = settings.limits;
+  limits.connections = settings.webConnections;
+  return limits;
+}
+
 }  // namespace
 
 std::string HtmlEscape(std::string_view text) {
@@ -221,7 +228,8 @@ WebServer::WebServer(const Settings& settings)
           {"GET", "/", [](const http::Request&) { return Html(HomePage()); }},
           {"GET", "/iletisim.html", [](const http::Request&) { return Html(ContactPage()); }},
           {"GET", kFormPath, [](const http::Request& request) { return Html(RequestForm(request)); }},
-          {"POST", kFormPath, [this](const http::Request& request) { return ReceiveRequest(settings_, formThrottle_, request); }},
+          {"POST", kFormPath,
+           [this](const http::Request& request) { return ReceiveRequest(settings_, formThrottle_, request); }},
           {"GET", "/pelikart2.html", [](const http::Request& request) { return Html(PaymentPage(request)); }},
           {"GET", "/exe/ZorvatOtoSetup.exe", [this](const http::Request&) { return ServeSetup(settings_); }},
           {"GET", "/ip",
@@ -229,7 +237,7 @@ WebServer::WebServer(const Settings& settings)
              return http::Answer{200, "text/plain; charset=utf-8", {}, request.peer, nullptr};
            }},
       },
-      edge_(*this, settings.limits, settings.tls) {}
+      edge_(*this, WebLimits(settings), settings.tls) {}
 
 WebServer::~WebServer() = default;
 

@@ -185,7 +185,7 @@ bool Edge::Listen() { return loop_->Listen(); }
 
 void Edge::Stop() { loop_->Stop(); }
 
-std::size_t ConnectionsTheDescriptorsAllow(std::size_t servers) {
+std::size_t DescriptorsForConnections() {
 #ifdef _WIN32
   // Windows sets no per-process limit on sockets.
   return std::numeric_limits<std::size_t>::max();
@@ -199,7 +199,7 @@ std::size_t ConnectionsTheDescriptorsAllow(std::size_t servers) {
   }
   if (limit.rlim_cur == RLIM_INFINITY) return std::numeric_limits<std::size_t>::max();
   const auto open = static_cast<std::size_t>(limit.rlim_cur);
-  return (open - std::min(kKeptDescriptors, open / 2)) / (2 * servers);
+  return open - std::min(kKeptDescriptors, open / 2);
 #endif
 }
 

@@ -40,8 +40,8 @@ class Edge {
 };
 
 // Raises the process's limit of open descriptors as far as the system lets it, and returns
-// how many connections each of `servers` servers may hold within it: each connection may
-// hold two (its socket and a file it sends), and some are left for the database and logs.
-std::size_t ConnectionsTheDescriptorsAllow(std::size_t servers);
+// how many of them the servers' connections may hold together: some are left for the
+// database and the logs.
+std::size_t DescriptorsForConnections();
 
 }  // namespace zorvat::server::http
