@@ -12,13 +12,17 @@ ThreadPoolDispatcher::ThreadPoolDispatcher(unsigned workers, std::function<void(
   for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] { WorkerLoop(); });
 }
 
-ThreadPoolDispatcher::~ThreadPoolDispatcher() {
+ThreadPoolDispatcher::~ThreadPoolDispatcher() { Stop(); }
+
+void ThreadPoolDispatcher::Stop() {
   {
     std::lock_guard lock(workMutex_);
     stopping_ = true;
   }
   workReady_.notify_all();
-  for (std::thread& worker : workers_) worker.join();
+  for (std::thread& worker : workers_) {
+    if (worker.joinable()) worker.join();
+  }
 }
 
 void ThreadPoolDispatcher::WorkerLoop() {

@@ -20,8 +20,13 @@ class ThreadPoolDispatcher : public Dispatcher {
   // A job posted to the user-interface thread that throws is handed to onError (the default
   // error handling of the program, by default).
   explicit ThreadPoolDispatcher(unsigned workers = 4, std::function<void(std::exception_ptr)> onError = {});
-  // Finishes the jobs already queued for the workers, then stops them.
+  // Stops the workers (Stop).
   ~ThreadPoolDispatcher() override;
+
+  // Finishes the jobs already queued for the workers, then stops them; jobs given later
+  // never run. Whoever uninstalls the services calls it first, so no job still running
+  // finds them gone.
+  void Stop();
 
   void RunInBackground(std::function<void()> job) override;
   void PostToUi(std::function<void()> job) override;

@@ -1,8 +1,10 @@
 #include "services/async.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 
 #include "tests/support/scripted_services.h"
 
@@ -42,6 +44,27 @@ TEST(AwaitTest, SeveralLoadsRunAtOnce) {
   std::atomic<int> finished = 0;
   for (int i = 0; i < 8; ++i) Async([] {})->Await([&] { ++finished; });
   ASSERT_TRUE(services.dispatcher.ProcessUiEventsUntil([&] { return finished.load() == 8; }));
+}
+
+// A load still running when its test ends posts its result through the services when it is
+// done: they are there until it is, so it never finds them gone.
+TEST(AwaitTest, ALoadStillRunningWhenTheServicesGoFindsThemUntilItEnds) {
+  std::atomic<bool> started = false;
+  std::atomic<bool> foundTheDispatcher = false;
+  {
+    test::ScriptedServices services;
+    services.dispatcher.RunInBackground([&] {
+      started = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      try {
+        TheDispatcher().PostToUi([] {});
+        foundTheDispatcher = true;
+      } catch (const std::logic_error&) {
+      }
+    });
+    while (!started) std::this_thread::yield();
+  }
+  EXPECT_TRUE(foundTheDispatcher);
 }
 
 }  // namespace

@@ -106,7 +106,12 @@ class ScriptedServices {
     services.terminate = [this] { ++exitRequests; };
     InstallServices(std::move(services));
   }
-  ~ScriptedServices() { InstallServices(Services{}); }
+  // A background job still running when the test ends (a list or a picture loading) posts
+  // its result through the services: they stay until the workers are done.
+  ~ScriptedServices() {
+    dispatcher.Stop();
+    InstallServices(Services{});
+  }
 
   ScriptedDialogs dialogs;
   ScriptedShell shell;
