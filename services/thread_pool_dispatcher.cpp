@@ -1,7 +1,8 @@
 #include "services/thread_pool_dispatcher.h"
 
 #include <algorithm>
-#include <future>
+#include <exception>
+#include <memory>
 
 #include "services/services.h"
 
@@ -20,6 +21,12 @@ void ThreadPoolDispatcher::Stop() {
     stopping_ = true;
   }
   workReady_.notify_all();
+  {
+    std::lock_guard lock(uiMutex_);
+    uiClosed_ = true;
+    uiJobs_.clear();
+  }
+  uiReady_.notify_all();
   for (std::thread& worker : workers_) {
     if (worker.joinable()) worker.join();
   }
@@ -50,6 +57,7 @@ void ThreadPoolDispatcher::RunInBackground(std::function<void()> job) {
 void ThreadPoolDispatcher::PostToUi(std::function<void()> job) {
   {
     std::lock_guard lock(uiMutex_);
+    if (uiClosed_) return;
     uiJobs_.push_back(std::move(job));
   }
   uiReady_.notify_all();
@@ -60,17 +68,28 @@ void ThreadPoolDispatcher::RunOnUiAndWait(const std::function<void()>& job) {
     job();
     return;
   }
-  std::promise<void> done;
-  std::future<void> finished = done.get_future();
-  PostToUi([&job, &done] {
+  // The job runs while this waits, or never: Stop drops it from the queue and wakes this.
+  // What the job and this share outlives either, in case Stop comes from another thread.
+  struct Waiting {
+    bool done = false;
+    std::exception_ptr error;
+  };
+  auto waiting = std::make_shared<Waiting>();
+  PostToUi([this, job, waiting] {
+    std::exception_ptr error;
     try {
       job();
-      done.set_value();
     } catch (...) {
-      done.set_exception(std::current_exception());
+      error = std::current_exception();
     }
+    std::lock_guard lock(uiMutex_);
+    waiting->error = error;
+    waiting->done = true;
+    uiReady_.notify_all();
   });
-  finished.get();
+  std::unique_lock lock(uiMutex_);
+  uiReady_.wait(lock, [this, &waiting] { return waiting->done || uiClosed_; });
+  if (waiting->error) std::rethrow_exception(waiting->error);
 }
 
 bool ThreadPoolDispatcher::OnUiThread() const { return std::this_thread::get_id() == uiThread_; }

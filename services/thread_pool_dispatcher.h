@@ -24,8 +24,9 @@ class ThreadPoolDispatcher : public Dispatcher {
   ~ThreadPoolDispatcher() override;
 
   // Finishes the jobs already queued for the workers, then stops them; jobs given later
-  // never run. Whoever uninstalls the services calls it first, so no job still running
-  // finds them gone.
+  // never run. The user-interface thread is closing: its queued jobs and any posted later
+  // are dropped, and a worker waiting for one goes on without it. Whoever uninstalls the
+  // services calls it first, so no job still running finds them gone.
   void Stop();
 
   void RunInBackground(std::function<void()> job) override;
@@ -55,6 +56,7 @@ class ThreadPoolDispatcher : public Dispatcher {
   std::mutex uiMutex_;
   std::condition_variable uiReady_;
   std::deque<std::function<void()>> uiJobs_;
+  bool uiClosed_ = false;
 };
 
 }  // namespace zorvat

@@ -67,5 +67,30 @@ TEST(AwaitTest, ALoadStillRunningWhenTheServicesGoFindsThemUntilItEnds) {
   EXPECT_TRUE(foundTheDispatcher);
 }
 
+// A load that wants the user-interface thread as the services go (its message of a lost
+// connection, say) goes on without it: nothing is shown to a closing window, and nothing
+// waits for ever.
+TEST(AwaitTest, ALoadWaitingForTheClosingUserInterfaceGoesOnWithoutIt) {
+  std::atomic<bool> started = false;
+  std::atomic<bool> ended = false;
+  std::vector<std::string> shown;
+  {
+    test::ScriptedServices services;
+    services.dispatcher.RunInBackground([&] {
+      started = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      TheDispatcher().RunOnUiAndWait([] { TheDialogs().ShowPlainMessage("Bağlantı Kurulamadı !"); });
+      TheDispatcher().PostToUi([] { TheDialogs().ShowPlainMessage("Yüklendi"); });
+      ended = true;
+    });
+    while (!started) std::this_thread::yield();
+    services.dispatcher.Stop();
+    services.dispatcher.ProcessUiEvents();
+    shown = services.dialogs.plainMessages;
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(shown.empty());
+}
+
 }  // namespace
 }  // namespace zorvat
