@@ -25,10 +25,10 @@
 
 #include "base/http_client.h"
 #include "server/app/application_server.h"
-#include "server/store/database.h"
-#include "server/methods/methods.h"
-#include "server/store/schema.h"
 #include "server/app/web_server.h"
+#include "server/methods/methods.h"
+#include "server/store/database.h"
+#include "server/store/schema.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_certificates.h"
 #include "tests/support/test_paths.h"
