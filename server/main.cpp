@@ -1,4 +1,5 @@
 // zorvatoto-server: the reference application server and the dealer's web server.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <csignal>
@@ -45,6 +46,12 @@ Zorvat Oto B2B başvuru uygulama sunucusu ve bayi web sunucusu.
   --tls-cert DOSYA        iki sunucuyu da TLS (https) ile sunar: PEM sertifika dosyası
                           (ara sertifikalar ardından); --tls-key ile birlikte verilir
   --tls-key DOSYA         sertifikanın PEM biçiminde, parolasız özel anahtarı
+  --connections-per-address N
+                          bir adresten her sunucuya aynı anda açık bağlantı sınırı
+                          (varsayılan: 32; bir adresin arkasında çok bilgisayarı olan
+                          bayiler için artırılır)
+  --connections N         uygulama sunucusuna aynı anda açık bağlantı sınırı (varsayılan:
+                          10000; sistemin dosya tanımlayıcısı sınırını aşamaz)
   --seed-demo [N]         veritabanını N stok kartlı tanıtım verisiyle yeniden kurar ve çıkar
                           (varsayılan N: 3000)
   --register KIMLIK KULLANICI
@@ -112,6 +119,10 @@ Options Parse(const std::vector<std::string>& args) {
       options.settings.tls.certificate = value();
     } else if (option == "--tls-key") {
       options.settings.tls.key = value();
+    } else if (option == "--connections-per-address") {
+      options.settings.limits.connectionsPerAddress = Number(option, value(), 1, 100000);
+    } else if (option == "--connections") {
+      options.settings.limits.connections = Number(option, value(), 1, 1000000);
     } else if (option == "--seed-demo") {
       const bool counted = i + 1 < args.size() && !args[i + 1].starts_with("--");
       options.seedCount = counted ? Number(option, value(), 1, 1000000) : kDefaultDemoStockCount;
@@ -136,7 +147,7 @@ Options Parse(const std::vector<std::string>& args) {
       throw BadOption("Bilinmeyen seçenek: " + option + " (--help ile seçenekleri görün)");
     }
   }
-  const TlsFiles& tls = options.settings.tls;
+  const http::TlsFiles& tls = options.settings.tls;
   if (tls.certificate.empty() != tls.key.empty()) throw BadOption("--tls-cert ile --tls-key birlikte verilmelidir");
   return options;
 }
@@ -266,7 +277,18 @@ bool ApplyCommands(const Options& options) {
   std::_Exit(kFailed);
 }
 
-int Serve(const Settings& settings) {
+// Both servers' connections together stay within the process's descriptors, so accepting
+// never takes those the database and the logs need. A web connection may hold two (its
+// socket and the setup program it sends), an application one only its socket; the web
+// server gets at most an eighth of them, the application server the rest.
+void KeepConnectionsWithinDescriptors(Settings& settings) {
+  const std::size_t descriptors = http::DescriptorsForConnections();
+  settings.webConnections = std::min(settings.webConnections, descriptors / 16);
+  settings.limits.connections = std::min(settings.limits.connections, descriptors - 2 * settings.webConnections);
+}
+
+int Serve(Settings settings) {
+  KeepConnectionsWithinDescriptors(settings);
   {
     Database db(settings.databasePath, /*create=*/true);
     CreateSchema(db);

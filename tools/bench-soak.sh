@@ -25,6 +25,9 @@ cmake --build --preset release --target zorvatoto-server zorvat_soak_bench >/dev
 # Both the server and the crowd need a descriptor per connection.
 ulimit -n "$(ulimit -Hn)"
 "$BUILD/server/zorvatoto-server" --database "$WORK/demo.db" --seed-demo 3000 >/dev/null
-demo_server_start "$BUILD/server/zorvatoto-server" "$WORK/demo.db" "$PORT" "$WEB_PORT" "$WORK/server.log"
+# The crowd is larger than the default cap of connections (10,000): the server is given room
+# for it and the fresh client, as a dealer expecting that many would give it.
+demo_server_start "$BUILD/server/zorvatoto-server" "$WORK/demo.db" "$PORT" "$WEB_PORT" "$WORK/server.log" \
+  --connections "$((IDLE + TRICKLING + 64))"
 "$BUILD/bench/zorvat_soak_bench" --port "$PORT" --server-pid "$SERVER_PID" --idle "$IDLE" --trickling "$TRICKLING" \
   --rounds "$ROUNDS"

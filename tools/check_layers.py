@@ -38,7 +38,8 @@ LAYERS = {
     "server/documents": ["server/store"],
     "server/methods": ["server/documents"],
     "server/demo": ["server/store"],
-    "server/app": ["server/methods", "server/demo"],
+    "server/http": [],
+    "server/app": ["server/methods", "server/demo", "server/http"],
     "server": ["server/app"],
 }
 QT_FOLDERS = {"ui", "ui/windows", "ui/web", "app"}

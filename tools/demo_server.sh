@@ -8,11 +8,11 @@ demo_database_create() {
   "$1" --database "$2" --register "$3" "$4" >/dev/null
 }
 
-# demo_server_start SERVER DATABASE PORT WEB_PORT LOG
+# demo_server_start SERVER DATABASE PORT WEB_PORT LOG [SERVER OPTION...]
 # Starts the server in the background (its process in SERVER_PID) and returns once it listens;
 # 1 when it ended first (a port in use) or did not listen in time.
 demo_server_start() {
-  "$1" --database "$2" --port "$3" --web-port "$4" >"$5" 2>&1 &
+  "$1" --database "$2" --port "$3" --web-port "$4" "${@:6}" >"$5" 2>&1 &
   SERVER_PID=$!
   local attempt
   for attempt in $(seq 1 200); do

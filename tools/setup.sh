@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache pkg-config g++
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsimdjson-dev libcpp-httplib-dev libssl-dev libsqlite3-dev libhpdf-dev fonts-dejavu-core
+  libsimdjson-dev libcpp-httplib-dev libboost1.81-dev libssl-dev libsqlite3-dev libhpdf-dev fonts-dejavu-core
   poppler-utils sqlite3 python3
   g++-mingw-w64-x86-64-posix wine64 openssl osslsigncode
   clang libclang-rt-14-dev

@@ -1,12 +1,10 @@
 #include "server/app/application_server.h"
 
+#include <algorithm>
 #include <chrono>
-#include <httplib.h>
 
 #include "protocol/session_headers.h"
-#include "server/app/guarded_server.h"
 #include "server/app/internal_error.h"
-#include "server/app/port_options.h"
 #include "server/methods/access.h"
 #include "server/methods/login_guard.h"
 #include "server/methods/request.h"
@@ -17,6 +15,8 @@ namespace zorvat::server {
 namespace {
 
 constexpr const char* kJson = "application/json; charset=utf-8";
+// Where the methods are called: this, then the method's name.
+constexpr std::string_view kMethodAddress = "/datasnap/rest/TServerMethods1/";
 
 // "64 KiB", "1 MiB": a limit as its message names it.
 std::string SizeText(std::size_t bytes) {
@@ -24,35 +24,16 @@ std::string SizeText(std::size_t bytes) {
   return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB" : std::to_string(bytes / 1024) + " KiB";
 }
 
-// The answer to a body that was not read to its end; the rest of it must not be taken for
-// the next request, so the connection ends with this answer.
-void RefuseBody(httplib::Response& response, int status, const std::string& message) {
-  response.status = status;
-  response.set_header("Connection", "close");
-  response.set_content(ErrorBody(message), kJson);
+// The method a request calls; none when it is no POST to a method's address.
+std::optional<std::string_view> MethodOf(const http::Request& request) {
+  const std::string_view path = request.path;
+  if (request.method != "POST" || !path.starts_with(kMethodAddress)) return std::nullopt;
+  const std::string_view method = path.substr(kMethodAddress.size());
+  if (method.find('/') != std::string_view::npos) return std::nullopt;
+  return method;
 }
 
-// Reads the body of a method call, counted against the method's limit as it comes in,
-// chunked or not: reading stops where the limit is passed, so no body over it is held.
-// False when the answer is already the refusal.
-bool ReadCallBody(const httplib::Request& request, const httplib::ContentReader& reader, httplib::Response& response,
-                  std::string& body) {
-  const std::string method = request.matches[1].str();
-  const std::size_t limit = BodyLimit(method);
-  bool overLimit = request.get_header_value<std::uint64_t>("Content-Length") > limit;
-  const bool complete = !overLimit && reader([&](const char* data, std::size_t length) {
-    overLimit = body.size() + length > limit;
-    if (!overLimit) body.append(data, length);
-    return !overLimit;
-  });
-  if (complete) return true;
-  if (overLimit) {
-    RefuseBody(response, 413, "İstek gövdesi " + method + " için " + SizeText(limit) + " sınırını aşıyor");
-  } else {
-    RefuseBody(response, 400, "İstek gövdesi okunamadı");
-  }
-  return false;
-}
+http::Answer JsonAnswer(int status, std::string body) { return {status, kJson, {}, std::move(body), nullptr}; }
 
 // A failure that is no answer of the method: the cause for the operator, the bare fact for
 // the caller.
@@ -78,48 +59,7 @@ ApplicationServer::ApplicationServer(const Settings& settings, const MethodRegis
       methods_(methods),
       passwordGate_(settings.passwordChecks),
       log_(settings.requestLogPath),
-      http_(MakeGuardedServer(settings.connections, settings.tls)) {
-  http_->set_tcp_nodelay(true);
-  http_->set_keep_alive_max_count(100000);
-  http_->set_payload_max_length(kBodyCeiling);
-  http_->Post(
-      R"(/datasnap/rest/TServerMethods1/([^/]*))",
-      [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
-        const auto started = std::chrono::steady_clock::now();
-        const std::string method = request.matches[1].str();
-        std::string body;
-        if (!ReadCallBody(request, reader, response, body)) {
-          log_.Write({request.remote_addr, "", method, response.status, std::chrono::steady_clock::now() - started});
-          return;
-        }
-        const Reply reply = Handle({method, body, request.remote_addr, request.get_header_value("Authorization"),
-                                    request.get_header_value("Cookie")});
-        response.status = reply.status;
-        if (!reply.openedSession.empty()) {
-          response.set_header("Set-Cookie", SessionSetCookie(reply.openedSession, request.ssl != nullptr));
-        }
-        response.set_content(reply.body, kJson);
-        log_.Write({request.remote_addr, reply.user, method, reply.status, std::chrono::steady_clock::now() - started,
-                    reply.login});
-      });
-  // Everything the router does not serve, including an oversized body, answers in the
-  // protocol's error form. Answers of the methods already carry theirs.
-  http_->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
-    if (!response.body.empty()) return;
-    std::string message;
-    switch (response.status) {
-      case 413:
-        message = "İstek gövdesi " + SizeText(kBodyCeiling) + " sınırını aşıyor";
-        break;
-      case 404:
-        message = "Böyle bir adres yok: " + request.path;
-        break;
-      default:
-        message = "İstek işlenemedi (HTTP " + std::to_string(response.status) + ")";
-    }
-    response.set_content(ErrorBody(message), kJson);
-  });
-}
+      edge_(*this, settings.limits, settings.tls) {}
 
 ApplicationServer::~ApplicationServer() = default;
 
@@ -198,10 +138,65 @@ Reply ApplicationServer::Handle(const IncomingCall& call) {
   return reply;
 }
 
-int ApplicationServer::Bind(const std::string& address, int port) { return TakePort(*http_, address, port); }
+std::optional<std::size_t> ApplicationServer::BodyLimit(const http::Request& head) const {
+  const std::optional<std::string_view> method = MethodOf(head);
+  if (!method) return std::nullopt;
+  return std::min(server::BodyLimit(*method), settings_.limits.bodyCeiling);
+}
 
-bool ApplicationServer::Listen() { return http_->listen_after_bind(); }
+http::Answer ApplicationServer::Serve(const http::Request& request) {
+  const std::optional<std::string_view> method = MethodOf(request);
+  if (!method) return Refuse(404, request);
+  Reply reply = Handle({*method, request.body, request.peer, request.authorization, request.cookie});
+  http::Answer answer = JsonAnswer(reply.status, std::move(reply.body));
+  if (!reply.openedSession.empty()) {
+    answer.headers.emplace_back("Set-Cookie", SessionSetCookie(reply.openedSession, request.tls));
+  }
+  log_.Write({request.peer, reply.user, *method, reply.status, std::chrono::steady_clock::now() - request.arrived,
+              reply.login});
+  return answer;
+}
 
-void ApplicationServer::Stop() { http_->stop(); }
+// A refused call of a method is logged as an answered one is.
+http::Answer ApplicationServer::Refuse(int status, const http::Request& request) {
+  if (const std::optional<std::string_view> method = MethodOf(request)) {
+    log_.Write({request.peer, "", *method, status, std::chrono::steady_clock::now() - request.arrived});
+  }
+  return JsonAnswer(status, ErrorBody(RefusalText(status, request)));
+}
+
+std::string ApplicationServer::RefusalText(int status, const http::Request& request) const {
+  const std::optional<std::string_view> method = MethodOf(request);
+  const std::string head = SizeText(settings_.limits.headBytes);
+  switch (status) {
+    case 400:
+      return method ? "İstek gövdesi okunamadı" : "İstek okunamadı";
+    case 404:
+      return "Böyle bir adres yok: " + request.path;
+    case 413:
+      if (!method) break;
+      return "İstek gövdesi " + std::string(*method) + " için " + SizeText(*BodyLimit(request)) + " sınırını aşıyor";
+    case 414:
+      return "İstek satırı " + head + " sınırını aşıyor";
+    case 415:
+      return "Sıkıştırılmış istek gövdesi kabul edilmiyor (Content-Encoding)";
+    case 431:
+      return "İstek başlıkları " + head + " sınırını aşıyor";
+    default:
+      break;
+  }
+  return "İstek işlenemedi (HTTP " + std::to_string(status) + ")";
+}
+
+http::Answer ApplicationServer::Failed(const http::Request& request, std::string_view cause) {
+  LogInternalError(MethodOf(request).value_or(request.path), cause);
+  return JsonAnswer(500, ErrorBody(kInternalErrorText));
+}
+
+int ApplicationServer::Bind(const std::string& address, int port) { return edge_.Bind(address, port); }
+
+bool ApplicationServer::Listen() { return edge_.Listen(); }
+
+void ApplicationServer::Stop() { edge_.Stop(); }
 
 }  // namespace zorvat::server

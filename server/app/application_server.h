@@ -1,20 +1,18 @@
 // The application server: remote method calls over HTTP, one handler per method.
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "server/app/request_log.h"
 #include "server/app/settings.h"
+#include "server/http/edge.h"
 #include "server/methods/login_throttle.h"
 #include "server/methods/method_context.h"
 #include "server/methods/password_gate.h"
 #include "server/methods/sessions.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace zorvat::server {
 
@@ -38,10 +36,11 @@ struct Reply {
   LoginOutcome login = LoginOutcome::None;
 };
 
-class ApplicationServer {
+class ApplicationServer : private http::Service {
  public:
+  // Throws http::TlsFilesRejected when the settings' TLS files cannot be served with.
   ApplicationServer(const Settings& settings, const MethodRegistry& methods);
-  ~ApplicationServer();
+  ~ApplicationServer() override;
 
   // Serves one call: its session, decoding, the checks of its identifiers, the handler in
   // this thread's database connection, the answer or the error. Every failure is an
@@ -55,6 +54,14 @@ class ApplicationServer {
   void Stop();
 
  private:
+  // The calls as HTTP: POST to a method's address, its body within the method's limit, the
+  // answer and errors in the protocol's JSON form, one log line per call.
+  std::optional<std::size_t> BodyLimit(const http::Request& head) const override;
+  http::Answer Serve(const http::Request& request) override;
+  http::Answer Refuse(int status, const http::Request& request) override;
+  http::Answer Failed(const http::Request& request, std::string_view cause) override;
+  std::string RefusalText(int status, const http::Request& request) const;
+
   Caller CallerOf(const IncomingCall& call, Database& db, bool open);
 
   const Settings& settings_;
@@ -63,7 +70,7 @@ class ApplicationServer {
   PasswordGate passwordGate_;
   AnswerCache keptAnswers_;
   RequestLog log_;
-  std::unique_ptr<httplib::Server> http_;
+  http::Edge edge_;
 };
 
 // {"error":"<message>"}

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <httplib.h>
 #include <memory>
-#include <vector>
 
 #include "server/app/form_throttle.h"
-#include "server/app/guarded_server.h"
 #include "server/app/internal_error.h"
-#include "server/app/port_options.h"
 #include "server/store/database.h"
 
 namespace zorvat::server {
@@ -20,6 +14,9 @@ namespace zorvat::server {
 namespace {
 
 constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr std::string_view kFormPath = "/formmailgonder.aspx";
+// The request form's five short fields and its note fit many times over.
+constexpr std::size_t kFormBodyLimit = 64 * 1024;
 
 std::string Page(std::string_view title, std::string_view body) {
   return "<!DOCTYPE html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
@@ -29,9 +26,10 @@ std::string Page(std::string_view title, std::string_view body) {
          std::string(body) + "</body></html>";
 }
 
-void NotFound(httplib::Response& response, std::string_view what) {
-  response.status = 404;
-  response.set_content(Page("Bulunamadı", "<h1>Bulunamadı</h1><p>" + HtmlEscape(what) + "</p>"), kHtml);
+http::Answer Html(std::string page, int status = 200) { return {status, kHtml, {}, std::move(page), nullptr}; }
+
+http::Answer NotFound(std::string_view what) {
+  return Html(Page("Bulunamadı", "<h1>Bulunamadı</h1><p>" + HtmlEscape(what) + "</p>"), 404);
 }
 
 std::string ContactPage() {
@@ -53,8 +51,8 @@ std::string HomePage() {
               "<p><a href=\"iletisim.html\">İletişim bilgilerimiz</a></p>");
 }
 
-std::string RequestForm(const httplib::Request& request) {
-  const std::string id = request.get_param_value("id");
+std::string RequestForm(const http::Request& request) {
+  const std::string id = request.Parameter("id");
   return Page("Erişim İsteği",
               "<h1>B2B Erişim İsteği</h1><p>Bu bilgisayar henüz tanımlı değil. Bilgilerinizi bırakın, "
               "satış temsilciniz sizinle iletişime geçsin.</p>"
@@ -84,10 +82,10 @@ bool HasLineBreak(const std::string& value) { return value.find_first_of("\r\n")
 // A browser removes line breaks from a one-line field before it posts the form, so a CR or
 // LF there comes from a forged post that wants a line of its own in the stored request. It
 // is refused whole rather than cleaned: nothing of such a post is worth keeping.
-bool HasForgedLineBreak(const httplib::Request& request) {
-  return HasLineBreak(request.get_param_value(kIdField)) ||
+bool HasForgedLineBreak(const http::Request& request) {
+  return HasLineBreak(request.Parameter(kIdField)) ||
          std::any_of(kOneLineFields.begin(), kOneLineFields.end(),
-                     [&](const char* name) { return HasLineBreak(request.get_param_value(name)); });
+                     [&](const char* name) { return HasLineBreak(request.Parameter(name)); });
 }
 
 // The note on one line: a line break (CR LF as a browser sends it, or a lone CR or LF) is
@@ -111,96 +109,86 @@ std::string NoteOnOneLine(std::string_view note) {
 // Stores a posted access request within its caps: the computer ID in its column, and the
 // form's fields as one "name=value" line each, in the form's order. Fields the form does not
 // have, and a field's repeats, are left out. When a cap refuses it, why.
-std::optional<std::string> StoreRequest(const Settings& settings, const httplib::Request& request) {
+std::optional<std::string> StoreRequest(const Settings& settings, const http::Request& request) {
   std::string fields;
-  for (const char* name : kOneLineFields) fields += std::string(name) + "=" + request.get_param_value(name) + "\n";
-  fields += std::string(kNoteField) + "=" + NoteOnOneLine(request.get_param_value(kNoteField)) + "\n";
-  return StoreAccessRequest(Database::ForThisThread(settings.databasePath), request.get_param_value(kIdField),
-                            fields);
+  for (const char* name : kOneLineFields) fields += std::string(name) + "=" + request.Parameter(name) + "\n";
+  fields += std::string(kNoteField) + "=" + NoteOnOneLine(request.Parameter(kNoteField)) + "\n";
+  return StoreAccessRequest(Database::ForThisThread(settings.databasePath), request.Parameter(kIdField), fields);
 }
 
-void RefuseRequest(httplib::Response& response, int status, std::string_view why) {
-  response.status = status;
-  response.set_content(Page("Erişim İsteği", "<h1>İsteğiniz alınamadı</h1><p>" + HtmlEscape(why) + "</p>"), kHtml);
+http::Answer RefuseRequest(int status, std::string_view why) {
+  return Html(Page("Erişim İsteği", "<h1>İsteğiniz alınamadı</h1><p>" + HtmlEscape(why) + "</p>"), status);
 }
 
 // Posts too many from one address, or over a cap, are answered 429 with a page that says
 // why, and nothing of them is stored.
-void ReceiveRequest(const Settings& settings, FormThrottle& throttle, const httplib::Request& request,
-                    httplib::Response& response) {
-  if (HasForgedLineBreak(request)) {
-    RefuseRequest(response, 400, "Tek satırlık alanlar satır sonu içeremez.");
-    return;
-  }
-  if (!throttle.Admit(request.remote_addr)) {
-    RefuseRequest(response, 429, kTooManyPostsText);
-    return;
-  }
-  if (const std::optional<std::string> refusal = StoreRequest(settings, request)) {
-    RefuseRequest(response, 429, *refusal);
-    return;
-  }
-  response.set_content(
-      Page("Erişim İsteği", "<h1>Teşekkürler</h1><p>İsteğiniz alındı; en kısa sürede size dönülecektir.</p>"), kHtml);
+http::Answer ReceiveRequest(const Settings& settings, FormThrottle& throttle, const http::Request& request) {
+  if (HasForgedLineBreak(request)) return RefuseRequest(400, "Tek satırlık alanlar satır sonu içeremez.");
+  if (!throttle.Admit(request.peer)) return RefuseRequest(429, kTooManyPostsText);
+  if (const std::optional<std::string> refusal = StoreRequest(settings, request)) return RefuseRequest(429, *refusal);
+  return Html(Page("Erişim İsteği", "<h1>Teşekkürler</h1><p>İsteğiniz alındı; en kısa sürede size dönülecektir.</p>"));
 }
 
-std::string PaymentPage(const httplib::Request& request) {
+std::string PaymentPage(const http::Request& request) {
   std::string rows;
   for (const char* key : {"carino", "sube", "firmasi", "bakiye"}) {
-    rows += "<tr><th>" + std::string(key) + "</th><td>" + HtmlEscape(request.get_param_value(key)) + "</td></tr>";
+    rows += "<tr><th>" + std::string(key) + "</th><td>" + HtmlEscape(request.Parameter(key)) + "</td></tr>";
   }
   return Page(
       "Kredi Kartı ile Ödeme",
       "<h1>Kredi Kartı ile Ödeme</h1><p>Tanıtım sayfasıdır; gerçek bir ödeme alınmaz.</p><table>" + rows + "</table>");
 }
 
-void ServePicture(const Settings& settings, const httplib::Request& request, httplib::Response& response) {
-  const std::string id = request.get_param_value("id");
+http::Answer ServePicture(const Settings& settings, const http::Request& request) {
+  const std::string id = request.Parameter("id");
   std::int64_t stokno = 0;
   const auto parsed = std::from_chars(id.data(), id.data() + id.size(), stokno);
   if (id.empty() || parsed.ec != std::errc() || parsed.ptr != id.data() + id.size()) {
-    NotFound(response, "Geçersiz stok numarası");
-    return;
+    return NotFound("Geçersiz stok numarası");
   }
   Database& db = Database::ForThisThread(settings.databasePath);
   Statement& query = db.Prepare("SELECT icerik_turu, veri FROM stok_resim WHERE stokno = ?1");
   query.BindAll(stokno);
   if (!query.Step()) {
     query.Reset();
-    NotFound(response, "Bu ürünün resmi yok");
-    return;
+    return NotFound("Bu ürünün resmi yok");
   }
-  const std::string_view bytes = query.Blob(1);
-  response.set_content(bytes.data(), bytes.size(), std::string(query.Text(0)));
+  http::Answer picture{200, std::string(query.Text(0)), {}, std::string(query.Blob(1)), nullptr};
   query.Reset();
+  return picture;
 }
 
-// The setup program is large: it goes out in pieces read as the connection takes them,
-// never whole in memory.
-constexpr std::size_t kSetupPieceBytes = 64 * 1024;
-
-// The pieces of the file from the offsets the connection asks for.
-httplib::ContentProvider PiecesOf(std::shared_ptr<std::ifstream> file) {
-  return [file, piece = std::vector<char>(kSetupPieceBytes)](std::size_t offset, std::size_t length,
-                                                             httplib::DataSink& sink) mutable {
-    file->clear();
-    file->seekg(static_cast<std::streamoff>(offset));
-    file->read(piece.data(), static_cast<std::streamsize>(std::min(length, piece.size())));
-    const std::streamsize read = file->gcount();
-    // A file that shrank since its length was announced ends the connection.
-    return read > 0 && sink.write(piece.data(), static_cast<std::size_t>(read));
-  };
+// The setup program is large: it goes out as it is read from the disk, never whole in memory,
+// and a resumed download gets the rest from its offset.
+http::Answer ServeSetup(const Settings& settings) {
+  std::shared_ptr<http::SentFile> file = http::OpenForSending(settings.setupProgram);
+  if (!file) return NotFound("Kurulum dosyası yok");
+  return {200, "application/octet-stream", {}, "", std::move(file)};
 }
 
-void ServeSetup(const Settings& settings, httplib::Response& response) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(settings.setupProgram, error);
-  auto file = std::make_shared<std::ifstream>(settings.setupProgram, std::ios::binary);
-  if (error || !*file) {
-    NotFound(response, "Kurulum dosyası yok");
-    return;
+// What a page says of a request the edge refused.
+std::string_view RefusalText(int status) {
+  switch (status) {
+    case 413:
+      return "Gönderilen form çok büyük.";
+    case 414:
+      return "İstenen adres çok uzun.";
+    case 415:
+      return "Sıkıştırılmış istek kabul edilmiyor.";
+    case 416:
+      return "İstenen bölüm dosyada yok.";
+    case 431:
+      return "İsteğin başlıkları çok büyük.";
+    default:
+      return "İstek okunamadı.";
   }
-  response.set_content_provider(size, "application/octet-stream", PiecesOf(std::move(file)));
+}
+
+// The limits of both servers, with the web server's own cap on open connections.
+http::Limits WebLimits(const Settings& settings) {
+  http::Limits limits = settings.limits;
+  limits.connections = settings.webConnections;
+  return limits;
 }
 
 }  // namespace
@@ -233,55 +221,52 @@ std::string HtmlEscape(std::string_view text) {
 }
 
 WebServer::WebServer(const Settings& settings)
-    : settings_(settings), http_(MakeGuardedServer(settings.connections, settings.tls)) {
-  http_->set_tcp_nodelay(true);
-  http_->set_payload_max_length(64 * 1024);
-  // Only these paths exist: no request ever reaches a file of its own choosing.
-  http_->Get("/resimgoster.ashx", [this](const httplib::Request& request, httplib::Response& response) {
-    ServePicture(settings_, request, response);
-  });
-  http_->Get("/",
-             [](const httplib::Request&, httplib::Response& response) { response.set_content(HomePage(), kHtml); });
-  http_->Get("/iletisim.html",
-             [](const httplib::Request&, httplib::Response& response) { response.set_content(ContactPage(), kHtml); });
-  http_->Get("/formmailgonder.aspx", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(RequestForm(request), kHtml);
-  });
-  http_->Post("/formmailgonder.aspx", [this](const httplib::Request& request, httplib::Response& response) {
-    ReceiveRequest(settings_, formThrottle_, request, response);
-  });
-  http_->Get("/pelikart2.html", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(PaymentPage(request), kHtml);
-  });
-  http_->Get("/exe/ZorvatOtoSetup.exe",
-             [this](const httplib::Request&, httplib::Response& response) { ServeSetup(settings_, response); });
-  http_->Get("/ip", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(request.remote_addr, "text/plain; charset=utf-8");
-  });
-  http_->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
-    if (response.body.empty()) NotFound(response, request.path);
-  });
-  http_->set_exception_handler(
-      [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
-        std::string cause = "bilinmeyen bir istisna";
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          cause = e.what();
-        } catch (...) {
-        }
-        LogInternalError("web " + request.path, cause);
-        response.status = 500;
-        response.set_content(Page("Hata", "<h1>Hata</h1><p>" + HtmlEscape(kInternalErrorText) + "</p>"), kHtml);
-      });
-}
+    : settings_(settings),
+      routes_{
+          {"GET", "/resimgoster.ashx",
+           [this](const http::Request& request) { return ServePicture(settings_, request); }},
+          {"GET", "/", [](const http::Request&) { return Html(HomePage()); }},
+          {"GET", "/iletisim.html", [](const http::Request&) { return Html(ContactPage()); }},
+          {"GET", kFormPath, [](const http::Request& request) { return Html(RequestForm(request)); }},
+          {"POST", kFormPath,
+           [this](const http::Request& request) { return ReceiveRequest(settings_, formThrottle_, request); }},
+          {"GET", "/pelikart2.html", [](const http::Request& request) { return Html(PaymentPage(request)); }},
+          {"GET", "/exe/ZorvatOtoSetup.exe", [this](const http::Request&) { return ServeSetup(settings_); }},
+          {"GET", "/ip",
+           [](const http::Request& request) {
+             return http::Answer{200, "text/plain; charset=utf-8", {}, request.peer, nullptr};
+           }},
+      },
+      edge_(*this, WebLimits(settings), settings.tls) {}
 
 WebServer::~WebServer() = default;
 
-int WebServer::Bind(const std::string& address, int port) { return TakePort(*http_, address, port); }
+std::optional<std::size_t> WebServer::BodyLimit(const http::Request& head) const {
+  if (head.method == "POST" && head.path == kFormPath) return kFormBodyLimit;
+  return std::nullopt;
+}
 
-bool WebServer::Listen() { return http_->listen_after_bind(); }
+http::Answer WebServer::Serve(const http::Request& request) {
+  for (const Route& route : routes_) {
+    if (route.method == request.method && route.path == request.path) return route.answer(request);
+  }
+  return NotFound(request.path);
+}
 
-void WebServer::Stop() { http_->stop(); }
+http::Answer WebServer::Refuse(int status, const http::Request&) {
+  return Html(Page("İstek Alınamadı", "<h1>İstek alınamadı</h1><p>" + HtmlEscape(RefusalText(status)) + "</p>"),
+              status);
+}
+
+http::Answer WebServer::Failed(const http::Request& request, std::string_view cause) {
+  LogInternalError("web " + request.path, cause);
+  return Html(Page("Hata", "<h1>Hata</h1><p>" + HtmlEscape(kInternalErrorText) + "</p>"), 500);
+}
+
+int WebServer::Bind(const std::string& address, int port) { return edge_.Bind(address, port); }
+
+bool WebServer::Listen() { return edge_.Listen(); }
+
+void WebServer::Stop() { edge_.Stop(); }
 
 }  // namespace zorvat::server

@@ -29,9 +29,6 @@ struct DecodedRequest {
 
 DecodedRequest DecodeRequest(std::string_view method, std::string_view body);
 
-// No request body is larger, whatever it calls.
-inline constexpr std::size_t kBodyCeiling = 16 * 1024 * 1024;
-
 // The largest body a call of the method may have: room for its largest honest call.
 std::size_t BodyLimit(std::string_view method);
 

@@ -225,7 +225,7 @@ inline std::string SessionCookieOf(const httplib::Result& answer) {
 class ServerFixture {
  public:
   // Over TLS when given the server's files; its own clients then trust `caFile`.
-  explicit ServerFixture(int stockCount = 300, server::TlsFiles tls = {}, std::string caFile = {})
+  explicit ServerFixture(int stockCount = 300, server::http::TlsFiles tls = {}, std::string caFile = {})
       : methods_(RegisteredMethods(callLock_, calls_)), caFile_(std::move(caFile)) {
     settings_.databasePath = (folder_.path() / "sunucu.db").string();
     settings_.requestLogPath = RequestLogPath().string();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -32,6 +33,10 @@ class TestCa {
   // A CA named `name`; its certificate is written to folder/<name>.pem.
   TestCa(std::filesystem::path folder, const std::string& name)
       : folder_(std::move(folder)), key_(NewKey()), certificate_(X509_new(), X509_free) {
+    // The test's TLS clients write through OpenSSL, which does not keep a write to a
+    // connection the server has closed from raising SIGPIPE: such a call must fail, not
+    // end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     Describe(certificate_.get(), name, key_.get(), certificate_.get());
     Extend(certificate_.get(), certificate_.get(), NID_basic_constraints, "critical,CA:TRUE");
     Extend(certificate_.get(), certificate_.get(), NID_key_usage, "critical,keyCertSign,cRLSign");

@@ -324,8 +324,9 @@ TEST_F(ServersOnEmptyDatabase, AccessRequestsAreThrottledPerAddressAndCappedPerC
   stored.Reset();
 }
 
-// The setup program goes out exactly, whole or from an offset a resumed download asks for,
-// in more pieces than one; without a readable file there is none.
+// The setup program goes out exactly, whole or the one plain range a resumed download asks
+// for, in more pieces than one; several ranges get the whole file, never an answer of many
+// parts; without a readable file there is none.
 TEST_F(ServersOnEmptyDatabase, SetupProgramIsServedWhenConfigured) {
   test::TemporaryFolder folder;
   std::string bytes(300 * 1024 + 7, '\0');
@@ -333,18 +334,47 @@ TEST_F(ServersOnEmptyDatabase, SetupProgramIsServedWhenConfigured) {
   for (char& byte : bytes) byte = static_cast<char>(random());
   settings.setupProgram = folder.Write("ZorvatOtoSetup.exe", bytes).string();
   httplib::Client client("127.0.0.1", webPort);
-
-  const auto whole = client.Get("/exe/ZorvatOtoSetup.exe");
-  ASSERT_TRUE(whole);
-  EXPECT_EQ(whole->status, 200);
-  EXPECT_EQ(whole->get_header_value("Content-Type"), "application/octet-stream");
-  EXPECT_EQ(whole->get_header_value("Content-Length"), std::to_string(bytes.size()));
-  EXPECT_TRUE(whole->body == bytes) << "the served bytes differ from the file's";
-
-  const auto rest = client.Get("/exe/ZorvatOtoSetup.exe", {{"Range", "bytes=100000-"}});
-  ASSERT_TRUE(rest);
-  EXPECT_EQ(rest->status, 206);
-  EXPECT_TRUE(rest->body == bytes.substr(100000)) << "the rest from the offset differs from the file's";
+  const std::string size = std::to_string(bytes.size());
+  struct Case {
+    const char* name;
+    httplib::Headers headers;
+    int status;
+    std::string body;
+    std::string contentRange;
+  };
+  const std::vector<Case> cases = {
+      {"whole", {}, 200, bytes, ""},
+      {"the rest from an offset",
+       {{"Range", "bytes=100000-"}},
+       206,
+       bytes.substr(100000),
+       "bytes 100000-" + std::to_string(bytes.size() - 1) + "/" + size},
+      {"a piece", {{"Range", "bytes=10-19"}}, 206, bytes.substr(10, 10), "bytes 10-19/" + size},
+      {"the last bytes", {{"Range", "bytes=-5"}}, 206, bytes.substr(bytes.size() - 5), ""},
+      {"a piece past the end, cut there", {{"Range", "bytes=307200-999999"}}, 206, bytes.substr(307200), ""},
+      {"several pieces", {{"Range", "bytes=0-9,20-29"}}, 200, bytes, ""},
+      {"a piece of another version", {{"Range", "bytes=10-19"}, {"If-Range", "\"eski\""}}, 200, bytes, ""},
+      {"a piece of another unit", {{"Range", "satir=1-2"}}, 200, bytes, ""},
+      {"a piece beyond the end", {{"Range", "bytes=400000-"}}, 416, "", "bytes */" + size},
+  };
+  for (const Case& c : cases) {
+    const auto result = client.Get("/exe/ZorvatOtoSetup.exe", c.headers);
+    ASSERT_TRUE(result) << c.name;
+    EXPECT_EQ(result->status, c.status) << c.name;
+    if (c.status == 416) {
+      EXPECT_EQ(result->get_header_value("Content-Type"), "text/html; charset=utf-8") << c.name;
+    } else {
+      EXPECT_EQ(result->get_header_value("Content-Type"), "application/octet-stream") << c.name;
+      EXPECT_TRUE(result->body == c.body) << c.name << ": the served bytes differ from the file's";
+    }
+    if (!c.contentRange.empty()) {
+      EXPECT_EQ(result->get_header_value("Content-Range"), c.contentRange) << c.name;
+    }
+  }
+  const auto head = client.Head("/exe/ZorvatOtoSetup.exe");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->get_header_value("Content-Length"), size);
 
   for (const std::filesystem::path& missing : {folder.path() / "yok.exe", folder.path()}) {
     settings.setupProgram = missing.string();
