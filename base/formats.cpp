@@ -13,6 +13,7 @@ namespace zorvat {
 namespace {
 
 std::atomic<NumberSeparators> currentSeparators{EnglishSeparators};
+static_assert(std::atomic<NumberSeparators>::is_always_lock_free);
 
 bool UsableSeparator(char c) { return c >= ' ' && c <= '~' && (c < '0' || c > '9'); }
 

@@ -15,7 +15,9 @@
 namespace zorvat {
 
 // The decimal and thousands separators numbers are shown with.
-struct NumberSeparators {
+// Aligned as a pair of bytes, so its atomic copy (CurrentSeparators) is lock-free with
+// every compiler, with no run-time library for atomics.
+struct alignas(2) NumberSeparators {
   char decimal = '.';
   char thousands = ',';
 
