@@ -38,7 +38,7 @@ LAYERS = {
     "server/documents": ["server/store"],
     "server/methods": ["server/documents"],
     "server/demo": ["server/store"],
-    "server/http": [],
+    "server/http": ["base"],
     "server/app": ["server/methods", "server/demo", "server/http"],
     "server": ["server/app"],
 }

@@ -1,25 +1,15 @@
 #include "server/http/byte_range.h"
 
 #include <algorithm>
-#include <cctype>
+#include <boost/beast/core/string.hpp>
 #include <charconv>
 #include <optional>
+
+#include "base/text.h"
 
 namespace zorvat::server::http {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-         });
-}
 
 // A position of the range: digits alone; none for anything else, an empty text included.
 std::optional<std::uint64_t> Position(std::string_view digits) {
@@ -55,13 +45,13 @@ RangeChoice FromTo(std::string_view from, std::string_view to, std::uint64_t siz
 
 RangeChoice ChooseRange(std::string_view header, std::uint64_t size) {
   constexpr std::string_view kUnit = "bytes=";
-  header = Trimmed(header);
-  if (!StartsWithNoCase(header, kUnit)) return kWhole;
-  const std::string_view spec = Trimmed(header.substr(kUnit.size()));
-  const std::size_t dash = spec.find('-');
-  if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) return kWhole;
-  if (dash == 0) return Suffix(spec.substr(1), size);
-  return FromTo(spec.substr(0, dash), spec.substr(dash + 1), size);
+  header = Trim(header);
+  if (!boost::beast::iequals(header.substr(0, kUnit.size()), kUnit)) return kWhole;
+  const std::string_view positions = Trim(header.substr(kUnit.size()));
+  const std::size_t dash = positions.find('-');
+  if (dash == std::string_view::npos || positions.find(',') != std::string_view::npos) return kWhole;
+  if (dash == 0) return Suffix(positions.substr(1), size);
+  return FromTo(positions.substr(0, dash), positions.substr(dash + 1), size);
 }
 
 }  // namespace zorvat::server::http

@@ -1,6 +1,6 @@
 #include "server/http/exchange.h"
 
-#include <algorithm>
+#include <boost/beast/core/string.hpp>
 #include <cctype>
 #include <filesystem>
 
@@ -49,9 +49,7 @@ std::optional<std::string> FirstValue(std::string_view pairs, std::string_view n
 
 bool IsPostedForm(std::string_view contentType) {
   constexpr std::string_view kForm = "application/x-www-form-urlencoded";
-  return contentType.size() >= kForm.size() &&
-         std::equal(kForm.begin(), kForm.end(), contentType.begin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return boost::beast::iequals(contentType.substr(0, kForm.size()), kForm);
 }
 
 }  // namespace
