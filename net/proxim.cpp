@@ -166,6 +166,10 @@ DataPacket TServerMethods1Client::StokHareketVer(std::int32_t carino, std::int32
   return Call<DataPacket>(FStokHareketVerCommand, "StokHareketVer", carino, stokno);
 }
 
+DataPacket TServerMethods1Client::MuadilVer(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t stokno) {
+  return Call<DataPacket>(FMuadilVerCommand, "MuadilVer", bilgi, stokno);
+}
+
 DataPacket TServerMethods1Client::SepetVer2(std::int32_t carino) {
   return Call<DataPacket>(FSepetVer2Command, "SepetVer2", carino);
 }
@@ -209,6 +213,15 @@ bool TServerMethods1Client::SiparisKaydet(std::unique_ptr<TSonucBilgisi> BB, std
                                           std::int32_t _kargoyeni) {
   return Call<bool>(FSiparisKaydetCommand, "SiparisKaydet", BB, _carino, _teslim, _kargo, _aciklama, _verenid,
                     _kargoyeni);
+}
+
+DataPacket TServerMethods1Client::HizliSiparisCoz(std::unique_ptr<TSonucBilgisi> bilgi, const std::string& kodlar) {
+  return Call<DataPacket>(FHizliSiparisCozCommand, "HizliSiparisCoz", bilgi, kodlar);
+}
+
+TableReader* TServerMethods1Client::HizliSiparisEkle(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t carino,
+                                                     std::int32_t verenid, const std::string& satirlar) {
+  return Call<TableReader*>(FHizliSiparisEkleCommand, "HizliSiparisEkle", bilgi, carino, verenid, satirlar);
 }
 
 TableReader* TServerMethods1Client::OncekiSiparisler(std::int32_t carino) {
@@ -272,6 +285,11 @@ std::int32_t TServerMethods1Client::BakiyeFiyatDegistir(std::unique_ptr<TSonucBi
 
 TableReader* TServerMethods1Client::TumSiparislerVer(std::int32_t carino, std::int32_t stokno) {
   return Call<TableReader*>(FTumSiparislerVerCommand, "TumSiparislerVer", carino, stokno);
+}
+
+TableReader* TServerMethods1Client::TekrarSiparisVer(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t carino,
+                                                     std::int32_t verenid, std::int32_t idnosu) {
+  return Call<TableReader*>(FTekrarSiparisVerCommand, "TekrarSiparisVer", bilgi, carino, verenid, idnosu);
 }
 
 TableReader* TServerMethods1Client::CariEkstreVer(std::int32_t carino) {

@@ -56,6 +56,7 @@ class TServerMethods1Client {
                           double ind4);
   MemoryStream* ResimVer5(std::int32_t stokno, std::int64_t& boy);
   DataPacket StokHareketVer(std::int32_t carino, std::int32_t stokno);
+  DataPacket MuadilVer(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t stokno);
 
   // Basket and ordering.
   DataPacket SepetVer2(std::int32_t carino);
@@ -72,6 +73,9 @@ class TServerMethods1Client {
   TableReader* KargolarVer(std::int32_t gn);
   bool SiparisKaydet(std::unique_ptr<TSonucBilgisi> BB, std::int32_t _carino, std::int32_t _teslim, std::int32_t _kargo,
                      const std::string& _aciklama, std::int32_t _verenid, std::int32_t _kargoyeni);
+  DataPacket HizliSiparisCoz(std::unique_ptr<TSonucBilgisi> bilgi, const std::string& kodlar);
+  TableReader* HizliSiparisEkle(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t carino, std::int32_t verenid,
+                                const std::string& satirlar);
 
   // Order history and documents.
   TableReader* OncekiSiparisler(std::int32_t carino);
@@ -91,6 +95,8 @@ class TServerMethods1Client {
                                    std::int32_t siparissirano, double Adet, double Bakiye, const std::string& barkod,
                                    double fiyat, double ind);
   TableReader* TumSiparislerVer(std::int32_t carino, std::int32_t stokno);
+  TableReader* TekrarSiparisVer(std::unique_ptr<TSonucBilgisi> bilgi, std::int32_t carino, std::int32_t verenid,
+                                std::int32_t idnosu);
 
   // Account and sales-representative tools.
   TableReader* CariEkstreVer(std::int32_t carino);
@@ -149,6 +155,10 @@ class TServerMethods1Client {
   std::unique_ptr<DSCommand> FKargolarVerCommand;
   std::unique_ptr<DSCommand> FSiparisKaydetCommand;
   std::unique_ptr<DSCommand> FOncekiSiparislerCommand;
+  std::unique_ptr<DSCommand> FMuadilVerCommand;
+  std::unique_ptr<DSCommand> FHizliSiparisCozCommand;
+  std::unique_ptr<DSCommand> FHizliSiparisEkleCommand;
+  std::unique_ptr<DSCommand> FTekrarSiparisVerCommand;
   std::unique_ptr<DSCommand> FSiparisAyrintisi2Command;
   std::unique_ptr<DSCommand> FSiparisAytintisiDipCommand;
   std::unique_ptr<DSCommand> FFaturaGetirCommand;

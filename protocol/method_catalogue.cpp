@@ -57,6 +57,8 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"SepetEkle2", BasketLineParams("k"), Integer},
       {"ResimVer5", {{"stokno", Integer}, Out("boy")}, Stream},
       {"StokHareketVer", {{"carino", Integer}, {"stokno", Integer}}, Packet},
+      // The items that share an OEM number with an item.
+      {"MuadilVer", {{"bilgi", Record}, {"stokno", Integer}}, Packet},
       // Search by vehicle: the makes, models and groups, and a vehicle's items.
       {"AracListesiVer", {}, Packet},
       {"AracStokAraGetir",
@@ -81,6 +83,9 @@ std::vector<MethodDecl> BuildCatalogue() {
         {"_verenid", Integer},
         {"_kargoyeni", Integer}},
        Boolean},
+      // The order pad: a list of codes resolved to items, and the chosen items added at once.
+      {"HizliSiparisCoz", {{"bilgi", Record}, {"kodlar", Text}}, Packet},
+      {"HizliSiparisEkle", {{"bilgi", Record}, {"carino", Integer}, {"verenid", Integer}, {"satirlar", Text}}, Table},
       // Order history and documents.
       {"OncekiSiparisler", {{"carino", Integer}}, Table},
       {"SiparisAyrintisi2", {{"carino", Integer}, {"idnosu", Integer}}, Table},
@@ -95,6 +100,8 @@ std::vector<MethodDecl> BuildCatalogue() {
       {"BakiyeDegistir", BalanceParams(), Integer},
       {"BakiyeFiyatDegistir", WithMore(BalanceParams(), {{"fiyat", Double}, {"ind", Double}}), Integer},
       {"TumSiparislerVer", {{"carino", Integer}, {"stokno", Integer}}, Table},
+      // An earlier order's lines into the basket again, at today's prices.
+      {"TekrarSiparisVer", {{"bilgi", Record}, {"carino", Integer}, {"verenid", Integer}, {"idnosu", Integer}}, Table},
       // Account and sales-representative tools.
       {"CariEkstreVer", {{"carino", Integer}}, Table},
       {"CariAra", {{"bil", Record}, {"aranan", Text}}, Table},

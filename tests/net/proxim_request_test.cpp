@@ -111,6 +111,13 @@ std::vector<RequestCase> AllRequests() {
        Body(kInformation + R"(,1042,101,"BRK-1","ÖN BALATA",3,20,412.5,10,12,1,5,0,2.5)")},
       {"ResimVer5", [length](auto& p) mutable { p.ResimVer5(101, length); }, Body("101")},
       {"StokHareketVer", [](auto& p) { p.StokHareketVer(1042, 101); }, Body("1042,101")},
+      {"MuadilVer", [](auto& p) { p.MuadilVer(SampleRecord(), 101); }, Body(kInformation + ",101")},
+      {"HizliSiparisCoz", [](auto& p) { p.HizliSiparisCoz(SampleRecord(), "BRK-1\n0 986 494 524"); },
+       Body(kInformation + R"(,"BRK-1\n0 986 494 524")")},
+      {"HizliSiparisEkle", [](auto& p) { p.HizliSiparisEkle(SampleRecord(), 1042, 12, "101\t2\n205\t1.5"); },
+       Body(kInformation + R"(,1042,12,"101\t2\n205\t1.5")")},
+      {"TekrarSiparisVer", [](auto& p) { p.TekrarSiparisVer(SampleRecord(), 1042, 12, 3001); },
+       Body(kInformation + ",1042,12,3001")},
       {"SepetVer2", [](auto& p) { p.SepetVer2(1042); }, Body("1042")},
       {"CariVadeGunGecmismiBul", [](auto& p) { p.CariVadeGunGecmismiBul(1042); }, Body("1042")},
       {"SepetSecimGuncelle", [](auto& p) { p.SepetSecimGuncelle(77, 1); }, Body("77,1")},
@@ -194,7 +201,7 @@ TEST_F(ProxyRequestTest, EveryMethodSendsItsParametersInOrder) {
 TEST_F(ProxyRequestTest, TheCasesCoverEveryMethodOfTheClient) {
   std::set<std::string> called;
   for (const RequestCase& c : AllRequests()) called.insert(c.method);
-  EXPECT_EQ(called.size(), 52u);
+  EXPECT_EQ(called.size(), 56u);
   for (const MethodDecl& method : RemoteMethods()) {
     if (method.name == "EchoString" || method.name == "ReverseString") continue;
     EXPECT_TRUE(called.contains(std::string(method.name))) << method.name;
@@ -207,7 +214,7 @@ TEST_F(ProxyRequestTest, EachMethodIsPreparedOncePerProxy) {
   for (int round = 0; round < 2; ++round) {
     for (const RequestCase& c : cases) c.call(first);
   }
-  EXPECT_EQ(first.PrepareCount(), 52);
+  EXPECT_EQ(first.PrepareCount(), 56);
 
   TServerMethods1Client second(&connection);
   cases.front().call(second);
