@@ -11,6 +11,7 @@
 #include "account/reports_window.h"
 #include "base/formats.h"
 #include "basket/order_approval.h"
+#include "basket/order_pad.h"
 #include "catalogue/stock_detail.h"
 #include "catalogue/stock_movements.h"
 #include "history/all_orders.h"
@@ -44,6 +45,8 @@
 #include "ui/windows/order_approval_window.h"
 #include "ui/windows/order_balances_window.h"
 #include "ui/windows/order_detail_window.h"
+#include "ui/windows/order_pad_line_window.h"
+#include "ui/windows/order_pad_window.h"
 #include "ui/windows/password_request_window.h"
 #include "ui/windows/reports_window.h"
 #include "ui/windows/stock_detail_window.h"
@@ -81,6 +84,8 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Tformistekyeni, RequestFormWindow>(dialogs);
   WindowKind<Tstokayarinti, StockDetailWindow>(dialogs);
   WindowKind<TONAYSIP, OrderApprovalWindow>(dialogs);
+  WindowKind<THizliSiparis, OrderPadWindow>(dialogs);
+  WindowKind<THizliSiparisSatir, OrderPadLineWindow>(dialogs);
   WindowKind<Tayrinti_siparis, OrderDetailWindow>(dialogs);
   WindowKind<Ttumsiparisler, AllOrdersWindow>(dialogs);
   WindowKind<Ttarihsec, DateDialogWindow>(dialogs);

@@ -6,6 +6,7 @@
 #include "base/formats.h"
 #include "basket/line_totals.h"
 #include "basket/order_approval.h"
+#include "basket/order_pad.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
 #include "catalogue/product_picture.h"
@@ -152,6 +153,8 @@ void BasketPage::BuildButtons() {
   Button5.OnClick = [this] { RunHandler([this] { Button5Click(); }); };
   Button1.SetCaption("Gönder");
   Button1.OnClick = [this] { RunHandler([this] { Button1Click(); }); };
+  HizliSiparis.SetCaption("Hızlı Sipariş");
+  HizliSiparis.OnClick = [this] { RunHandler([this] { HizliSiparisClick(); }); };
   Button2.SetCaption("Excel Kaydet");
   Button2.OnClick = [this] { RunHandler([this] { Button2Click(); }); };
   aratoplaml.SetCaption("Aratoplam:");
@@ -421,6 +424,11 @@ void BasketPage::Button1Click() {
   }
   Inform("Siparişiniz Gönderildi !");
   SepetiYenile();
+}
+
+void BasketPage::HizliSiparisClick() {
+  if (loading_) return;
+  HizliSiparisAc(Context());
 }
 
 bool BasketPage::SiparisGonder(std::int32_t KN, std::int32_t kt, const std::string& note, std::int32_t td) {

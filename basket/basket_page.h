@@ -53,6 +53,8 @@ class BasketPage {
   void HepsiniSil1Click();
   // "Gönder": the approval window, then the order.
   void Button1Click();
+  // "Hızlı Sipariş": the order pad for the account.
+  void HizliSiparisClick();
   // "Excel Kaydet".
   void Button2Click();
   // A part of a list goes to the basket: the change dialog of its first line when it is
@@ -73,6 +75,7 @@ class BasketPage {
   LabelState vergil{"vergil"};
   LabelState geneltoplaml{"geneltoplaml"};
   ButtonState Button1{"Button1"};
+  ButtonState HizliSiparis{"HizliSiparis"};
   ButtonState Button2{"Button2"};
 
   // The width of the screen; the toolkit layer tells it.

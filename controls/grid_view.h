@@ -44,6 +44,9 @@ struct GridColumn {
   bool centred = false;  // text drawn centred instead of by its kind
   std::vector<IconValue> icons;
   std::function<std::string(std::size_t record)> customText;
+  // A text cell of the records it answers true for is drawn in red: a line that needs the
+  // user's eye.
+  std::function<bool(std::size_t record)> alert;
 
   const std::string& HeaderText() const { return caption.empty() ? fieldName : caption; }
 };

@@ -101,6 +101,8 @@ TForm1::TForm1(ClientEnvironment environment) : environment_(std::move(environme
 }
 
 void TForm1::BuildMenu() {
+  Genelmenu.Add("HizliSiparis1", "Hızlı Sipariş", [this] { RunHandler([this] { basketPage.HizliSiparisClick(); }); });
+  Genelmenu.AddSeparator();
   Genelmenu.Add("M1", "Mail Gönder", [this] { M1Click(); });
   Genelmenu.AddSeparator();
   Genelmenu.Add("N4", "Şifre Değiştirme İsteği", [this] { N4Click(); });

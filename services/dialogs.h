@@ -58,9 +58,9 @@ struct MessageWindow {
   int closeResult = mrCancel;          // what the close box answers
 };
 
-// What a save-file dialog offers: one filter, no default extension, no initial folder and
-// no question before overwriting.
-struct SaveFileRequest {
+// What a file dialog offers: one filter, no default extension, no initial folder and, when
+// saving, no question before overwriting.
+struct FileChoice {
   std::string filterDescription;  // "Excel"
   std::string filterPattern;      // "*.xls*"
 };
@@ -78,7 +78,9 @@ class Dialogs {
   // The platform's standard warning dialog with one OK button.
   virtual void ShowWarning(const std::string& text) = 0;
   // The save-file dialog; the chosen file (UTF-8), nothing when cancelled.
-  virtual std::optional<std::string> AskSaveFile(const SaveFileRequest& request) = 0;
+  virtual std::optional<std::string> AskSaveFile(const FileChoice& request) = 0;
+  // The open-file dialog; the chosen existing file (UTF-8), nothing when cancelled.
+  virtual std::optional<std::string> AskOpenFile(const FileChoice& request) = 0;
   // Shows the window modally and returns its modal result.
   virtual int ShowWindow(FormState& window) = 0;
 };

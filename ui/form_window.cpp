@@ -44,6 +44,16 @@ void FormWindow::Mirror() {
   if (form_.ModalResult() != mrNone && isVisible()) done(form_.ModalResult());
 }
 
+void FormWindow::FitOnScreen(QSize design) {
+  const QRect area = ScreenArea(*this);
+  const QSize client = ClientSizeOnScreen(design, area, frameGeometry().size() - size());
+  if (client == design) return;
+  resize(client);
+  QRect placed = frameGeometry();
+  placed.moveCenter(area.center());
+  move(placed.topLeft());
+}
+
 int FormWindow::ShowModal() {
   form_.SetModalResult(mrNone);
   return exec();

@@ -36,6 +36,9 @@ class FormWindow : public QDialog {
   FormState& Form() { return form_; }
   // Shows the window modally and returns its modal result.
   int ShowModal();
+  // A window designed at `design` that is larger than the screen's free area takes that
+  // area, centred; one that fits keeps its size and place. For showEvent.
+  void FitOnScreen(QSize design);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -189,11 +189,12 @@ class GridPainter : public QStyledItemDelegate {
     return pair == model_.View().Options().greyEvenRows ? look::kLightGrey : QColor(Qt::white);
   }
 
-  static void TextOf(QPainter* p, const QRect& alan, const QString& text, int alignment, bool bold = false) {
+  static void TextOf(QPainter* p, const QRect& alan, const QString& text, int alignment, bool bold = false,
+                     const QColor& colour = Qt::black) {
     QFont textFont = p->font();
     textFont.setBold(bold);
     p->setFont(textFont);
-    p->setPen(Qt::black);
+    p->setPen(colour);
     const bool multiLine = alignment & Qt::TextWordWrap || text.contains('\n');
     const QString displayed = multiLine ? text : p->fontMetrics().elidedText(text, Qt::ElideRight, alan.width());
     p->drawText(alan, alignment, displayed);
@@ -244,7 +245,8 @@ class GridPainter : public QStyledItemDelegate {
                Qt::AlignLeft | Qt::AlignVCenter);
         return;
       case CellKind::Text:
-        TextOf(p, alan.adjusted(5, 0, -5, 0), index.data().toString(), index.data(Qt::TextAlignmentRole).toInt());
+        TextOf(p, alan.adjusted(5, 0, -5, 0), index.data().toString(), index.data(Qt::TextAlignmentRole).toInt(),
+               false, column.alert && column.alert(record) ? look::kAlertRed : QColor(Qt::black));
         return;
       case CellKind::Picture:
         PictureOf(p, alan, model_.View().CellPicture(record, column));

@@ -16,6 +16,7 @@ inline const QColor kLightGrey(239, 239, 239);    // every other row
 inline const QColor kFocusRow(210, 240, 249);     // the focused row
 inline const QColor kLegendText(67, 76, 88);      // the status legend
 inline const QColor kCounterRed(255, 59, 48);     // tab counters, bright enough on dark tabs
+inline const QColor kAlertRed(196, 30, 36);       // texts that need the eye: a line not found
 inline const QColor kTabBackground(44, 62, 80);   // tab bar behind the tabs
 
 // Fusion style, a light palette, fonts, the tab painter for every tab bar, and the

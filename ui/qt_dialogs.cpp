@@ -37,14 +37,28 @@ void QtDialogs::ShowWarning(const std::string& text) {
   dialog.exec();
 }
 
-std::optional<std::string> QtDialogs::AskSaveFile(const SaveFileRequest& request) {
-  const QString filter = QString::fromStdString(request.filterDescription + " (" + request.filterPattern + ")");
-  // The toolkit's own dialog: the system's would speak the system's language.
-  const QString chosen =
-      QFileDialog::getSaveFileName(Owner(), QString(), QString(), filter, nullptr,
-                                   QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen.toStdString();
+namespace {
+
+QString FilterOf(const FileChoice& request) {
+  return QString::fromStdString(request.filterDescription + " (" + request.filterPattern + ")");
+}
+
+std::optional<std::string> Chosen(const QString& file) {
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
+}
+
+}  // namespace
+
+// The toolkit's own dialogs: the system's would speak the system's language.
+std::optional<std::string> QtDialogs::AskSaveFile(const FileChoice& request) {
+  return Chosen(QFileDialog::getSaveFileName(Owner(), QString(), QString(), FilterOf(request), nullptr,
+                                             QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog));
+}
+
+std::optional<std::string> QtDialogs::AskOpenFile(const FileChoice& request) {
+  return Chosen(QFileDialog::getOpenFileName(Owner(), QString(), QString(), FilterOf(request), nullptr,
+                                             QFileDialog::DontUseNativeDialog));
 }
 
 int QtDialogs::ShowWindow(FormState& window) {

@@ -37,7 +37,8 @@ class QtDialogs : public Dialogs {
   int ShowMessageWindow(const MessageWindow& window) override;
   void ShowPlainMessage(const std::string& text) override;
   void ShowWarning(const std::string& text) override;
-  std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override;
+  std::optional<std::string> AskSaveFile(const FileChoice& request) override;
+  std::optional<std::string> AskOpenFile(const FileChoice& request) override;
   int ShowWindow(FormState& window) override;
 
  private:

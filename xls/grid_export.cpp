@@ -103,7 +103,7 @@ void GridToXls(const GridView& view, const std::filesystem::path& path) {
 }
 
 std::optional<std::string> GridExcelKaydet(const GridView& view) {
-  SaveFileRequest request;
+  FileChoice request;
   request.filterDescription = "Excel";
   request.filterPattern = "*.xls*";
   const std::optional<std::string> chosen = TheDialogs().AskSaveFile(request);

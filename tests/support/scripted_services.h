@@ -41,12 +41,20 @@ class ScriptedDialogs : public Dialogs {
     warnings.push_back(text);
     threads.push_back(std::this_thread::get_id());
   }
-  std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override {
+  std::optional<std::string> AskSaveFile(const FileChoice& request) override {
     std::lock_guard lock(mutex_);
     saveRequests.push_back(request);
     if (saveAnswers.empty()) return std::nullopt;
     std::optional<std::string> answer = saveAnswers.front();
     saveAnswers.pop_front();
+    return answer;
+  }
+  std::optional<std::string> AskOpenFile(const FileChoice& request) override {
+    std::lock_guard lock(mutex_);
+    openRequests.push_back(request);
+    if (openAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = openAnswers.front();
+    openAnswers.pop_front();
     return answer;
   }
   int ShowWindow(FormState& window) override {
@@ -59,7 +67,9 @@ class ScriptedDialogs : public Dialogs {
   std::vector<std::string> plainMessages;
   std::vector<std::string> warnings;
   std::deque<std::optional<std::string>> saveAnswers;  // files chosen in the next save dialogs
-  std::vector<SaveFileRequest> saveRequests;
+  std::vector<FileChoice> saveRequests;
+  std::deque<std::optional<std::string>> openAnswers;  // files chosen in the next open dialogs
+  std::vector<FileChoice> openRequests;
   // Plays the user of a modal window: acts on it and returns its modal result.
   std::function<int(FormState&)> onWindow;
   int windowsShown = 0;

@@ -64,7 +64,8 @@ QWidget* BasketPageView::ChoiceBar() {
   return panelsec;
 }
 
-// The "Mesaj" box with the totals at its right, and "Gönder" above "Excel Kaydet".
+// The "Mesaj" box with the totals at its right, and "Gönder" above "Hızlı Sipariş" and "Excel
+// Kaydet".
 QWidget* BasketPageView::AltPanel() {
   auto* panel4 = new QWidget(this);
   auto* layout = new QHBoxLayout(panel4);
@@ -88,6 +89,9 @@ QWidget* BasketPageView::AltPanel() {
   send->setMinimumSize(150, 48);
   send->setFont(look::Tahoma(15, true));
   buttons->addWidget(send);
+  QPushButton* pad = Button(basket_.HizliSiparis, panel4);
+  pad->setMinimumSize(150, 36);
+  buttons->addWidget(pad);
   QPushButton* excel = Button(basket_.Button2, panel4);
   excel->setMinimumSize(150, 36);
   buttons->addWidget(excel);

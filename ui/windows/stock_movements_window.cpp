@@ -29,14 +29,7 @@ StockMovementsWindow::StockMovementsWindow(Thareket_stok& form, QWidget* parent)
 // A design that fits stays centred on the main window, where the dialog opens.
 void StockMovementsWindow::showEvent(QShowEvent* event) {
   FormWindow::showEvent(event);
-  if (event->spontaneous() || !isWindow()) return;
-  const QRect area = ScreenArea(*this);
-  const QSize client = ClientSizeOnScreen(kDesignSize, area, frameGeometry().size() - size());
-  if (client == kDesignSize) return;
-  resize(client);
-  QRect placed = frameGeometry();
-  placed.moveCenter(area.center());
-  move(placed.topLeft());
+  if (!event->spontaneous() && isWindow()) FitOnScreen(kDesignSize);
 }
 
 }  // namespace zorvat
