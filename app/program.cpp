@@ -12,6 +12,7 @@
 #include "base/formats.h"
 #include "basket/order_approval.h"
 #include "basket/order_pad.h"
+#include "catalogue/equivalents.h"
 #include "catalogue/stock_detail.h"
 #include "catalogue/stock_movements.h"
 #include "history/all_orders.h"
@@ -36,6 +37,7 @@
 #include "ui/windows/balance_dialog_window.h"
 #include "ui/windows/collection_detail_window.h"
 #include "ui/windows/customer_selection_window.h"
+#include "ui/windows/equivalents_window.h"
 #include "ui/windows/date_dialog_window.h"
 #include "ui/windows/invoice_detail_window.h"
 #include "ui/windows/login_window.h"
@@ -97,6 +99,7 @@ void RegisterWindowKinds(QtDialogs& dialogs) {
   WindowKind<Traporform, ReportsWindow>(dialogs);
   WindowKind<Tacilisreklam, OpeningAdsWindow>(dialogs);
   WindowKind<Thareket_stok, StockMovementsWindow>(dialogs);
+  WindowKind<TMuadilParcalar, EquivalentsWindow>(dialogs);
   WindowKind<Tmailform, MailFormWindow>(dialogs);
 }
 

@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/equivalents.h"
 #include "catalogue/list_columns.h"
 #include "catalogue/product_picture.h"
 #include "net/connection.h"
 #include "net/server_call.h"
 #include "protocol/memtable.h"
 #include "protocol/session_record.h"
+#include "protocol/table_codec.h"
+#include "services/async.h"
 #include "services/services.h"
 
 namespace zorvat {
@@ -60,9 +63,45 @@ std::unique_ptr<Tstokayarinti> AddToBasketWindow(const BasketContext& context, c
   return window;
 }
 
+namespace {
+
+// Counts the part's equivalents in stock on a worker; the dialog hears the count if it is
+// still open. A server without equivalents, or a failure, counts none.
+void CountEquivalentsInStock(const BasketContext& context, std::int32_t stokno,
+                             const std::shared_ptr<Tstokayarinti*>& alive) {
+  std::shared_ptr<TSonucBilgisi> record(FreshCopy(context.sbilgi));
+  Async([copy = std::shared_ptr<Connection>(context.bagc.Clone()), record, stokno] {
+    const std::unique_ptr<MemTable> equivalents =
+        LoadAsideOrNothing(copy, [&](TServerMethods1Client& proxy, MemTable& table) {
+          AssignPacket(proxy.MuadilVer(FreshCopy(*record), stokno), table);
+        });
+    std::size_t inStock = 0;
+    for (std::size_t row = 0; equivalents && row < equivalents->RecordCount(); ++row) {
+      inStock += InStock(*equivalents, row) ? 1 : 0;
+    }
+    return inStock;
+  })->Await([alive](std::size_t inStock) {
+    if (Tstokayarinti* window = *alive) window->SetEquivalentsInStock(inStock);
+  });
+}
+
+}  // namespace
+
 void SepeteEkleAc(const BasketContext& context, const MemTable& source, BasketSource kind, std::int32_t stokno) {
   std::unique_ptr<Tstokayarinti> window = AddToBasketWindow(context, source, kind, stokno);
-  if (TheDialogs().ShowWindow(*window) != mrOk) return;
+  window->SetStock(static_cast<int>(Number(source, "DURUM")), Number(source, "KALAN"));
+  const auto alive = std::make_shared<Tstokayarinti*>(window.get());
+  CountEquivalentsInStock(context, stokno, alive);
+  const int result = TheDialogs().ShowWindow(*window);
+  *alive = nullptr;
+  if (window->EquivalentsAsked()) {
+    MuadilParcalarGoster(context.bagc, context.sbilgi, stokno, TextOf(source, "BARKOD") + " – " + TextOf(source, "ADI"),
+                         true, [context](const MemTable& equivalent, BasketSource from, std::int32_t chosen) {
+                           SepeteEkleAc(context, equivalent, from, chosen);
+                         });
+    return;
+  }
+  if (result != mrOk) return;
   SatirEkleGonder(
       context, source, window->adet.Value(), window->birimfiyat.Value(),
       {window->edindirim1.Value(), window->edindirim2.Value(), window->edindirim3.Value(), window->edindirim4.Value()});

@@ -23,12 +23,17 @@ struct BasketContext {
   std::function<void()> SepetiYenile;
 };
 
+// Hands a part of a list to the basket (the add dialog, or the change dialog of its line).
+using TakeToBasketFn = std::function<void(const MemTable& source, BasketSource kind, std::int32_t stokno)>;
+
 // The dialog filled for the part that is the current record of the list, with its picture
 // from the server; the list decides the captions (campaign prices, the rate boxes).
 std::unique_ptr<Tstokayarinti> AddToBasketWindow(const BasketContext& context, const MemTable& source,
                                                  BasketSource kind, std::int32_t stokno);
 
-// Shows the filled dialog; on OK sends the line.
+// Shows the filled dialog; on OK sends the line. While it is open the part's equivalents in
+// stock are counted in the background: for a part out of stock, or with less than the
+// quantity asked, the dialog offers them, and the offer taken shows them instead.
 void SepeteEkleAc(const BasketContext& context, const MemTable& source, BasketSource kind, std::int32_t stokno);
 
 // Sends the part (the current record of the list) as a new basket line; reloads the basket

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "catalogue/stock_detail.h"
+#include "catalogue/add_to_basket.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
 #include "net/page_load.h"
@@ -53,7 +53,7 @@ class ItemListPage {
   std::function<int()> screenWidth = [] { return 0; };
   // Takes the part (the current record of the table) to the basket: the change dialog of its
   // line when it is there already, the add dialog otherwise.
-  std::function<void(const MemTable& source, BasketSource kind, std::int32_t stokno)> TakeToBasket;
+  TakeToBasketFn TakeToBasket;
 
  private:
   void BuildColumns();

@@ -48,6 +48,8 @@ Tstokayarinti::Tstokayarinti() {
   birimfiyat.OnKeyDown = [this](int& key) { birimfiyatKeyDown(key); };
   ParcaliTus1.OnClick = [this] { ParcaliTus1Click(); };
   ParcaliTus2.OnClick = [this] { ParcaliTus2Click(); };
+  muadil.SetVisible(false);
+  muadil.OnClick = [this] { muadilClick(); };
 }
 
 std::unique_ptr<Tstokayarinti> Tstokayarinti::Ac(std::int32_t _stokno) {
@@ -74,7 +76,31 @@ void Tstokayarinti::FormShow() {
 // The quantity box has the focus, its text selected by the window, ready to be typed over.
 void Tstokayarinti::FormActivate() { adet.SetFocus(); }
 
-void Tstokayarinti::adetChange() { TutarHesapla(); }
+void Tstokayarinti::adetChange() {
+  TutarHesapla();
+  ShowEquivalentsOffer();
+}
+
+void Tstokayarinti::SetStock(int durum, double kalan) {
+  durum_ = durum;
+  kalan_ = kalan;
+  ShowEquivalentsOffer();
+}
+
+void Tstokayarinti::SetEquivalentsInStock(std::size_t count) {
+  equivalentsInStock_ = count;
+  muadil.SetCaption("Stokta Olan Muadiller (" + std::to_string(count) + ")");
+  ShowEquivalentsOffer();
+}
+
+void Tstokayarinti::ShowEquivalentsOffer() {
+  muadil.SetVisible(equivalentsInStock_ > 0 && (durum_ == 0 || kalan_ < adet.Value()));
+}
+
+void Tstokayarinti::muadilClick() {
+  equivalentsAsked_ = true;
+  SetModalResult(mrCancel);
+}
 
 void Tstokayarinti::adetKeyDown(int& key) {
   if (key != kVkReturn) return;

@@ -5,6 +5,7 @@
 // basket line; its opener fills it and reads it after OK.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -42,6 +43,13 @@ class Tstokayarinti : public FormState {
   void TutarHesapla();
   // True when the four rates add up to more than 1.
   bool IndirimVarmi() const;
+  // The part's status and what is left of it, which the offer of equivalents weighs.
+  void SetStock(int durum, double kalan);
+  // How many of the part's equivalents are in stock, when the count arrives.
+  void SetEquivalentsInStock(std::size_t count);
+  // "Muadil Parçalar": closes the dialog asking for the equivalents instead.
+  void muadilClick();
+  bool EquivalentsAsked() const { return equivalentsAsked_; }
 
   LabelState barkod{"barkod"};
   LabelState adi{"adi"};
@@ -64,9 +72,20 @@ class Tstokayarinti : public FormState {
   NumberEditState geneltutar{"geneltutar"};
   ButtonState ParcaliTus1{"ParcaliTus1"};
   ButtonState ParcaliTus2{"ParcaliTus2"};
+  // Shown when the part is out of stock ("Yok") or has less than the quantity asked, and
+  // some of its equivalents are in stock.
+  ButtonState muadil{"muadil"};
 
   std::int32_t stokno = 0;
   double kdvoran = 0;
+
+ private:
+  void ShowEquivalentsOffer();
+
+  int durum_ = 1;
+  double kalan_ = 0;
+  std::size_t equivalentsInStock_ = 0;
+  bool equivalentsAsked_ = false;
 };
 
 }  // namespace zorvat

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/unicode.h"
 #include "catalogue/column_widths.h"
+#include "catalogue/equivalents.h"
 #include "catalogue/list_columns.h"
 #include "catalogue/stock_movements.h"
 #include "controls/tab_caption.h"
@@ -143,6 +144,8 @@ void StockListPage::BuildColumns() {
 void StockListPage::BuildMenu() {
   popstok.Add("S2", "Sepete Ekle", [this] { RunHandler([this] { cxGrid1DBTableView1DblClick(); }); });
   popstok.AddSeparator();
+  popstok.Add("MuadilParcalar1", "Muadil Parçalar", [this] { RunHandler([this] { MuadilParcalar1Click(); }); });
+  popstok.AddSeparator();
   popstok.Add("B1", "Sipariş Bakiyeleriniz");
   popstok.AddSeparator();
   popstok.Add("S3", "Siparişleri Göster", [this] { RunHandler([this] { S3Click(); }); });
@@ -154,6 +157,14 @@ void StockListPage::StokHareketleri1Click() {
   if (const std::optional<std::int32_t> stokno = FocusedPart(cxGrid1DBTableView1, stok)) {
     StokHareketGoster(c_.bagc, c_.sbilgi, *stokno);
   }
+}
+
+void StockListPage::MuadilParcalar1Click() {
+  const std::optional<std::int32_t> stokno = FocusedPart(cxGrid1DBTableView1, stok);
+  if (!stokno) return;
+  const std::size_t row = stok.CurrentRow();
+  MuadilParcalarGoster(c_.bagc, c_.sbilgi, *stokno, FieldText(stok, row, "BARKOD") + " – " + FieldText(stok, row, "ADI"),
+                       false, TakeToBasket);
 }
 
 void StockListPage::S3Click() {

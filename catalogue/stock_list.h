@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/stock_detail.h"
+#include "catalogue/add_to_basket.h"
 #include "catalogue/vehicle_choice.h"
 #include "controls/controls.h"
 #include "controls/grid_view.h"
@@ -63,10 +63,12 @@ class StockListPage {
   std::function<int()> mainWindowWidth = [] { return 0; };
   // Takes the part (the current record of the table) to the basket: the change dialog of
   // its line when it is there already, the add dialog otherwise.
-  std::function<void(const MemTable& source, BasketSource kind, std::int32_t stokno)> TakeToBasket;
+  TakeToBasketFn TakeToBasket;
   // Shows the account's order lines of the part.
   std::function<void(std::int32_t stokno)> ShowOrders;
 
+  // "Muadil Parçalar": the focused part's equivalents, which go to the basket as its parts do.
+  void MuadilParcalar1Click();
   // "Siparişleri Göster": the focused part's order lines.
   void S3Click();
   // "Stok Hareketleri": the focused part's movements on the account.

@@ -4,6 +4,7 @@
 #include "basket/line_totals.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
+#include "history/order_again.h"
 #include "history/table_load.h"
 #include "net/connection.h"
 #include "net/server_call.h"
@@ -97,6 +98,8 @@ Tayrinti_siparis::Tayrinti_siparis() {
   Button2.SetCaption("Excel Kaydet");
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { RunHandler([this] { Button2Click(); }); };
+  TekrarSiparis.SetCaption("Tekrar Sipariş Ver");
+  TekrarSiparis.OnClick = [this] { RunHandler([this] { TekrarSiparisClick(); }); };
   BuildColumns();
 }
 
@@ -132,6 +135,10 @@ void Tayrinti_siparis::Button1Click() { SetModalResult(mrCancel); }
 
 void Tayrinti_siparis::Button2Click() { GridExcelKaydet(cxGridDBTableView1); }
 
+void Tayrinti_siparis::TekrarSiparisClick() {
+  if (OnOrderAgain) OnOrderAgain();
+}
+
 bool SiparisAyrintiAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& target, std::int32_t idno) {
   ServerCall call(bagc, 1);
   if (!call.Open()) return false;
@@ -147,8 +154,12 @@ bool SiparisDipAl(Connection& bagc, TSiparisDipAyrinti& target, std::int32_t idn
   return true;
 }
 
-void SiparisiIncele(Connection& bagc, const TSonucBilgisi& sbilgi, std::int32_t idno) {
+void SiparisiIncele(Connection& bagc, const TSonucBilgisi& sbilgi, std::int32_t idno,
+                    const std::function<void()>& basketChanged) {
   Tayrinti_siparis window;
+  window.OnOrderAgain = [&] {
+    if (TekrarSiparisVer(bagc, sbilgi, idno) && basketChanged) basketChanged();
+  };
   if (!SiparisAyrintiAl(bagc, sbilgi, window.sepet, idno)) return;
   SiparisDipAl(bagc, window.asagi, idno);
   window.SepetHesapla();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -32,11 +33,16 @@ class Tayrinti_siparis : public FormState, public OrderFooterControls {
   void Button1Click();
   // "Excel Kaydet".
   void Button2Click();
+  // "Tekrar Sipariş Ver": the order's lines into the basket again, as OnOrderAgain does.
+  void TekrarSiparisClick();
 
   MemTable sepet;  // before its view, which lets go of it first
   GridView cxGridDBTableView1{"cxGridDBTableView1"};
   ButtonState Button1{"Button1"};
   ButtonState Button2{"Button2"};
+  ButtonState TekrarSiparis{"TekrarSiparis"};
+
+  std::function<void()> OnOrderAgain;
 
  private:
   void BuildColumns();
@@ -59,7 +65,9 @@ bool SiparisAyrintiAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& t
 bool SiparisDipAl(Connection& bagc, TSiparisDipAyrinti& target, std::int32_t idno);
 
 // Opens the order's detail window modally: its lines, its footer, its totals. A window whose
-// lines could not be loaded (the connection test's message was shown) does not open.
-void SiparisiIncele(Connection& bagc, const TSonucBilgisi& sbilgi, std::int32_t idno);
+// lines could not be loaded (the connection test's message was shown) does not open. When
+// its lines go into the basket again, basketChanged runs.
+void SiparisiIncele(Connection& bagc, const TSonucBilgisi& sbilgi, std::int32_t idno,
+                    const std::function<void()>& basketChanged = {});
 
 }  // namespace zorvat

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "catalogue/list_columns.h"
+#include "history/order_again.h"
 #include "history/order_detail.h"
 #include "history/table_load.h"
 #include "net/connection.h"
@@ -66,6 +67,7 @@ void PreviousOrdersPage::BuildColumns() {
 
 void PreviousOrdersPage::BuildMenu() {
   poponceki.Add("S1", "Siparişi İncele", [this] { RunHandler([this] { S1Click(); }); });
+  poponceki.Add("TekrarSiparis1", "Tekrar Sipariş Ver", [this] { RunHandler([this] { TekrarSiparis1Click(); }); });
   poponceki.AddSeparator();
   poponceki.Add("SipariBakiyeleriniz1", "Sipariş Bakiyeleriniz",
                 [this] { RunHandler([this] { SipariBakiyeleriniz1Click(); }); });
@@ -112,12 +114,20 @@ void PreviousOrdersPage::Loaded(std::unique_ptr<MemTable> loaded) {
   if (showingWaits) soncekiShow();
 }
 
-void PreviousOrdersPage::S1Click() {
-  if (load_.Running()) return;
+std::optional<std::int32_t> PreviousOrdersPage::FocusedOrder() const {
+  if (load_.Running()) return std::nullopt;
   const std::optional<std::size_t> record = cxGridDBTableView2.FocusedRecord();
-  if (!record) return;
-  const auto idno = static_cast<std::int32_t>(std::llround(FieldNumber(ONCEKILER, *record, "IDNO")));
-  SiparisiIncele(c_.bagc, c_.sbilgi, idno);
+  if (!record) return std::nullopt;
+  return static_cast<std::int32_t>(std::llround(FieldNumber(ONCEKILER, *record, "IDNO")));
+}
+
+void PreviousOrdersPage::S1Click() {
+  if (const std::optional<std::int32_t> idno = FocusedOrder()) SiparisiIncele(c_.bagc, c_.sbilgi, *idno, BasketChanged);
+}
+
+void PreviousOrdersPage::TekrarSiparis1Click() {
+  const std::optional<std::int32_t> idno = FocusedOrder();
+  if (idno && TekrarSiparisVer(c_.bagc, c_.sbilgi, *idno) && BasketChanged) BasketChanged();
 }
 
 void PreviousOrdersPage::SipariBakiyeleriniz1Click() {

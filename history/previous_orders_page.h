@@ -1,11 +1,12 @@
 // The page "Önceki Siparişler": the orders the account has placed, loaded in the background
-// whenever the page is shown; an order opens in its detail window, and the menu leads to the
-// order balances and to all order lines.
+// whenever the page is shown; an order opens in its detail window or goes into the basket
+// again, and the menu leads to the order balances and to all order lines.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "controls/controls.h"
 #include "controls/grid_view.h"
@@ -37,6 +38,8 @@ class PreviousOrdersPage {
   // provides.
   void SipariBakiyeleriniz1Click();
   void T1Click();
+  // "Tekrar Sipariş Ver": the focused order's lines into the basket at today's prices.
+  void TekrarSiparis1Click();
 
   MemTable ONCEKILER;  // before its view, which lets go of it first
   GridView cxGridDBTableView2{"cxGridDBTableView2"};
@@ -44,6 +47,8 @@ class PreviousOrdersPage {
   PopupMenuState poponceki{"poponceki"};
 
   std::function<void()> OpenBalances;
+  // Lines went into the basket.
+  std::function<void()> BasketChanged;
   std::function<void(std::int32_t stokno)> OpenAllOrders;
 
  private:
@@ -52,6 +57,8 @@ class PreviousOrdersPage {
   // The background part of the load: the orders, or nothing when the load failed.
   static std::unique_ptr<MemTable> OncekiSiparislerAl(const std::shared_ptr<Connection>& copy, std::int32_t carino);
   void Loaded(std::unique_ptr<MemTable> loaded);
+  // The order of the focused row; none while the list loads or without a focused row.
+  std::optional<std::int32_t> FocusedOrder() const;
 
   PreviousOrdersFrame c_;
   PageLoad load_{c_.sbilgi};

@@ -122,6 +122,7 @@ void TForm1::BuildPages() {
   sPageControl1.OnShow("sonceki", [this] { RunHandler([this] { previousOrders.soncekiShow(); }); });
   previousOrders.OpenAllOrders = [this](std::int32_t stokno) { TumSiparislerGoster(bagc, sbilgi, stokno); };
   previousOrders.OpenBalances = [this] { BakiyeSiparisleriGoster(bagc, sbilgi, BalancesUse::Modal); };
+  previousOrders.BasketChanged = [this] { basketPage.SepetiYenile(); };
   sPageControl1.OnShow("sccariekstre", [this] { RunHandler([this] { statement.sccariekstreShow(); }); });
   statement.OpenInvoice = [this](std::int32_t idno) { FaturaAyrintiGoster(idno); };
   statement.OpenCollection = [this](std::int32_t idno) { TahsilatAyrintiGoster(idno); };

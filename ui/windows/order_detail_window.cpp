@@ -1,10 +1,12 @@
 #include "ui/windows/order_detail_window.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "history/order_detail.h"
 #include "ui/grid.h"
+#include "ui/icons.h"
 #include "ui/look.h"
 #include "ui/windows/order_footer.h"
 
@@ -31,6 +33,9 @@ OrderDetailWindow::OrderDetailWindow(Tayrinti_siparis& form, QWidget* parent) : 
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(WindowButton(form.Button2, this));
+  QPushButton* again = WindowButton(form.TekrarSiparis, this, 170);
+  again->setIcon(IconOfSymbol(Icon::Basket));
+  buttons->addWidget(again);
   buttons->addStretch();
   buttons->addWidget(WindowButton(form.Button1, this));
   layout->addLayout(buttons);

@@ -173,6 +173,14 @@ StockDetailWindow::StockDetailWindow(Tstokayarinti& form, QWidget* parent) : For
   for (QPushButton* button : {add, cancel}) button->setAutoDefault(false);
   Bind(add, form.ParcaliTus1);
   Bind(cancel, form.ParcaliTus2);
+  // The offer of equivalents in stock, on the left, away from the add button.
+  auto* equivalents = new QPushButton(this);
+  equivalents->setFont(look::Tahoma(13, true));
+  equivalents->setMinimumHeight(42);
+  equivalents->setAutoDefault(false);
+  equivalents->setStyleSheet(QStringLiteral("QPushButton { color: rgb(196, 30, 36); }"));
+  Bind(equivalents, form.muadil);
+  alt->addWidget(equivalents);
   alt->addStretch();
   alt->addWidget(cancel);
   alt->addWidget(add);
