@@ -63,10 +63,6 @@ std::unique_ptr<Tstokayarinti> AddToBasketWindow(const BasketContext& context, c
   return window;
 }
 
-namespace {
-
-// Counts the part's equivalents in stock on a worker; the dialog hears the count if it is
-// still open. A server without equivalents, or a failure, counts none.
 void CountEquivalentsInStock(const BasketContext& context, std::int32_t stokno,
                              const std::shared_ptr<Tstokayarinti*>& alive) {
   std::shared_ptr<TSonucBilgisi> record(FreshCopy(context.sbilgi));
@@ -84,8 +80,6 @@ void CountEquivalentsInStock(const BasketContext& context, std::int32_t stokno,
     if (Tstokayarinti* window = *alive) window->SetEquivalentsInStock(inStock);
   });
 }
-
-}  // namespace
 
 void SepeteEkleAc(const BasketContext& context, const MemTable& source, BasketSource kind, std::int32_t stokno) {
   std::unique_ptr<Tstokayarinti> window = AddToBasketWindow(context, source, kind, stokno);

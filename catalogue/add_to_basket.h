@@ -31,6 +31,11 @@ using TakeToBasketFn = std::function<void(const MemTable& source, BasketSource k
 std::unique_ptr<Tstokayarinti> AddToBasketWindow(const BasketContext& context, const MemTable& source,
                                                  BasketSource kind, std::int32_t stokno);
 
+// Counts the part's equivalents in stock on a worker; the dialog hears the count while
+// `alive` still points to it. A server without equivalents, or a failure, counts none.
+void CountEquivalentsInStock(const BasketContext& context, std::int32_t stokno,
+                             const std::shared_ptr<Tstokayarinti*>& alive);
+
 // Shows the filled dialog; on OK sends the line. While it is open the part's equivalents in
 // stock are counted in the background: for a part out of stock, or with less than the
 // quantity asked, the dialog offers them, and the offer taken shows them instead.

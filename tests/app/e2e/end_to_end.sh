@@ -42,11 +42,21 @@ if [ -z "$port" ]; then
   exit 1
 fi
 
+# Three parts for the order pad, each written as a workshop might: the dealer's code in lower
+# case with a blank for its dash, the barcode, and the dealer's code with its quantity.
+db() { sqlite3 "$work/demo.db" "$1"; }
+pad_parts=$(db "SELECT group_concat(stokno) FROM (SELECT stokno FROM stok
+  WHERE durum <> 0 AND kampanya = 0 AND arama NOT LIKE '%FREN%' ORDER BY stokno DESC LIMIT 3)")
+IFS=, read -r pad1 pad2 pad3 <<<"$pad_parts"
+pad_lines="$(db "SELECT lower(replace(barkod, '-', ' ')) FROM stok WHERE stokno = $pad1")	2
+$(db "SELECT barkodno FROM stok WHERE stokno = $pad2")
+$(db "SELECT barkod FROM stok WHERE stokno = $pad3");3"
+
 mkdir -p "$work/home"
 set +e
 env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   ZORVAT_E2E_SERVER_PORT="$port" ZORVAT_E2E_WEB_PORT="$((port + 1))" \
-  ZORVAT_E2E_USER=AHMET ZORVAT_E2E_PASSWORD=1234 \
+  ZORVAT_E2E_USER=AHMET ZORVAT_E2E_PASSWORD=1234 ZORVAT_E2E_PAD="$pad_lines" \
   timeout 150 xvfb-run -a -s "-screen 0 1600x900x24" "$client" >"$work/output.txt" 2>"$work/errors.txt"
 status=$?
 set -e
@@ -62,6 +72,9 @@ for expected in \
   "Kullanıcı: AHMET" \
   "Firma: YILDIZ OTO YEDEK PARÇA LTD. ŞTİ." \
   "Temsilci: Murat Kaya Telefonu: 0532 411 27 35 email: murat.kaya@zorvatoto.com.tr" \
+  "hızlı sipariş penceresi: Hızlı Sipariş" \
+  "hızlı sipariş: 3 satır: 3 satır eklenmeye hazır." \
+  "bilgi: 3 satır sepete eklendi." \
   "onay: Sipariş Onay" \
   "bilgi: Siparişiniz Gönderildi !" \
   "çıkış sorusu: Soru"; do
@@ -72,7 +85,6 @@ for expected in \
 done
 # The start-up batch: the counters are the server's, the top strip is as high as its GIF and
 # the bottom strip 40 pixels above its bitmap's height; the advertisements are the dealer's.
-db() { sqlite3 "$work/demo.db" "$1"; }
 carino=$(db "SELECT carino FROM kullanici WHERE adi = 'AHMET'")
 tabs="$(db "SELECT count(*) FROM sepet WHERE carino = $carino")=Sepet"
 tabs+=" $(db "SELECT count(*) FROM stok WHERE yeni = 1")=Yeni Stoklar"
@@ -101,16 +113,26 @@ if ! grep -q "isim=AHMET" "$work/home/.config/zorvatoto/ayar.ini"; then
   echo "the login did not write ayar.ini"
   exit 1
 fi
-# The order holds the ticked line and nothing else, and the line has left the basket.
-line=$(sed -n 's/^işaretli satır: //p' "$work/output.txt")
-order=$(sqlite3 "$work/demo.db" "SELECT group_concat(ss.sepet_sirano) || '|' || s.aciklama FROM siparis s
-  JOIN siparis_satir ss ON ss.idno = s.idno WHERE s.idno = (SELECT MAX(idno) FROM siparis)")
-if [ "$order" != "$line|Uçtan uca deneme" ]; then
-  echo "the server holds the order '$order', not the ticked line $line"
+# The order holds the ticked lines and nothing else, the order pad's three parts among them
+# in the quantities pasted, and the lines have left the basket.
+lines=$(sed -n 's/^işaretli satırlar: //p' "$work/output.txt")
+last_order="(SELECT MAX(idno) FROM siparis)"
+order=$(db "SELECT group_concat(sepet_sirano) FROM (SELECT sepet_sirano FROM siparis_satir WHERE idno = $last_order
+  ORDER BY sepet_sirano)")|$(db "SELECT aciklama FROM siparis WHERE idno = $last_order")
+if [ "$order" != "$lines|Uçtan uca deneme" ]; then
+  echo "the server holds the order '$order', not the ticked lines $lines"
   exit 1
 fi
-if [ "$(sqlite3 "$work/demo.db" "SELECT COUNT(*) FROM sepet WHERE sirano = $line")" != 0 ]; then
-  echo "the ordered line $line is still in the basket"
+pad_order=$(db "SELECT group_concat(stokno || 'x' || miktar) FROM (SELECT stokno, miktar FROM siparis_satir
+  WHERE idno = $last_order AND stokno IN ($pad_parts) ORDER BY stokno)")
+expected_pad=$(db "SELECT group_concat(stokno || 'x' || CASE stokno WHEN $pad1 THEN 2.0 WHEN $pad2 THEN 1.0 ELSE 3.0 END)
+  FROM (SELECT stokno FROM stok WHERE stokno IN ($pad_parts) ORDER BY stokno)")
+if [ "$pad_order" != "$expected_pad" ]; then
+  echo "the order holds the order pad's parts as '$pad_order', not '$expected_pad'"
+  exit 1
+fi
+if [ "$(db "SELECT COUNT(*) FROM sepet WHERE sirano IN ($lines)")" != 0 ]; then
+  echo "the ordered lines $lines are still in the basket"
   exit 1
 fi
 echo "end to end: passed"

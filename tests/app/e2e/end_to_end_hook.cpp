@@ -2,10 +2,11 @@
 // window's logic with the name and password the test gives, looks at the first two opening
 // advertisements and closes them, writes what the start-up batch left on the page tabs and
 // the banner strips, searches, puts the first part found into the basket through the add
-// dialog, ticks only that line, sends the order through the approval window, closes the main
-// window and answers the exit question with "Evet". It prints what it did, for the test to
-// compare with the server's data. Only this test build reads the environment: the test's
-// ports, user and password. The program itself reads none.
+// dialog, pastes the test's lines into the order pad opened from the basket and adds them,
+// ticks only the lines it added, sends the order through the approval window, closes the
+// main window and answers the exit question with "Evet". It prints what it did, for the test
+// to compare with the server's data. Only this test build reads the environment: the test's
+// ports, user, password and pasted lines. The program itself reads none.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -13,10 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "app/client_hook.h"
 #include "basket/order_approval.h"
+#include "basket/order_pad.h"
 #include "catalogue/stock_detail.h"
 #include "info/opening_ads.h"
 #include "mainwindow/main_form.h"
@@ -39,8 +43,12 @@ void Write(const std::string& line) {
 // Plays the user: one step each time the windows are ready for it.
 class User : public QObject {
  public:
-  User(TForm1& form, std::string name, std::string sifre)
-      : QObject(QCoreApplication::instance()), form_(form), name_(std::move(name)), password_(std::move(sifre)) {
+  User(TForm1& form, std::string name, std::string sifre, std::string padLines)
+      : QObject(QCoreApplication::instance()),
+        form_(form),
+        name_(std::move(name)),
+        password_(std::move(sifre)),
+        padLines_(std::move(padLines)) {
     connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
     timer_.start(kStepInterval);
     QTimer::singleShot(kLongestWait, this, [this] {
@@ -74,15 +82,27 @@ class User : public QObject {
         OpenBasket();
         break;
       case 7:
-        TickLine();
+        OpenOrderPad();
         break;
       case 8:
-        ApproveOrder();
+        FillOrderPad();
         break;
       case 9:
-        CloseInformation();
+        AddPadLines();
         break;
       case 10:
+        CloseInformation(11);
+        break;
+      case 11:
+        TickLines();
+        break;
+      case 12:
+        ApproveOrder();
+        break;
+      case 13:
+        CloseInformation(14);
+        break;
+      case 14:
         CloseMainWindow();
         break;
       default:
@@ -171,21 +191,60 @@ class User : public QObject {
     step_ = 7;
   }
 
-  // Only the new line goes into the order: every tick off, then the new line's on.
-  void TickLine() {
+  void OpenOrderPad() {
     BasketPage& sepet = form_.basketPage;
-    if (sepet.Loading() || !sepet.sepet.Active() || !sepet.sepet.Locate("STOKNO", stockNumber_)) return;
-    const std::int32_t sirano = sepet.sepet.FieldByName("SIRANO").AsInteger();
+    if (sepet.Loading() || !sepet.sepet.Active() || QApplication::activeModalWidget() != nullptr) return;
+    step_ = 8;
+    After([&sepet] { sepet.HizliSiparis.Click(); });
+  }
+
+  void FillOrderPad() {
+    auto* pad = hook::OpenWindow<THizliSiparis>();
+    if (pad == nullptr) return;
+    Write("hızlı sipariş penceresi: " + pad->Caption());
+    pad->kodlar.EditedByUser(padLines_);
+    pad->Coz.Click();
+    step_ = 9;
+  }
+
+  void AddPadLines() {
+    auto* pad = hook::OpenWindow<THizliSiparis>();
+    if (pad == nullptr || pad->Resolving() || pad->Lines().empty()) return;
+    Write("hızlı sipariş: " + pad->ozet.Caption());
+    for (const PadLine& line : pad->Lines()) {
+      if (line.Ready()) addedStocks_.insert(pad->Items().FieldByName("STOK_STOKNO").LargeIntAt(*line.chosen));
+    }
+    step_ = 10;
+    After([pad] { pad->SepeteEkle.Click(); });
+  }
+
+  // The newest line of each part the hook added; every tick off, then theirs on.
+  void TickLines() {
+    BasketPage& sepet = form_.basketPage;
+    if (sepet.Loading() || !sepet.sepet.Active() || QApplication::activeModalWidget() != nullptr) return;
+    addedStocks_.insert(stockNumber_);
+    std::map<std::int64_t, std::int64_t> newest;
+    for (std::size_t i = 0; i < sepet.sepet.RecordCount(); ++i) {
+      const std::int64_t stokno = sepet.sepet.FieldByName("STOKNO").LargeIntAt(i);
+      const std::int64_t sirano = sepet.sepet.FieldByName("SIRANO").LargeIntAt(i);
+      if (addedStocks_.contains(stokno)) newest[stokno] = std::max(newest[stokno], sirano);
+    }
+    if (newest.size() != addedStocks_.size()) return;
+    std::set<std::int64_t> ticked;
+    for (const auto& [stokno, sirano] : newest) ticked.insert(sirano);
     sepet.Button5.Click();
     GridView& view = sepet.cxGridDBTableView1;
     for (std::size_t line = 0; line < view.RowCount(); ++line) {
-      if (sepet.sepet.FieldByName("SIRANO").LargeIntAt(view.Row(line).index) == sirano) view.SetFocusedRow(line);
+      if (!ticked.contains(sepet.sepet.FieldByName("SIRANO").LargeIntAt(view.Row(line).index))) continue;
+      view.SetFocusedRow(line);
+      view.SetFocusedColumn("cxGridDBTableView1SEC");
+      view.DblClick();
     }
-    view.SetFocusedColumn("cxGridDBTableView1SEC");
-    view.DblClick();
-    Write("işaretli satır: " + std::to_string(sirano));
+    std::string lines;
+    for (const std::int64_t sirano : ticked) lines += (lines.empty() ? "" : ",") + std::to_string(sirano);
+    Write("işaretli satırlar: " + lines);
     Write("sepet: " + form_.sPageControl1.Page(1).caption + ", genel toplam " + sepet.geneltoplaml.Caption());
-    step_ = 8;
+    step_ = 12;
     After([&sepet] { sepet.Button1.Click(); });
   }
 
@@ -197,17 +256,17 @@ class User : public QObject {
     approval->aciklamagir.SetText("Uçtan uca deneme");
     Write("onay: " + approval->Caption());
     Write("kargo: " + approval->kargocombo.SelectedText());
-    step_ = 9;
+    step_ = 13;
     approval->Button1.Click();
   }
 
-  void CloseInformation() {
+  void CloseInformation(int next) {
     auto* bilgi = dynamic_cast<MessageDialog*>(QApplication::activeModalWidget());
     if (bilgi == nullptr || !bilgi->isVisible()) return;
     for (QLabel* label : bilgi->findChildren<QLabel*>()) {
       if (!label->text().isEmpty()) Write("bilgi: " + label->text().toStdString());
     }
-    step_ = 10;
+    step_ = next;
     PressButton(*bilgi, QStringLiteral("Tamam"));
   }
 
@@ -221,7 +280,7 @@ class User : public QObject {
   void CloseMainWindow() {
     MainWindow* ana = FindMainWindow();
     if (ana == nullptr || QApplication::activeModalWidget() != nullptr) return;
-    step_ = 11;
+    step_ = 15;
     // Closing asks modally; the question is answered in the next steps.
     QTimer::singleShot(0, ana, [ana] { ana->close(); });
   }
@@ -245,6 +304,8 @@ class User : public QObject {
   TForm1& form_;
   std::string name_;
   std::string password_;
+  std::string padLines_;
+  std::set<std::int64_t> addedStocks_;
   QTimer timer_;
   int step_ = 0;
   int advertisementsSeen_ = 0;
@@ -256,7 +317,8 @@ class User : public QObject {
 
 int main() {
   using namespace zorvat;
-  return hook::RunClient("ZORVAT_E2E", [](TForm1& form, const hook::Login& login) {
-    new User(form, login.name, login.password);
+  const char* padLines = std::getenv("ZORVAT_E2E_PAD");
+  return hook::RunClient("ZORVAT_E2E", [padLines](TForm1& form, const hook::Login& login) {
+    new User(form, login.name, login.password, padLines != nullptr ? padLines : "");
   });
 }
