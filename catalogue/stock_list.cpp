@@ -144,13 +144,14 @@ void StockListPage::BuildColumns() {
 void StockListPage::BuildMenu() {
   popstok.Add("S2", "Sepete Ekle", [this] { RunHandler([this] { cxGrid1DBTableView1DblClick(); }); });
   popstok.AddSeparator();
-  popstok.Add("MuadilParcalar1", "Muadil Parçalar", [this] { RunHandler([this] { MuadilParcalar1Click(); }); });
-  popstok.AddSeparator();
   popstok.Add("B1", "Sipariş Bakiyeleriniz");
   popstok.AddSeparator();
   popstok.Add("S3", "Siparişleri Göster", [this] { RunHandler([this] { S3Click(); }); });
   popstok.AddSeparator();
   popstok.Add("StokHareketleri1", "Stok Hareketleri", [this] { RunHandler([this] { StokHareketleri1Click(); }); });
+  // The equivalents come after the menu's own items, which keep their places.
+  popstok.AddSeparator();
+  popstok.Add("MuadilParcalar1", "Muadil Parçalar", [this] { RunHandler([this] { MuadilParcalar1Click(); }); });
 }
 
 void StockListPage::StokHareketleri1Click() {

@@ -67,12 +67,14 @@ void PreviousOrdersPage::BuildColumns() {
 
 void PreviousOrdersPage::BuildMenu() {
   poponceki.Add("S1", "Siparişi İncele", [this] { RunHandler([this] { S1Click(); }); });
-  poponceki.Add("TekrarSiparis1", "Tekrar Sipariş Ver", [this] { RunHandler([this] { TekrarSiparis1Click(); }); });
   poponceki.AddSeparator();
   poponceki.Add("SipariBakiyeleriniz1", "Sipariş Bakiyeleriniz",
                 [this] { RunHandler([this] { SipariBakiyeleriniz1Click(); }); });
   poponceki.AddSeparator();
   poponceki.Add("T1", "Tüm Siparişler", [this] { RunHandler([this] { T1Click(); }); });
+  // Ordering again comes after the menu's own items, which keep their places.
+  poponceki.AddSeparator();
+  poponceki.Add("TekrarSiparis1", "Tekrar Sipariş Ver", [this] { RunHandler([this] { TekrarSiparis1Click(); }); });
 }
 
 void PreviousOrdersPage::soncekiShow() {

@@ -101,8 +101,6 @@ TForm1::TForm1(ClientEnvironment environment) : environment_(std::move(environme
 }
 
 void TForm1::BuildMenu() {
-  Genelmenu.Add("HizliSiparis1", "Hızlı Sipariş", [this] { RunHandler([this] { basketPage.HizliSiparisClick(); }); });
-  Genelmenu.AddSeparator();
   Genelmenu.Add("M1", "Mail Gönder", [this] { M1Click(); });
   Genelmenu.AddSeparator();
   Genelmenu.Add("N4", "Şifre Değiştirme İsteği", [this] { N4Click(); });
@@ -113,6 +111,9 @@ void TForm1::BuildMenu() {
   Genelmenu.Add("G1", "Çıkış", [this] { G1Click(); });
   Genelmenu.AddSeparator();
   Genelmenu.Add("R1", "Raporlar", [this] { R1Click(); }).visible = false;
+  // The order pad comes after the menu's own items, which keep their places.
+  Genelmenu.AddSeparator();
+  Genelmenu.Add("HizliSiparis1", "Hızlı Sipariş", [this] { RunHandler([this] { basketPage.HizliSiparisClick(); }); });
 }
 
 void TForm1::BuildPages() {

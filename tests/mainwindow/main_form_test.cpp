@@ -89,7 +89,8 @@ TEST_F(MainFormTest, TheFrameTheWindowStartsWith) {
   for (const MenuItemState& entry : form.Genelmenu.Items()) menu.push_back(entry.caption);
   const std::string site = f.Environment().web.productSite;
   EXPECT_THAT(menu,
-              ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar"));
+              ElementsAre("Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", site, "-", "Çıkış", "-", "Raporlar", "-",
+                          "Hızlı Sipariş"));
   EXPECT_FALSE(form.Genelmenu.Item("R1").visible);
   // "Mail Gönder" opens its window and shows nothing else.
   form.Genelmenu.Choose("M1");

@@ -49,7 +49,8 @@ TEST_F(WindowTest, TheMainWindowAsksBeforeClosingAndItsMenuFollowsTheKind) {
     if (!action->isSeparator()) items.push_back(action->text());
   }
   EXPECT_THAT(items,
-              ElementsAre("Mail Gönder", "Şifre Değiştirme İsteği", "www.zorvatoto.com.tr", "Çıkış", "Raporlar"));
+              ElementsAre("Mail Gönder", "Şifre Değiştirme İsteği", "www.zorvatoto.com.tr", "Çıkış", "Raporlar",
+                          "Hızlı Sipariş"));
 
   // "Çıkış" runs once the menu has closed.
   dialogs.answers = {mrYes};
