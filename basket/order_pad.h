@@ -19,8 +19,9 @@
 
 namespace zorvat {
 
-// A pad takes at most this many lines at once; the server resolves as many in one call.
-inline constexpr std::size_t kMostPadLines = 1000;
+// A pad takes at most this many lines at once: with a split reading each, twice as many codes,
+// which the server resolves in one call.
+inline constexpr std::size_t kMostPadLines = 500;
 
 class THizliSiparis : public FormState {
  public:

@@ -152,6 +152,16 @@ TEST_F(OrderPadTest, NothingTickedIsNothingToAdd) {
   EXPECT_THAT(MessageTexts()[1], HasSubstr("Aranacak kod yok"));
 }
 
+TEST_F(OrderPadTest, AListLongerThanAPadTakesIsRefusedWithoutACall) {
+  std::string pasted;
+  for (std::size_t i = 0; i <= kMostPadLines; ++i) pasted += "PADTEST-1\n";
+  pad.kodlar.SetText(pasted);
+  pad.CozClick();
+  EXPECT_FALSE(pad.Resolving());
+  EXPECT_THAT(MessageTexts(), ElementsAre("Bir seferde en çok 500 satır işlenebilir; listeyi bölerek giriniz."));
+  EXPECT_TRUE(pad.Lines().empty());
+}
+
 TEST_F(OrderPadTest, AListIsReadFromACommaFileIntoTheBoxAndResolved) {
   const auto file = f.folder.path() / "siparis.csv";
   std::ofstream(file) << "Kod;Açıklama;Adet\nPADTEST-1;BALATA;4\n";
