@@ -23,17 +23,14 @@ class OrderPadTest : public testing::Test {
   OrderPadTest() {
     bagc.Params() = f.ConnectionParameters();
     sbilgi.Kopyala(f.RecordOf("DEMO-AHMET"));
-    // Codes of the test's own on four items no order or basket names: a dealer's code, an OEM
-    // number two makers' items carry in two spellings, and a barcode.
-    const std::vector<std::vector<std::string>> free = f.Lines(
-        "SELECT stokno FROM stok WHERE durum <> 0 AND kampanya = 0 AND stokno NOT IN (SELECT stokno FROM sepet) "
-        "AND stokno NOT IN (SELECT stokno FROM siparis_satir) AND stokno NOT IN (SELECT stokno FROM fatura_satir) "
-        "ORDER BY stokno LIMIT 4");
-    for (const auto& row : free) items.push_back(row[0]);
-    f.Sql("UPDATE stok SET barkod = 'PADTEST-1' WHERE stokno = " + items[0]);
-    f.Sql("UPDATE stok SET oem1 = '7 700 111 222' WHERE stokno = " + items[1]);
-    f.Sql("UPDATE stok SET oemno = '7700111222' WHERE stokno = " + items[2]);
-    f.Sql("UPDATE stok SET barkodno = '8690000099991' WHERE stokno = " + items[3]);
+    // Four items of the test's own: a dealer's code, an OEM number two makers' items carry in
+    // two spellings, and a barcode.
+    f.Sql(
+        "INSERT INTO stok(stokno, barkod, barkodno, oem1, oemno, adi, marka, listefiyat, kalan, arama) VALUES "
+        "(900001, 'PADTEST-1', '', '', '', 'PAD BALATA', 'BOSCH', 100, 10, 'PADTEST-1'), "
+        "(900002, 'PADTEST-2', '', '7 700 111 222', '', 'PAD FILTRE A', 'MANN', 50, 5, 'PADTEST-2'), "
+        "(900003, 'PADTEST-3', '', '', '7700111222', 'PAD FILTRE B', 'FILTRON', 40, 5, 'PADTEST-3'), "
+        "(900004, 'PADTEST-4', '8690000099991', '', '', 'PAD KAYIS', 'GATES', 70, 3, 'PADTEST-4')");
   }
 
   void Resolve(const std::string& pasted) {
@@ -70,7 +67,7 @@ class OrderPadTest : public testing::Test {
   test::SessionFixture f;
   Connection bagc;
   TSonucBilgisi sbilgi;
-  std::vector<std::string> items;
+  const std::vector<std::string> items{"900001", "900002", "900003", "900004"};
   int reloads = 0;
   THizliSiparis pad{{bagc, sbilgi, [this] { ++reloads; }}};
 };
@@ -100,6 +97,7 @@ TEST_F(OrderPadTest, APastedListResolvesIntoFoundSeveralAndUnknownLines) {
 
 TEST_F(OrderPadTest, ALastWordIsTheQuantityOnlyWhenTheWholeLineNamesNoItem) {
   f.Sql("UPDATE stok SET barkod = 'PADTEST 40' WHERE stokno = " + items[1]);
+  f.Sql("UPDATE stok SET barkod = 'PADTEST' WHERE stokno = " + items[2]);
   Resolve("PADTEST-1 3\nPADTEST 40\n");
   ASSERT_EQ(pad.Lines().size(), 2u);
   EXPECT_EQ(Stokno(0), items[0]);
