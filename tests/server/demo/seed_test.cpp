@@ -17,6 +17,18 @@ namespace {
 
 using test::TemporaryFolder;
 
+// The fixed order of a table's rows: its rowid, or the key of a table without one.
+std::string RowOrder(Database& db, const std::string& table) {
+  Statement& key = db.Prepare(
+      "SELECT coalesce(group_concat(name, ', '), 'rowid') FROM (SELECT name FROM pragma_table_info(?1) "
+      "WHERE pk > 0 AND (SELECT wr FROM pragma_table_list(?1)) ORDER BY pk)");
+  key.BindAll(table);
+  key.Step();
+  std::string order(key.Text(0));
+  key.Reset();
+  return order;
+}
+
 // Every row of every table as text, in a fixed order.
 std::string Listing(Database& db) {
   std::vector<std::string> tables;
@@ -27,7 +39,7 @@ std::string Listing(Database& db) {
   names.Reset();
   std::string listing;
   for (const std::string& table : tables) {
-    Statement& lines = db.Prepare("SELECT * FROM \"" + table + "\" ORDER BY rowid");
+    Statement& lines = db.Prepare("SELECT * FROM \"" + table + "\" ORDER BY " + RowOrder(db, table));
     listing += table + "\n";
     while (lines.Step()) {
       for (int i = 0; i < lines.ColumnCount(); ++i) listing += std::string(lines.Text(i)) + "|";
