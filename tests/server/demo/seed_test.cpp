@@ -175,6 +175,19 @@ TEST_F(DemoData, IsWholeAndTheSearchIndexIsCurrent) {
   EXPECT_GT(Number("SELECT count(*) FROM stok WHERE kampanya = 1 AND kampfiyat < listefiyat"), 0);
 }
 
+// Cross-references: two to four makers' parts share an OEM number, each maker writing it in
+// its own way, and in some such group a part that cannot be had (Yok) has one in stock.
+TEST_F(DemoData, HasCrossReferencedParts) {
+  const std::string groups =
+      "(SELECT count(*) AS items, count(DISTINCT s.ozelkod) AS makers, count(DISTINCT s.oem1) AS forms, "
+      "sum(s.durum = 0) AS yok, sum(s.durum = 1 AND s.kalan > 0) AS var FROM stok_kod k JOIN stok s USING (stokno) "
+      "WHERE k.tur = 5 GROUP BY k.kod HAVING count(*) > 1)";
+  EXPECT_GE(Number("SELECT count(*) FROM " + groups), 10);
+  EXPECT_EQ(Number("SELECT count(DISTINCT items) FROM " + groups), 3);
+  EXPECT_EQ(Number("SELECT count(*) FROM " + groups + " WHERE items > 4 OR makers < items OR forms < items"), 0);
+  EXPECT_GT(Number("SELECT count(*) FROM " + groups + " WHERE yok > 0 AND var > 0"), 0);
+}
+
 // One computer logs in as one user: registering the ID moves it from its last holder.
 
 }  // namespace
