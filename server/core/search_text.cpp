@@ -80,6 +80,25 @@ std::vector<std::string> SearchWords(std::string_view text) {
   return words;
 }
 
+std::string FoldedCode(std::string_view code) {
+  constexpr std::string_view kDotlessI = "\xC4\xB1";  // ı
+  constexpr std::string_view kDottedI = "\xC4\xB0";   // İ
+  std::string folded;
+  folded.reserve(code.size());
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == ' ' || c == '.' || c == '-') continue;
+    const std::string_view rest = code.substr(i);
+    if (rest.starts_with(kDotlessI) || rest.starts_with(kDottedI)) {
+      folded.push_back('I');
+      ++i;
+    } else {
+      folded.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    }
+  }
+  return folded;
+}
+
 std::size_t LetterCount(std::string_view text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));

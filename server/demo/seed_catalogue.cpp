@@ -2,6 +2,7 @@
 // brands, each from several invented producers, with codes, OEM numbers, prices with
 // kuruş, stock states and pictures for part of it.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -122,7 +123,9 @@ constexpr Maker kMakers[] = {
 constexpr std::string_view kQualities[] = {"",         "AĞIR HİZMET", "SERAMİK",      "UZUN ÖMÜRLÜ",    "SPOR",
                                            "EKONOMİK", "PREMİUM",     "ORİJİNAL TİP", "GÜÇLENDİRİLMİŞ", "SESSİZ"};
 
-constexpr int kVehicleCount = static_cast<int>(std::size(kMakes) * 4 * std::size(kEngines));
+// A brand's vehicles: each of its models with each engine.
+constexpr int kVehiclesPerMake = static_cast<int>(4 * std::size(kEngines));
+constexpr int kVehicleCount = static_cast<int>(std::size(kMakes)) * kVehiclesPerMake;
 
 // A fixed sequence of digits and letters for a code, the same whatever else is generated.
 class CodeGenerator {
@@ -168,6 +171,38 @@ std::string Bare(std::string_view kod) {
     if (c != ' ' && c != '-' && c != '.' && c != '/') bare.push_back(c);
   }
   return bare;
+}
+
+// The OEM numbers of a part of a vehicle, in the order of its columns: the same for every
+// maker's part of that kind for that vehicle in one run of the catalogue (kind2).
+CodeGenerator OemNumbers(int kindNo, int vehicleNo, int kind2) {
+  return CodeGenerator(static_cast<std::uint64_t>(kind2) * 100000 + static_cast<std::uint64_t>(kindNo) * 1000 +
+                       static_cast<std::uint64_t>(vehicleNo));
+}
+
+// The number as another maker writes it: without separators (1), or in threes from the end
+// apart by blanks (2) or dots (3), as "0986494524", "0 986 494 524" and "0.986.494.524".
+std::string Rewritten(std::string_view oem, int how) {
+  const std::string bare = Bare(oem);
+  if (how == 1) return bare;
+  std::string written;
+  for (std::size_t i = 0; i < bare.size(); ++i) {
+    if (i > 0 && (bare.size() - i) % 3 == 0) written.push_back(how == 2 ? ' ' : '.');
+    written.push_back(bare[i]);
+  }
+  return written;
+}
+
+// Cross-references: a part of every third kind (discs, filters, bearings, shock absorbers
+// and more) is made to one OEM number for the first two to four vehicles of a brand, by a
+// different maker for each vehicle, and each maker writes the number in its own way. The
+// first vehicle's part keeps the brand's form; the others get it rewritten, or nothing when
+// the part is in no such group.
+std::optional<std::string> SharedOemNumber(int kindNo, int vehicleNo, int kind2, std::string_view oemForm) {
+  const int place = vehicleNo % kVehiclesPerMake;
+  const int groupSize = 2 + (kindNo / 3 + kind2) % 3;
+  if (kindNo % 3 != 2 || place == 0 || place >= groupSize) return std::nullopt;
+  return Rewritten(OemNumbers(kindNo, vehicleNo - place, kind2).FormatValue(oemForm), place);
 }
 
 struct StockCard {
@@ -218,7 +253,7 @@ StockCard BuildCard(int i, int stockCount, Random& random) {
   const int qualityNo = (kind2 / static_cast<int>(std::size(kMakers))) % static_cast<int>(std::size(kQualities));
 
   const PartKind& part = kParts[kindNo];
-  const VehicleMake& marka = kMakes[vehicleNo / 8];
+  const VehicleMake& marka = kMakes[vehicleNo / kVehiclesPerMake];
   const Motor& motor = kEngines[vehicleNo % 2];
   const Maker& maker = kMakers[makerNo];
 
@@ -233,9 +268,11 @@ StockCard BuildCard(int i, int stockCount, Random& random) {
                " (" + std::to_string(motor.firstYear) + "-" + std::to_string(motor.lastYear) + ")";
   card.mainGroup = part.group;
   card.ozelkod = maker.adi;
-  // A part of one vehicle has the same OEM numbers from every producer.
-  CodeGenerator oem(static_cast<std::uint64_t>(kindNo) * 1000 + static_cast<std::uint64_t>(vehicleNo));
+  CodeGenerator oem = OemNumbers(kindNo, vehicleNo, kind2);
   card.oem[0] = oem.FormatValue(marka.oemForm);
+  if (std::optional<std::string> shared = SharedOemNumber(kindNo, vehicleNo, kind2, marka.oemForm)) {
+    card.oem[0] = std::move(*shared);
+  }
   if (kindNo % 2 == 0) card.oem[1] = oem.FormatValue(marka.oemForm);
   if (kindNo % 5 == 0) card.oem[2] = oem.FormatValue(marka.oemForm);
   if (kindNo % 7 == 0) card.oem[3] = oem.FormatValue("NNNNNNN");

@@ -60,6 +60,11 @@ const std::map<std::string_view, MethodAccess>& AccessTable() {
       {"BakiyeDegistir", kBalanceChange},
       {"BakiyeFiyatDegistir", kBalanceChange},
       {"TumSiparislerVer", kAccountOnly},
+      {"HizliSiparisCoz", kRecordOnly},
+      {"HizliSiparisEkle", {false, true, {{"bilgi", SessionRecord}, {"carino", Account}, {"verenid", Giver}}}},
+      {"TekrarSiparisVer",
+       {false, true, {{"bilgi", SessionRecord}, {"carino", Account}, {"verenid", Giver}, {"idnosu", Order}}}},
+      {"MuadilVer", kRecordOnly},
       {"CariEkstreVer", kAccountOnly},
       {"CariAra", kCustomerList},
       {"CariSepetVer", kCustomerList},
@@ -80,8 +85,6 @@ const std::map<std::string_view, MethodAccess>& AccessTable() {
   };
   return table;
 }
-
-constexpr const char* kNotHisAccount = "Bu cari hesapta işlem yetkiniz yok !";
 
 [[noreturn]] void Refuse(const char* message) { throw MethodError(message); }
 

@@ -98,7 +98,31 @@ class StatementRows final : public TableRowSource {
   Statement& statement_;
 };
 
+// Rows the handler made, as the table writer reads them.
+class MadeRows final : public TableRowSource {
+ public:
+  explicit MadeRows(std::span<const Row> rows) : rows_(rows) {}
+
+  bool Next() override { return ++next_ <= rows_.size(); }
+  bool IsNull(std::size_t) const override { return false; }
+  std::int64_t Integer(std::size_t column) const override { return std::get<std::int64_t>(At(column)); }
+  double Real(std::size_t column) const override { return std::get<double>(At(column)); }
+  std::string_view Text(std::size_t column) const override { return std::get<std::string>(At(column)); }
+  std::string_view Binary(std::size_t column) const override { return Text(column); }
+
+ private:
+  const Cell& At(std::size_t column) const { return rows_[next_ - 1].at(column); }
+  std::span<const Row> rows_;
+  std::size_t next_ = 0;
+};
+
 }  // namespace
+
+void MethodContext::ReturnRows(std::span<const TableColumn> columns, std::span<const Row> rows) {
+  MadeRows source(rows);
+  WriteTableObject(writer_, columns, source);
+  ++written_;
+}
 
 void MethodContext::WriteTable(JsonWriter& writer, Statement& rows, std::span<const TableColumn> columns) const {
   if (static_cast<std::size_t>(rows.ColumnCount()) != columns.size()) {

@@ -51,6 +51,10 @@ struct Caller {
 // One checked input value. A record parameter sent as null holds no record.
 using Argument = std::variant<std::string, std::int32_t, double, bool, std::optional<TSonucBilgisi>>;
 
+// A cell of a row a handler makes itself: a number, a real or a text.
+using Cell = std::variant<std::int64_t, double, std::string>;
+using Row = std::vector<Cell>;
+
 class MethodContext {
  public:
   // The arguments are those of the method's input parameters, in the catalogue's order.
@@ -89,6 +93,8 @@ class MethodContext {
   // Writes every row of the statement as a table object with the given columns, which the
   // query selects in this order.
   void ReturnTable(Statement& rows, std::span<const TableColumn> columns);
+  // Writes rows the handler made, each with a cell per column, as a table object.
+  void ReturnRows(std::span<const TableColumn> columns, std::span<const Row> rows);
   // The JSON of a table result, for ReturnKept.
   std::string EncodeTable(Statement& rows, std::span<const TableColumn> columns) const;
   // The answer kept under this method and key for the data version this call reads, or

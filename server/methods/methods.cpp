@@ -11,6 +11,7 @@ MethodRegistry AllMethods() {
   RegisterOrderingMethods(registry);
   RegisterCustomerSelectionMethods(registry);
   RegisterOrderHistoryMethods(registry);
+  RegisterOrderPadMethods(registry);
   RegisterOrderBalanceMethods(registry);
   RegisterDocumentMethods(registry);
   RegisterStatementMethods(registry);

@@ -18,6 +18,8 @@ void RegisterOrderingMethods(MethodRegistry& registry);
 void RegisterCustomerSelectionMethods(MethodRegistry& registry);
 // Previous orders, their lines and footers, open balances, all order lines (methods_order_history.cpp).
 void RegisterOrderHistoryMethods(MethodRegistry& registry);
+// The order pad, ordering an earlier order again, equivalent parts (methods_order_pad.cpp).
+void RegisterOrderPadMethods(MethodRegistry& registry);
 // Closing, setting and repricing an open balance (methods_order_balance.cpp).
 void RegisterOrderBalanceMethods(MethodRegistry& registry);
 // Invoices, collections and the card payment receipt (methods_documents.cpp).

@@ -4,6 +4,7 @@
 
 #include "base/formats.h"
 #include "server/core/pricing.h"
+#include "server/methods/basket_lines.h"
 #include "server/methods/methods.h"
 #include "server/methods/stock_lists.h"
 #include "server/store/accounts.h"
@@ -97,30 +98,6 @@ void CariVadeGunGecmismiBul(MethodContext& call) {
   call.ReturnText(warning);
 }
 
-struct StockPrice {
-  std::string barkod;
-  std::string adi;
-  double kdv = 0;
-  bool campaign = false;
-  double unitPrice = 0;  // the account's price: the campaign price, or the list price
-  Rates rates{};         // the account's rates; none on campaign items
-};
-
-std::optional<StockPrice> FindStockPrice(Database& db, std::int64_t stokno, std::int64_t carino) {
-  Statement& query = db.Prepare(
-      "SELECT s.barkod, s.adi, s.kdv, s.kampanya, s.kampfiyat, s.listefiyat, c.ind1, c.ind2, c.ind3, c.ind4 "
-      "FROM stok s JOIN cari c ON c.carino = ?2 WHERE s.stokno = ?1");
-  query.BindAll(stokno, carino);
-  std::optional<StockPrice> fiyat;
-  if (query.Step()) {
-    fiyat = StockPrice{std::string(query.Text(0)), std::string(query.Text(1)), query.Double(2), query.Int(3) != 0};
-    fiyat->unitPrice = fiyat->campaign ? query.Double(4) : query.Double(5);
-    if (!fiyat->campaign) fiyat->rates = {query.Double(6), query.Double(7), query.Double(8), query.Double(9)};
-  }
-  query.Reset();
-  return fiyat;
-}
-
 // What a line's sender asks for: quantity, and for a representative also price and rates.
 struct Request {
   double miktar;
@@ -134,37 +111,17 @@ Request ReadRequest(const MethodContext& call) {
           {call.Double("ind1"), call.Double("ind2"), call.Double("ind3"), call.Double("ind4")}};
 }
 
-// A quantity is above 0 and at most 100,000; a price a representative gives is not negative
-// and at most a billion, a rate at most 100. Larger numbers are typing errors, and their
-// amounts would overflow what a basket line can show.
+// A price a representative gives is not negative and at most a billion, a rate at most
+// 100: larger numbers are typing errors, and their amounts would overflow what a basket
+// line can show. The quantity is bounded for everyone.
 bool ValidRequest(const Request& request, bool satici) {
-  if (!(request.miktar > 0 && request.miktar <= 100000)) return false;
+  if (!ValidQuantity(request.miktar)) return false;
   if (!satici) return true;
   if (request.fiyat < 0 || request.fiyat > 1e9) return false;
   for (double oran : request.rates) {
     if (oran > 100) return false;
   }
   return true;
-}
-
-// The giver (verenid), who acts for the account (carino); nullopt when
-// one of them is unknown, MethodError when he may not act for that account.
-std::optional<User> CheckGiver(MethodContext& call) {
-  Database& db = call.Db();
-  std::optional<User> giver = FindUser(db, call.Integer("verenid"));
-  if (!giver || !AccountExists(db, call.Integer("carino"))) return std::nullopt;
-  CheckMayActFor(db, *giver, call.Integer("carino"));
-  return giver;
-}
-
-void WriteLine(Statement& command, const LineAmounts& t) {
-  command.Bind(20, t.amount)
-      .Bind(21, t.discountAmount)
-      .Bind(22, t.netAmount)
-      .Bind(23, t.netUnitPrice)
-      .Bind(24, t.taxAmount)
-      .Bind(25, t.amountWithVat)
-      .Run();
 }
 
 // Adds a ticked line; 1 when added, 0 when the account, the giver or the stock item is
@@ -178,15 +135,8 @@ void SepetEkle2(MethodContext& call) {
   const std::int32_t carino = call.Integer("carino");
   const std::optional<StockPrice> stock = giver ? FindStockPrice(db, call.Integer("stokno"), carino) : std::nullopt;
   if (!stock || !ValidRequest(request, giver->Seller())) return call.ReturnInteger(0);
-  const double fiyat = giver->Seller() ? request.fiyat : stock->unitPrice;
-  const Rates rates = giver->Seller() ? request.rates : stock->rates;
-  Statement& add = db.Prepare(
-      "INSERT INTO sepet(carino, stokno, barkod, stokadi, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, kampanya, "
-      "verilis_tarihi, veren_id, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar) "
-      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?20, ?21, ?22, ?23, ?24, ?25)");
-  add.BindAll(carino, call.Integer("stokno"), stock->barkod, stock->adi, request.miktar, fiyat, rates[0], rates[1],
-              rates[2], rates[3], stock->kdv, static_cast<int>(stock->campaign), Now(db), giver->sirano);
-  WriteLine(add, ComputeLine(request.miktar, fiyat, rates, stock->kdv));
+  const LinePrice price = giver->Seller() ? LinePrice{request.fiyat, request.rates} : stock->accountPrice;
+  AddBasketLine(db, carino, *stock, request.miktar, price, giver->sirano);
   transaction.Commit();
   call.ReturnInteger(1);
 }

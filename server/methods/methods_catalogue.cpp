@@ -18,12 +18,7 @@ using namespace stock;
 // A search lists at most this many rows; a longer search text narrows it.
 constexpr int kMostLines = 1000;
 
-const ResultShape kStockList{DURUM, DEPO2,       OEM1,      OEM2,          OEM3,           BARKOD,          ADI,
-                             OEM4,  STOK_STOKNO, FINISHKOD, URETICIKODU,   RESIM,          BARKOD_BARKODNO, DIGERADI,
-                             DPKOD, OEMNO,       BIRIM,     MARKA,         MODEL,          ANAGRUP,         OZELKOD,
-                             KALAN, PKOD,        KDV,       ALINANSIPARIS, VERILENSIPARIS, LISTEFIYAT1,     KAMPFIYAT,
-                             FIYAT, Y,           K,         INDIRIMYAZI,   NETFIYAT,       KDVDAHIL,        IND1,
-                             IND2,  IND3,        IND4};
+const ResultShape& kStockList = StockListShape();
 
 const ResultShape kNewStocks{OEM1,        OEM2,          OEM3,           BARKOD,      ADI,
                              OEM4,        STOK_STOKNO,   FINISHKOD,      URETICIKODU, BARKOD_BARKODNO,

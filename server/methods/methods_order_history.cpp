@@ -1,7 +1,6 @@
 // The orders an account has placed: the list, one order's lines and footer, the open
 // balances across all orders, and every order line of one stock item.
 #include <string>
-#include <vector>
 
 #include "protocol/records.h"
 #include "server/methods/methods.h"
@@ -130,30 +129,17 @@ void SiparisAytintisiDip(MethodContext& call) {
   call.ReturnRecord(dip);
 }
 
-// Two results one after the other: the columns of both and one select list.
-struct SequentialShape {
-  std::vector<TableColumn> columns;
-  std::string secim;
-};
-
-SequentialShape InSequence(const ResultShape& once, const ResultShape& after) {
-  SequentialShape shape{{once.Columns().begin(), once.Columns().end()}, once.SelectList() + ", " + after.SelectList()};
-  shape.columns.insert(shape.columns.end(), after.Columns().begin(), after.Columns().end());
-  return shape;
-}
-
 // The balances window shows the order detail's columns and these.
-const SequentialShape kBalances =
-    InSequence(kOrderLines, ResultShape{line::ILKFIYAT, line::STOKHAR_NO, line::ELDEKI, stock::DURUM,
-                                        stock::ALINANSIPARIS, stock::VERILENSIPARIS});
+const ResultShape kBalances(kOrderLines, {line::ILKFIYAT, line::STOKHAR_NO, line::ELDEKI, stock::DURUM,
+                                          stock::ALINANSIPARIS, stock::VERILENSIPARIS});
 
 // The lines not delivered in full and not closed, oldest order first.
 void BakiyelerVer2(MethodContext& call) {
-  static const std::string sql = "SELECT " + kBalances.secim + " FROM " + kLineSource +
+  static const std::string sql = "SELECT " + kBalances.SelectList() + " FROM " + kLineSource +
                                  " WHERE o.carino = ?1 AND ss.kalan > 0 ORDER BY o.tarih, ss.sirano";
   Statement& query = call.Db().Prepare(sql);
   query.BindAll(call.Integer("carino"));
-  call.ReturnTable(query, kBalances.columns);
+  call.ReturnTable(query, kBalances.Columns());
 }
 
 // The all-orders window's columns: those it shows, those it offers, then the rest.

@@ -16,10 +16,12 @@ namespace dom = simdjson::dom;
 
 // Most calls carry a few numbers, a session record and a short text (a search, a note).
 constexpr std::size_t kCommonBodyLimit = 64 * 1024;
-// The mail requests carry a message the user typed.
-constexpr std::array<std::pair<std::string_view, std::size_t>, 2> kLargerBodies{{
+// The mail requests carry a message the user typed; the order pad a list of up to 1,000
+// codes of up to 100 letters each.
+constexpr std::array<std::pair<std::string_view, std::size_t>, 3> kLargerBodies{{
     {"MailGonserCari", 1024 * 1024},
     {"MailGonserCariNormal", 1024 * 1024},
+    {"HizliSiparisCoz", 256 * 1024},
 }};
 
 // Each worker keeps one parser between calls, never larger than a common call needs; a

@@ -21,12 +21,16 @@ struct ResultColumn {
 class ResultShape {
  public:
   ResultShape(std::initializer_list<ResultColumn> columns);
+  // The columns of `first`, then these.
+  ResultShape(const ResultShape& first, std::initializer_list<ResultColumn> more);
 
   std::span<const TableColumn> Columns() const { return columns_; }
   // The expressions separated by commas, in column order: the list after SELECT.
   const std::string& SelectList() const { return choice_; }
 
  private:
+  void Add(std::initializer_list<ResultColumn> columns);
+
   std::vector<TableColumn> columns_;
   std::string choice_;
 };

@@ -63,9 +63,21 @@ inline constexpr ResultColumn IND2{"IND2", Float, "s.i2"};
 inline constexpr ResultColumn IND3{"IND3", Float, "s.i3"};
 inline constexpr ResultColumn IND4{"IND4", Float, "s.i4"};
 
+// The line of a list of lines (PricedLinesQuery) an item was chosen for.
+inline constexpr ResultColumn SATIR{"SATIR", Integer, "s.satir"};
+
+// The columns of the stock search's answer, which every list of items to choose from
+// shares: the search, a vehicle's items, the order pad's items, the equivalents.
+const ResultShape& StockListShape();
+
 // The query of a priced list: `chosen` is a SELECT of the stock numbers to list, and may
 // use parameters from ?2 on; ?1 is the account the prices are for (none: list prices
 // without discount). The rows come ordered by name and code.
 std::string PricedListQuery(std::string_view chosen, const ResultShape& shape);
+
+// The same for items chosen for lines: `chosen` selects a line number and a stock number,
+// an item may come for several lines, and the rows come ordered by line, then name and
+// code. The shape may name the line as SATIR.
+std::string PricedLinesQuery(std::string_view chosen, const ResultShape& shape);
 
 }  // namespace zorvat::server::stock

@@ -39,7 +39,7 @@ void CheckMayActFor(Database& db, const User& user, std::int64_t carino) {
     yetkili = query.Step();
     query.Reset();
   }
-  if (!yetkili) throw MethodError("Bu cari hesapta işlem yetkiniz yok !");
+  if (!yetkili) throw MethodError(kNotHisAccount);
 }
 
 Visibility VisibilityOf(const std::optional<User>& user) {

@@ -11,6 +11,9 @@
 
 namespace zorvat::server {
 
+// The refusal of anything of an account the caller may not act for.
+inline constexpr const char* kNotHisAccount = "Bu cari hesapta işlem yetkiniz yok !";
+
 struct User {
   std::int64_t sirano = 0;
   std::string adi;
@@ -28,7 +31,7 @@ bool AccountExists(Database& db, std::int64_t carino);
 
 // A representative acts for the customers whose representative he is, a customer user
 // for his own account; an inactive user for none. Throws MethodError with a message for
-// the user when the account exists but is not his.
+// the user (kNotHisAccount) when the account exists but is not his.
 void CheckMayActFor(Database& db, const User& user, std::int64_t carino);
 
 // The accounts a user sees: a representative those whose representative he is, a customer

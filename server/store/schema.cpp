@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -465,6 +466,69 @@ void CountCatalogueChanges(Database& db) {
   }
 }
 
+// The SQL of a code as stok_kod keeps it: FoldedCode's rule in SQLite's own functions, whose
+// upper() changes only ASCII letters, so any program that writes stok can run the triggers.
+std::string FoldedCodeSql(std::string_view column) {
+  return "upper(replace(replace(replace(replace(replace(" + std::string(column) +
+         ", ' ', ''), '.', ''), '-', ''), 'ı', 'I'), 'İ', 'I'))";
+}
+
+// The columns of stok that hold an item's codes, and the kind each is kept as.
+constexpr std::pair<const char*, CodeKind> kCodeColumns[] = {
+    {"barkod", CodeKind::DealerCode},    {"barkodno", CodeKind::Barcode}, {"ureticikodu", CodeKind::MakerCode},
+    {"finishkod", CodeKind::FinishCode}, {"oem1", CodeKind::OemNumber},   {"oem2", CodeKind::OemNumber},
+    {"oem3", CodeKind::OemNumber},       {"oem4", CodeKind::OemNumber},   {"oemno", CodeKind::OemNumber}};
+
+// The statement that puts the folded codes of the items of `row` into stok_kod: `row` is
+// "new" in a trigger, or "stok" with `from` " FROM stok" for every item. An OEM number that
+// two of the item's columns hold is kept once; an empty code not at all.
+std::string InsertCodes(std::string_view row, std::string_view from) {
+  std::string codes;
+  for (const auto& [column, kind] : kCodeColumns) {
+    if (!codes.empty()) codes += " UNION ";
+    codes += "SELECT " + FoldedCodeSql(std::string(row) + "." + column) + " AS kod, " + SqlNumber(kind) + " AS tur, " +
+             std::string(row) + ".stokno AS stokno" + std::string(from);
+  }
+  return "INSERT INTO stok_kod(kod, tur, stokno) SELECT kod, tur, stokno FROM (" + codes + ") WHERE kod <> ''";
+}
+
+bool TableExists(Database& db, std::string_view name) {
+  Statement& query = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  query.BindAll(name);
+  const bool exists = query.Step();
+  query.Reset();
+  return exists;
+}
+
+// The folded codes of every item (codes, barcodes, OEM numbers), so that a pasted code finds
+// its items through an index and not by folding the whole catalogue. Triggers on stok keep
+// it, whoever writes the items: this server, the demonstration seed or the dealer's own
+// program. A database made before the table existed gets it filled in the transaction that
+// creates it, so a table that exists is always whole.
+void IndexCodes(Database& db) {
+  Transaction transaction(db);
+  const bool existed = TableExists(db, "stok_kod");
+  db.Execute(
+      "CREATE TABLE IF NOT EXISTS stok_kod(kod TEXT NOT NULL, tur INTEGER NOT NULL, stokno INTEGER NOT NULL, "
+      "PRIMARY KEY (kod, tur, stokno)) WITHOUT ROWID;"
+      "CREATE INDEX IF NOT EXISTS stok_kod_stok ON stok_kod(stokno);");
+  // An INSERT OR REPLACE of an existing item deletes the old row without the delete trigger:
+  // its old codes go with the new row's insert.
+  db.Execute(
+      "CREATE TRIGGER IF NOT EXISTS stok_kod_ekle AFTER INSERT ON stok BEGIN "
+      "DELETE FROM stok_kod WHERE stokno = new.stokno; " +
+      InsertCodes("new", "") + "; END;");
+  std::string changed = "stokno";
+  for (const auto& [column, kind] : kCodeColumns) changed += std::string(", ") + column;
+  db.Execute("CREATE TRIGGER IF NOT EXISTS stok_kod_degistir AFTER UPDATE OF " + changed +
+             " ON stok BEGIN DELETE FROM stok_kod WHERE stokno = old.stokno; " + InsertCodes("new", "") + "; END;");
+  db.Execute(
+      "CREATE TRIGGER IF NOT EXISTS stok_kod_sil AFTER DELETE ON stok BEGIN "
+      "DELETE FROM stok_kod WHERE stokno = old.stokno; END;");
+  if (!existed) db.Execute(InsertCodes("stok", " FROM stok"));
+  transaction.Commit();
+}
+
 // The user's password becomes the one of the stored form, and the sessions the old one
 // opened end.
 void StorePasswordHash(Database& db, std::int64_t sirano, const std::string& hash) {
@@ -522,6 +586,7 @@ std::string RequestRefusal(const PasswordRequest& request, std::int64_t requestN
 void CreateSchema(Database& db) {
   db.Execute(kSchema);
   CountCatalogueChanges(db);
+  IndexCodes(db);
   HashPlainPasswords(db, "kullanici", "1");
   // The passwords that password change requests ask for; a mail without one keeps none.
   HashPlainPasswords(db, "posta", "sifre <> ''");

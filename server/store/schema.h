@@ -12,6 +12,13 @@ namespace zorvat::server {
 // kept in plain text.
 void CreateSchema(Database& db);
 
+// What a code of the items' code index stok_kod is (its column tur). An item's own codes
+// (its dealer's code and its barcode) name it alone, so a code lookup takes them first.
+enum class CodeKind { DealerCode = 1, Barcode = 2, MakerCode = 3, FinishCode = 4, OemNumber = 5 };
+
+// The kind as a number written into SQL.
+inline std::string SqlNumber(CodeKind kind) { return std::to_string(static_cast<int>(kind)); }
+
 // Counts every change to what a stock list shows; equal counts, equal lists.
 std::int64_t CatalogueVersion(Database& db);
 

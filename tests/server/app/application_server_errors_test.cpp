@@ -147,6 +147,13 @@ std::string TextsWithALongLast(int count, std::size_t size) {
   return body + '"' + std::string(size, 'x') + R"("]})";
 }
 
+// An order pad list of the representative of the session: `lines` codes of 100 letters.
+std::string OrderPadList(int lines) {
+  std::string codes;
+  for (int i = 0; i < lines; ++i) codes += std::string(100, 'x') + "\\n";
+  return R"({"_parameters":[{"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FSirano":1}},")" + codes + R"("]})";
+}
+
 // Each method takes a body as large as its largest honest call; a body over that is refused
 // with 413 as it comes in, whether its length is announced or it comes in chunks, and the
 // sender still reads the refusal.
@@ -171,6 +178,9 @@ TEST_F(ServersOnEmptyDatabase, BodiesAreHeldToTheirMethodsLimitChunkedOrNot) {
       {"a mail with a long message", "MailGonserCariNormal", TextsWithALongLast(17, 600 * kKiB), false, 200, nullptr},
       {"a mail over its limit, in chunks", "MailGonserCariNormal", TextsWithALongLast(17, 3 * kMiB / 2), true, 413,
        "MailGonserCariNormal için 1 MiB"},
+      {"the order pad's longest list", "HizliSiparisCoz", OrderPadList(1000), false, 200, nullptr},
+      {"an order pad list over its limit", "HizliSiparisCoz", OrderPadList(3000), false, 413,
+       "HizliSiparisCoz için 256 KiB"},
   };
   httplib::Client client("127.0.0.1", applicationPort);
   const httplib::Headers cookie = {{"Cookie", SessionCookieHeader(session)}};

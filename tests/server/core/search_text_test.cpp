@@ -37,5 +37,21 @@ TEST(SearchText, ControlCharactersSeparateWordsLikeBlanks) {
   EXPECT_TRUE(SearchWords("\0\x01\x7f"s).empty());
 }
 
+// However a workshop wrote a code, it compares as the catalogue's: blanks, dots and dashes
+// go, letters are capitals and the Turkish i's are I; nothing else changes.
+TEST(FoldedCode, DropsSeparatorsAndCase) {
+  const std::pair<const char*, const char*> samples[] = {
+      {"0 986 494 524", "0986494524"},
+      {"0986.494-524", "0986494524"},
+      {"oc 47", "OC47"},
+      {"1k0-698-151", "1K0698151"},
+      {"kılıf İç", "KILIFIç"},
+      {"A/B_C", "A/B_C"},
+      {" - . ", ""},
+      {"Ş-1", "Ş1"},
+  };
+  for (const auto& [code, folded] : samples) EXPECT_EQ(FoldedCode(code), folded) << code;
+}
+
 }  // namespace
 }  // namespace zorvat::server

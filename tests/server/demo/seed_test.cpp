@@ -17,6 +17,18 @@ namespace {
 
 using test::TemporaryFolder;
 
+// The fixed order of a table's rows: its rowid, or the key of a table without one.
+std::string RowOrder(Database& db, const std::string& table) {
+  Statement& key = db.Prepare(
+      "SELECT coalesce(group_concat(name, ', '), 'rowid') FROM (SELECT name FROM pragma_table_info(?1) "
+      "WHERE pk > 0 AND (SELECT wr FROM pragma_table_list(?1)) ORDER BY pk)");
+  key.BindAll(table);
+  key.Step();
+  std::string order(key.Text(0));
+  key.Reset();
+  return order;
+}
+
 // Every row of every table as text, in a fixed order.
 std::string Listing(Database& db) {
   std::vector<std::string> tables;
@@ -27,7 +39,7 @@ std::string Listing(Database& db) {
   names.Reset();
   std::string listing;
   for (const std::string& table : tables) {
-    Statement& lines = db.Prepare("SELECT * FROM \"" + table + "\" ORDER BY rowid");
+    Statement& lines = db.Prepare("SELECT * FROM \"" + table + "\" ORDER BY " + RowOrder(db, table));
     listing += table + "\n";
     while (lines.Step()) {
       for (int i = 0; i < lines.ColumnCount(); ++i) listing += std::string(lines.Text(i)) + "|";
@@ -161,6 +173,19 @@ TEST_F(DemoData, IsWholeAndTheSearchIndexIsCurrent) {
             Number("SELECT count(*) FROM stok WHERE instr(arama, 'balata') > 0"));
   EXPECT_GT(Number("SELECT count(*) FROM stok WHERE yeni = 1"), 0);
   EXPECT_GT(Number("SELECT count(*) FROM stok WHERE kampanya = 1 AND kampfiyat < listefiyat"), 0);
+}
+
+// Cross-references: two to four makers' parts share an OEM number, each maker writing it in
+// its own way, and in some such group a part that cannot be had (Yok) has one in stock.
+TEST_F(DemoData, HasCrossReferencedParts) {
+  const std::string groups =
+      "(SELECT count(*) AS items, count(DISTINCT s.ozelkod) AS makers, count(DISTINCT s.oem1) AS forms, "
+      "sum(s.durum = 0) AS yok, sum(s.durum = 1 AND s.kalan > 0) AS var FROM stok_kod k JOIN stok s USING (stokno) "
+      "WHERE k.tur = 5 GROUP BY k.kod HAVING count(*) > 1)";
+  EXPECT_GE(Number("SELECT count(*) FROM " + groups), 10);
+  EXPECT_EQ(Number("SELECT count(DISTINCT items) FROM " + groups), 3);
+  EXPECT_EQ(Number("SELECT count(*) FROM " + groups + " WHERE items > 4 OR makers < items OR forms < items"), 0);
+  EXPECT_GT(Number("SELECT count(*) FROM " + groups + " WHERE yok > 0 AND var > 0"), 0);
 }
 
 // One computer logs in as one user: registering the ID moves it from its last holder.

@@ -78,6 +78,8 @@ TEST_F(Access, ForgedIdentitiesAreRefusedAndChangeNothing) {
   const std::int32_t stokno = number("SELECT stokno FROM stok WHERE kampanya = 0 ORDER BY stokno LIMIT 1");
   const std::int32_t othersBasketLine = number("SELECT sirano FROM sepet WHERE carino = 2 LIMIT 1");
   const std::int32_t othersOrder = number("SELECT idno FROM siparis WHERE carino = 2 LIMIT 1");
+  const std::int32_t ownOrder = number("SELECT idno FROM siparis WHERE carino = 1 LIMIT 1");
+  const std::int32_t otherCustomersOrder = number("SELECT idno FROM siparis WHERE carino = 3 LIMIT 1");
   const std::int32_t othersInvoice = number("SELECT idno FROM fatura WHERE carino = 2 LIMIT 1");
   const std::int32_t othersCollection = number("SELECT idno FROM tahsilat WHERE carino = 2 LIMIT 1");
   const std::int32_t othersPayment = number("SELECT sirano FROM sanal_pos WHERE carino <> 1 LIMIT 1");
@@ -99,6 +101,7 @@ TEST_F(Access, ForgedIdentitiesAreRefusedAndChangeNothing) {
   };
   TSonucBilgisi ahmetOnAccount2 = kAhmet;
   ahmetOnAccount2.SetCARINO(2);
+  const std::string listLine = std::to_string(stokno) + "\t1";
 
   struct Forgery {
     const char* what;
@@ -147,6 +150,19 @@ TEST_F(Access, ForgedIdentitiesAreRefusedAndChangeNothing) {
       {"mail in another computer's name", "AHMET", "MailGonserCari",
        Parameters("DEMO-MEHMET", "S", "F", "A", "", "I", "S", "T", "", "", "", "Y", "K", "S", "M", "")},
       {"another kind of user", "HASAN", "KampanyaliVer2", Parameters(3, 0)},
+      {"an order pad priced for another account", "AHMET", "HizliSiparisCoz", Parameters(ahmetOnAccount2, "FRN")},
+      {"an order pad with another user's record", "AHMET", "HizliSiparisCoz", Parameters(kMehmet, "FRN")},
+      {"a list into another account's basket", "AHMET", "HizliSiparisEkle", Parameters(kAhmet, 2, 3, listLine)},
+      {"a list given by another user", "AHMET", "HizliSiparisEkle", Parameters(kAhmet, 1, 1, listLine)},
+      {"a list with another user's record", "AHMET", "HizliSiparisEkle", Parameters(kMehmet, 1, 3, listLine)},
+      {"a list for another representative's customer", "MURAT", "HizliSiparisEkle", Parameters(kMurat, 2, 1, listLine)},
+      {"another account's order again", "AHMET", "TekrarSiparisVer", Parameters(kAhmet, 1, 3, othersOrder)},
+      {"an order again into another account's basket", "AHMET", "TekrarSiparisVer", Parameters(kAhmet, 2, 3, ownOrder)},
+      {"an order again given by another user", "AHMET", "TekrarSiparisVer", Parameters(kAhmet, 1, 1, ownOrder)},
+      {"an order of another of his customers again", "MURAT", "TekrarSiparisVer",
+       Parameters(kMurat, 1, 1, otherCustomersOrder)},
+      {"equivalents priced for another account", "AHMET", "MuadilVer", Parameters(ahmetOnAccount2, stokno)},
+      {"equivalents with another user's record", "AHMET", "MuadilVer", Parameters(kMehmet, stokno)},
   };
   const std::string before = Changeable();
   for (const Forgery& forgery : forgeries) {
