@@ -117,8 +117,8 @@ fi
 # in the quantities pasted, and the lines have left the basket.
 lines=$(sed -n 's/^işaretli satırlar: //p' "$work/output.txt")
 last_order="(SELECT MAX(idno) FROM siparis)"
-order=$(db "SELECT group_concat(sepet_sirano) FROM (SELECT sepet_sirano FROM siparis_satir WHERE idno = $last_order
-  ORDER BY sepet_sirano)")|$(db "SELECT aciklama FROM siparis WHERE idno = $last_order")
+order="$(db "SELECT group_concat(sepet_sirano) FROM (SELECT sepet_sirano FROM siparis_satir WHERE idno = $last_order
+  ORDER BY sepet_sirano)")|$(db "SELECT aciklama FROM siparis WHERE idno = $last_order")"
 if [ "$order" != "$lines|Uçtan uca deneme" ]; then
   echo "the server holds the order '$order', not the ticked lines $lines"
   exit 1
