@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/formats.h"
+#include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
 #include "net/connection_check.h"
 #include "platform/folders.h"
@@ -31,13 +32,13 @@ using B = ColumnStart;
 const ListColumn kColumns[] = {
     {"SEC", kTickCaption, B::Shown, 1, CellKind::Check},
     {"SATIR", "Satır", B::Shown, 1},
-    {"YAZILAN", "Yazılan", B::Shown, 2},
-    {"MIKTAR", "Miktar", B::Shown, 1},
-    {"SONUC", "Sonuç", B::Shown, 2},
-    {"BARKOD", "Barkod", B::Shown, 2},
+    {"YAZILAN", "Yazılan", B::Shown, 3},
+    {"MIKTAR", "Miktar", B::Shown, 2},
+    {"SONUC", "Sonuç", B::Shown, 3},
+    {"BARKOD", "Barkod", B::Shown, 3},
     {"ADI", "Açıklama", B::Shown, 3},
     {"MARKA", "Marka", B::Shown, 2},
-    {"DURUM", "Durum", B::Shown, 1, CellKind::Icon, StatusIcons},
+    {"DURUM", "Durum", B::Shown, 2, CellKind::Icon, StatusIcons},
     {"NETFIYAT", "Net Fiyat", B::Shown, 2},
     {"TUTAR", "Tutar", B::Shown, 2},
 };
@@ -79,7 +80,7 @@ std::string PlainNumberText(double value) {
 std::string LineResult(const PadLine& line) {
   if (!line.refusal.empty()) return line.refusal;
   if (line.candidates.empty()) return "Bulunamadı";
-  if (!line.chosen) return std::to_string(line.candidates.size()) + " parça uyuyor: seçiniz";
+  if (!line.chosen) return std::to_string(line.candidates.size()) + " parça: seçiniz";
   if (!line.Quantity()) return "Miktar geçersiz";
   return line.candidates.size() > 1 ? "Seçildi" : "Bulundu";
 }
@@ -115,9 +116,13 @@ void THizliSiparis::BuildColumns() {
   options.headerHeight = 32;
   options.rowHeight = 30;
   options.showFooter = true;
+  // The lines stay in the order they were given, and every header has room for its caption.
+  options.sorting = false;
+  options.filterButtons = false;
   liste.FooterSummaries() = {{SummaryKind::Count, "", ColumnName(kViewName, "YAZILAN"), ""},
                              {SummaryKind::Sum, "TUTAR", ColumnName(kViewName, "TUTAR"), ""}};
   liste.OnDblClick = [this] { RunHandler([this] { ListeDblClick(); }); };
+  liste.OnResize = [this] { KolonGenislikAyarla(liste, liste.Width()); };
   liste.SetDataSource(&satirlar);
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue/equivalents.h"
 
 #include "base/formats.h"
+#include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
 #include "net/connection.h"
 #include "net/server_call.h"
@@ -49,7 +50,9 @@ void TMuadilParcalar::BuildColumns() {
   GridOptions& options = view.Options();
   options.headerHeight = 36;
   options.rowHeight = 36;
+  options.filterButtons = false;
   view.OnDblClick = [this] { RunHandler([this] { SepeteEkleClick(); }); };
+  view.OnResize = [this] { KolonGenislikAyarla(cxGrid1DBTableView1, cxGrid1DBTableView1.Width()); };
   view.SetDataSource(&muadil);
 }
 

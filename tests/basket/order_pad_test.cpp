@@ -78,7 +78,7 @@ TEST_F(OrderPadTest, APastedListResolvesIntoFoundSeveralAndUnknownLines) {
   EXPECT_THAT(Column("SEC"), ElementsAre("1", "0", "1", "0", "0"));
   EXPECT_THAT(Column("MIKTAR"), ElementsAre("2", "3", "1", "1", "-2"));
   EXPECT_THAT(Column("SONUC"),
-              ElementsAre("Bulundu", "2 parça uyuyor: seçiniz", "Bulundu", "Bulunamadı", "Miktar geçersiz"));
+              ElementsAre("Bulundu", "2 parça: seçiniz", "Bulundu", "Bulunamadı", "Miktar geçersiz"));
   EXPECT_EQ(Stokno(0), items[0]);
   EXPECT_EQ(Stokno(2), items[3]);
   EXPECT_EQ(pad.satirlar.FieldByName("BARKOD").DisplayTextAt(0), "PADTEST-1");

@@ -68,7 +68,7 @@ OrderPadWindow::OrderPadWindow(THizliSiparis& form, QWidget* parent) : FormWindo
   layout->setContentsMargins(10, 10, 10, 10);
   auto* body = new QHBoxLayout;
   QWidget* paste = PastePanel(form, this);
-  paste->setFixedWidth(300);
+  paste->setFixedWidth(250);
   body->addWidget(paste);
   body->addWidget(new Grid(form.liste, this), 1);
   layout->addLayout(body, 1);

@@ -13,7 +13,7 @@ class THizliSiparis;
 
 class OrderPadWindow : public FormWindow {
  public:
-  static constexpr QSize kDesignSize{1240, 640};
+  static constexpr QSize kDesignSize{1300, 640};
 
   OrderPadWindow(THizliSiparis& form, QWidget* parent);
 
