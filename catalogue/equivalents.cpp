@@ -1,6 +1,5 @@
 #include "catalogue/equivalents.h"
 
-#include "base/formats.h"
 #include "catalogue/column_widths.h"
 #include "catalogue/list_columns.h"
 #include "net/connection.h"
