@@ -1,8 +1,6 @@
 #include "basket/order_pad.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -70,11 +68,6 @@ PadQuery QueryOf(const std::vector<PadEntry>& entries) {
     query.splitLine.push_back(entry.split ? add(entry.split->first) : 0);
   }
   return query;
-}
-
-std::string PlainNumberText(double value) {
-  char digits[32];
-  return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
 }
 
 std::string LineResult(const PadLine& line) {
@@ -231,8 +224,8 @@ void THizliSiparis::ShowLines() {
   satirlar.EmptyDataSet();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     satirlar.Append();
+    FillRow(i);
     satirlar.Post();
-    WriteRow(i);
   }
   satirlar.First();
   satirlar.EnableControls();
@@ -241,9 +234,14 @@ void THizliSiparis::ShowLines() {
 }
 
 void THizliSiparis::WriteRow(std::size_t index) {
-  const PadLine& line = lines_.at(index);
   satirlar.MoveTo(index);
   satirlar.Edit();
+  FillRow(index);
+  satirlar.Post();
+}
+
+void THizliSiparis::FillRow(std::size_t index) {
+  const PadLine& line = lines_.at(index);
   satirlar.FieldByName("SEC").SetAsLargeInt(line.ticked ? 1 : 0);
   satirlar.FieldByName("SATIR").SetAsLargeInt(static_cast<std::int64_t>(index + 1));
   satirlar.FieldByName("YAZILAN").SetAsString(line.entry.typed);
@@ -261,7 +259,6 @@ void THizliSiparis::WriteRow(std::size_t index) {
       satirlar.FieldByName("TUTAR").SetAsFloat(Yuvarla2(netfiyat * *miktar));
     }
   }
-  satirlar.Post();
 }
 
 void THizliSiparis::WriteSummary() {
@@ -285,9 +282,8 @@ void THizliSiparis::WriteSummary() {
 
 void THizliSiparis::EnableButtons() {
   for (ButtonState* button : {&Coz, &DosyaAc, &Temizle}) button->SetEnabled(!resolving_);
-  SepeteEkle.SetEnabled(!resolving_ && std::any_of(lines_.begin(), lines_.end(), [](const PadLine& line) {
-                          return line.Ready();
-                        }));
+  SepeteEkle.SetEnabled(!resolving_ &&
+                        std::any_of(lines_.begin(), lines_.end(), [](const PadLine& line) { return line.Ready(); }));
 }
 
 // ---- Changing lines
@@ -352,8 +348,8 @@ bool THizliSiparis::AddToBasket(const std::vector<std::size_t>& ready) {
   std::string sent;
   for (const std::size_t i : ready) {
     const PadLine& line = lines_[i];
-    sent += PlainNumberText(FieldNumber(items_, *line.chosen, "STOK_STOKNO")) + '\t' +
-            PlainNumberText(*line.Quantity()) + '\n';
+    sent += FloatToStr(FieldNumber(items_, *line.chosen, "STOK_STOKNO"), EnglishSeparators) + '\t' +
+            FloatToStr(*line.Quantity(), EnglishSeparators) + '\n';
   }
   MemTable refused;
   {

@@ -63,6 +63,9 @@ class THizliSiparis : public FormState {
   void BuildButtons();
   void Resolved(std::vector<PadEntry> entries, LoadedTable loaded);
   void ShowLines();
+  // The line into its row of satirlar, which is being edited or appended.
+  void FillRow(std::size_t line);
+  // The line's row written again.
   void WriteRow(std::size_t line);
   void WriteSummary();
   void EnableButtons();

@@ -11,16 +11,9 @@ namespace zorvat {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 // The number without "x" before or after it, and without "adet" or "ad." after it.
 std::string_view WithoutMarks(std::string_view text) {
-  const std::string lower = Lower(text);
+  const std::string lower = AsciiLowerCase(text);
   for (const std::string_view unit : {"adet", "ad.", "ad"}) {
     if (lower.size() > unit.size() && lower.ends_with(unit)) {
       text.remove_suffix(unit.size());

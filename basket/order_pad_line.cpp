@@ -1,13 +1,14 @@
 #include "basket/order_pad_line.h"
 
+#include "catalogue/equivalents.h"
 #include "catalogue/list_columns.h"
-#include "services/dialogs.h"
 #include "protocol/memtable.h"
+#include "services/dialogs.h"
 
 namespace zorvat {
 
 std::string PadItemText(const MemTable& items, std::size_t item) {
-  std::string text = FieldText(items, item, "BARKOD") + " – " + FieldText(items, item, "ADI");
+  std::string text = PartName(items, item);
   if (const std::string marka = FieldText(items, item, "MARKA"); !marka.empty()) text += " – " + marka;
   return text;
 }

@@ -89,8 +89,8 @@ void SepeteEkleAc(const BasketContext& context, const MemTable& source, BasketSo
   const int result = TheDialogs().ShowWindow(*window);
   *alive = nullptr;
   if (window->EquivalentsAsked()) {
-    MuadilParcalarGoster(context.bagc, context.sbilgi, stokno, TextOf(source, "BARKOD") + " – " + TextOf(source, "ADI"),
-                         true, [context](const MemTable& equivalent, BasketSource from, std::int32_t chosen) {
+    MuadilParcalarGoster(context.bagc, context.sbilgi, stokno, PartName(source, source.CurrentRow()), true,
+                         [context](const MemTable& equivalent, BasketSource from, std::int32_t chosen) {
                            SepeteEkleAc(context, equivalent, from, chosen);
                          });
     return;

@@ -30,6 +30,10 @@ const ListColumn kColumns[] = {
 
 }  // namespace
 
+std::string PartName(const MemTable& table, std::size_t record) {
+  return FieldText(table, record, "BARKOD") + " – " + FieldText(table, record, "ADI");
+}
+
 bool InStock(const MemTable& table, std::size_t record) {
   return FieldNumber(table, record, "DURUM") != 0 && FieldNumber(table, record, "KALAN") > 0;
 }

@@ -39,6 +39,9 @@ class TMuadilParcalar : public FormState {
   TakeToBasketFn takeToBasket_;
 };
 
+// "BARKOD – ADI" of a part of a stock list, as the equivalents window names it.
+std::string PartName(const MemTable& table, std::size_t record);
+
 // Whether a part of a stock list can be delivered now: its status is not "Yok" and some is left.
 bool InStock(const MemTable& table, std::size_t record);
 

@@ -163,9 +163,7 @@ void StockListPage::StokHareketleri1Click() {
 void StockListPage::MuadilParcalar1Click() {
   const std::optional<std::int32_t> stokno = FocusedPart(cxGrid1DBTableView1, stok);
   if (!stokno) return;
-  const std::size_t row = stok.CurrentRow();
-  MuadilParcalarGoster(c_.bagc, c_.sbilgi, *stokno, FieldText(stok, row, "BARKOD") + " – " + FieldText(stok, row, "ADI"),
-                       false, TakeToBasket);
+  MuadilParcalarGoster(c_.bagc, c_.sbilgi, *stokno, PartName(stok, stok.CurrentRow()), false, TakeToBasket);
 }
 
 void StockListPage::S3Click() {

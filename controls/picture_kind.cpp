@@ -6,18 +6,6 @@
 
 namespace zorvat {
 
-namespace {
-
-std::string AsciiLowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
-}  // namespace
-
 PictureKind FindPictureKind(std::string_view contentType) {
   const std::string kind = AsciiLowerCase(Trim(contentType));
   constexpr std::string_view kPrefix = "image/";

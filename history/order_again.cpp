@@ -25,7 +25,7 @@ std::size_t AddedLines(const MemTable& answer) {
 std::string OrderAgainMessage(const MemTable& answer) {
   const std::size_t added = AddedLines(answer);
   std::string message = added > 0 ? std::to_string(added) + " satır bugünkü fiyatlarla sepete eklendi."
-                                   : "Siparişin hiçbir satırı sepete eklenemedi.";
+                                  : "Siparişin hiçbir satırı sepete eklenemedi.";
   const std::size_t left = answer.RecordCount() - added;
   if (left == 0) return message;
   message += "\n\nSatışta olmayan ya da stokta bulunmayan (Yok) parçalar eklenmedi:";

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "services/dialogs.h"
 #include "ui/bindings.h"
@@ -44,10 +45,17 @@ void FormWindow::Mirror() {
   if (form_.ModalResult() != mrNone && isVisible()) done(form_.ModalResult());
 }
 
-void FormWindow::FitOnScreen(QSize design) {
+void FormWindow::DesignedAt(QSize design) {
+  design_ = design;
+  resize(design);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!design_ || event->spontaneous() || !isWindow()) return;
   const QRect area = ScreenArea(*this);
-  const QSize client = ClientSizeOnScreen(design, area, frameGeometry().size() - size());
-  if (client == design) return;
+  const QSize client = ClientSizeOnScreen(*design_, area, frameGeometry().size() - size());
+  if (client == *design_) return;
   resize(client);
   QRect placed = frameGeometry();
   placed.moveCenter(area.center());

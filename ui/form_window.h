@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
+#include <optional>
 
 #include "controls/controls.h"
 
@@ -36,12 +38,13 @@ class FormWindow : public QDialog {
   FormState& Form() { return form_; }
   // Shows the window modally and returns its modal result.
   int ShowModal();
-  // A window designed at `design` that is larger than the screen's free area takes that
-  // area, centred; one that fits keeps its size and place. For showEvent.
-  void FitOnScreen(QSize design);
+  // Sizes the window to its design. When it shows, a design larger than the screen's free
+  // area gives way to that area, centred; one that fits keeps its size and place.
+  void DesignedAt(QSize design);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void reject() override;
 
  private:
@@ -49,6 +52,7 @@ class FormWindow : public QDialog {
 
   FormState& form_;
   Subscription subscription_;
+  std::optional<QSize> design_;
 };
 
 }  // namespace zorvat

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cctype>
 #include <freexl.h>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
+#include "base/formats.h"
 #include "base/text.h"
 #include "base/unicode.h"
 
@@ -21,18 +19,12 @@ constexpr unsigned int kMostRows = 10000;
 constexpr unsigned short kMostColumns = 64;
 constexpr std::uintmax_t kMostTextBytes = 4 * 1024 * 1024;
 
-std::string NumberText(double value) {
-  char digits[32];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  return {digits, end};
-}
-
 std::string CellText(const FreeXL_CellValue& cell) {
   switch (cell.type) {
     case FREEXL_CELL_INT:
       return std::to_string(cell.value.int_value);
     case FREEXL_CELL_DOUBLE:
-      return NumberText(cell.value.double_value);
+      return FloatToStr(cell.value.double_value, EnglishSeparators);
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:
@@ -73,8 +65,9 @@ SheetRows ReadWorkbook(const std::filesystem::path& path) {
 // Latin-1 but for its six Turkish letters.
 char32_t Windows1254(unsigned char byte) {
   static constexpr std::array<char32_t, 32> kHigh{
-      U'€', U'\uFFFD', U'‚', U'ƒ', U'„', U'…', U'†', U'‡', U'ˆ', U'‰', U'Š', U'‹', U'Œ', U'\uFFFD', U'\uFFFD', U'\uFFFD',
-      U'\uFFFD', U'‘', U'’', U'“', U'”', U'•', U'–', U'—', U'˜', U'™', U'š', U'›', U'œ', U'\uFFFD', U'\uFFFD', U'Ÿ'};
+      U'€', U'\uFFFD', U'‚',      U'ƒ',      U'„',      U'…',      U'†', U'‡',      U'ˆ',      U'‰', U'Š',
+      U'‹', U'Œ',      U'\uFFFD', U'\uFFFD', U'\uFFFD', U'\uFFFD', U'‘', U'’',      U'“',      U'”', U'•',
+      U'–', U'—',      U'˜',      U'™',      U'š',      U'›',      U'œ', U'\uFFFD', U'\uFFFD', U'Ÿ'};
   switch (byte) {
     case 0xD0:
       return U'Ğ';
@@ -155,12 +148,7 @@ std::string ReadTextFile(const std::filesystem::path& path) {
   return text;
 }
 
-bool IsWorkbook(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".xls";
-}
+bool IsWorkbook(const std::filesystem::path& path) { return AsciiLowerCase(path.extension().string()) == ".xls"; }
 
 }  // namespace
 
@@ -169,7 +157,8 @@ SheetRows ReadCommaText(std::string_view raw) {
   const std::vector<std::string_view> lines = TextLines(text);
   const char separator = SeparatorOf(lines.empty() ? std::string_view() : lines.front());
   SheetRows rows;
-  for (std::size_t pos = 0; pos < text.size() && rows.size() < kMostRows;) rows.push_back(NextRow(text, pos, separator));
+  for (std::size_t pos = 0; pos < text.size() && rows.size() < kMostRows;)
+    rows.push_back(NextRow(text, pos, separator));
   return rows;
 }
 

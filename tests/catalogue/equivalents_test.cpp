@@ -35,6 +35,13 @@ class EquivalentsTest : public testing::Test {
     f.Sql("UPDATE stok SET oemno = '9.900.123.45', durum = 0, kalan = 0 WHERE stokno = " + items[2]);
   }
 
+  // The part's equivalents as the server answers them, into the table.
+  void LoadEquivalents(const std::string& stokno, MemTable& into) {
+    ServerCall call(bagc, 0);
+    ASSERT_TRUE(call.Open());
+    AssignPacket(call.Proxy().MuadilVer(FreshCopy(sbilgi), std::stoi(stokno)), into);
+  }
+
   // The stock numbers the window lists for the part.
   std::vector<std::string> Listed(const std::string& stokno, bool onlyInStock) {
     std::vector<std::string> listed;
@@ -81,11 +88,7 @@ TEST_F(EquivalentsTest, AnEquivalentGoesToTheBasketAsAListsPartDoes) {
 
 TEST_F(EquivalentsTest, TheAddDialogOffersTheEquivalentsInStockForAPartOutOfStock) {
   MemTable source;
-  {
-    ServerCall call(bagc, 0);
-    ASSERT_TRUE(call.Open());
-    AssignPacket(call.Proxy().MuadilVer(FreshCopy(sbilgi), std::stoi(items[0])), source);
-  }
+  ASSERT_NO_FATAL_FAILURE(LoadEquivalents(items[0], source));
   ASSERT_TRUE(source.Locate("STOK_STOKNO", std::stoll(items[2])));
   std::vector<std::string> offered;
   f.services.dialogs.onWindow = [&](FormState& shown) {
@@ -109,11 +112,7 @@ TEST_F(EquivalentsTest, TheAddDialogOffersTheEquivalentsInStockForAPartOutOfStoc
 
 TEST_F(EquivalentsTest, APartInStockForTheQuantityAskedGetsNoOffer) {
   MemTable source;
-  {
-    ServerCall call(bagc, 0);
-    ASSERT_TRUE(call.Open());
-    AssignPacket(call.Proxy().MuadilVer(FreshCopy(sbilgi), std::stoi(items[2])), source);
-  }
+  ASSERT_NO_FATAL_FAILURE(LoadEquivalents(items[2], source));
   ASSERT_TRUE(source.Locate("STOK_STOKNO", std::stoll(items[0])));
   f.services.dialogs.onWindow = [&](FormState& shown) {
     auto& dialog = dynamic_cast<Tstokayarinti&>(shown);

@@ -6,12 +6,12 @@
 #include <set>
 #include <stdexcept>
 
-#include "base/unicode.h"
 #include "catalogue/add_to_basket.h"
 #include "catalogue/equivalents.h"
 #include "net/connection.h"
 #include "net/server_call.h"
 #include "protocol/table_codec.h"
+#include "server/core/search_text.h"
 #include "tools/screenshots/demo_server.h"
 #include "tools/screenshots/scene.h"
 #include "ui/windows/equivalents_window.h"
@@ -25,15 +25,6 @@ constexpr QSize kScreen(1366, 768);
 constexpr QSize kTitleBar(0, 30);
 constexpr std::int32_t kLastStockItem = 300;
 const char* const kOemColumns[] = {"OEM1", "OEM2", "OEM3", "OEM4", "OEMNO"};
-
-// An OEM number as the server compares it: without blanks, dots and dashes, in capitals.
-std::string Folded(std::string_view number) {
-  std::string folded;
-  for (const char c : number) {
-    if (c != ' ' && c != '.' && c != '-') folded += c;
-  }
-  return UpperCase(folded);
-}
 
 // The first part of the demonstration catalogue with equivalents, its row in `part` and
 // theirs in `equivalents`; when `outOfStock`, the first such part that is out of stock and
@@ -56,11 +47,12 @@ std::int32_t PartWithEquivalents(TServerMethods1Client& proxy, const TSonucBilgi
 std::string SharedOemNumber(const MemTable& part, const MemTable& equivalents) {
   std::set<std::string> theirs;
   for (std::size_t i = 0; i < equivalents.RecordCount(); ++i) {
-    for (const char* column : kOemColumns) theirs.insert(Folded(equivalents.FieldByName(column).StringAt(i)));
+    for (const char* column : kOemColumns)
+      theirs.insert(server::FoldedCode(equivalents.FieldByName(column).StringAt(i)));
   }
   for (const char* column : kOemColumns) {
     const std::string number = part.FieldByName(column).AsString();
-    if (!number.empty() && theirs.contains(Folded(number))) return number;
+    if (!number.empty() && theirs.contains(server::FoldedCode(number))) return number;
   }
   throw std::runtime_error("Muadiller ortak bir OEM numarası taşımıyor");
 }
@@ -89,7 +81,8 @@ std::unique_ptr<QWidget> OrderPadScene() {
   pad.CozClick();
   WaitUntil([&] { return !pad.Resolving(); });
   auto* window = new OrderPadWindow(pad, scene.get());
-  return OnScene(std::move(scene), window, ClientSizeOnScreen(OrderPadWindow::kDesignSize, {{0, 0}, kScreen}, kTitleBar));
+  return OnScene(std::move(scene), window,
+                 ClientSizeOnScreen(OrderPadWindow::kDesignSize, {{0, 0}, kScreen}, kTitleBar));
 }
 
 std::unique_ptr<QWidget> EquivalentsScene() {
@@ -102,8 +95,7 @@ std::unique_ptr<QWidget> EquivalentsScene() {
     MemTable part;
     MemTable equivalents;
     const std::int32_t stokno = PartWithEquivalents(call.Proxy(), sbilgi, part, equivalents, false);
-    form.Ac(part.FieldByName("BARKOD").AsString() + " – " + part.FieldByName("ADI").AsString(),
-            call.Proxy().MuadilVer(FreshCopy(sbilgi), stokno), false);
+    form.Ac(PartName(part, part.CurrentRow()), call.Proxy().MuadilVer(FreshCopy(sbilgi), stokno), false);
   }
   auto* window = new EquivalentsWindow(form, scene.get());
   return OnScene(std::move(scene), window,

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "catalogue/equivalents.h"
@@ -16,7 +15,7 @@ namespace zorvat {
 
 EquivalentsWindow::EquivalentsWindow(TMuadilParcalar& form, QWidget* parent) : FormWindow(form, parent) {
   setFont(look::Tahoma(13));
-  resize(kDesignSize);
+  DesignedAt(kDesignSize);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   auto* part = new QLabel(this);
@@ -32,11 +31,6 @@ EquivalentsWindow::EquivalentsWindow(TMuadilParcalar& form, QWidget* parent) : F
   buttons->addWidget(add);
   buttons->addWidget(WindowButton(form.Kapat, this, 110));
   layout->addLayout(buttons);
-}
-
-void EquivalentsWindow::showEvent(QShowEvent* event) {
-  FormWindow::showEvent(event);
-  if (!event->spontaneous() && isWindow()) FitOnScreen(kDesignSize);
 }
 
 }  // namespace zorvat

@@ -15,9 +15,6 @@ class EquivalentsWindow : public FormWindow {
   static constexpr QSize kDesignSize{1100, 460};
 
   EquivalentsWindow(TMuadilParcalar& form, QWidget* parent);
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace zorvat

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "basket/order_pad.h"
@@ -63,7 +62,7 @@ QWidget* BottomBar(THizliSiparis& form, QWidget* owner) {
 
 OrderPadWindow::OrderPadWindow(THizliSiparis& form, QWidget* parent) : FormWindow(form, parent) {
   setFont(look::Tahoma(13));
-  resize(kDesignSize);
+  DesignedAt(kDesignSize);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   auto* body = new QHBoxLayout;
@@ -73,12 +72,6 @@ OrderPadWindow::OrderPadWindow(THizliSiparis& form, QWidget* parent) : FormWindo
   body->addWidget(new Grid(form.liste, this), 1);
   layout->addLayout(body, 1);
   layout->addWidget(BottomBar(form, this));
-}
-
-// A design that fits stays centred on the main window, where the dialog opens.
-void OrderPadWindow::showEvent(QShowEvent* event) {
-  FormWindow::showEvent(event);
-  if (!event->spontaneous() && isWindow()) FitOnScreen(kDesignSize);
 }
 
 }  // namespace zorvat

@@ -16,9 +16,6 @@ class OrderPadWindow : public FormWindow {
   static constexpr QSize kDesignSize{1300, 640};
 
   OrderPadWindow(THizliSiparis& form, QWidget* parent);
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace zorvat

@@ -1,7 +1,6 @@
 #include "ui/windows/stock_movements_window.h"
 
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "catalogue/stock_movements.h"
@@ -12,7 +11,7 @@ namespace zorvat {
 
 StockMovementsWindow::StockMovementsWindow(Thareket_stok& form, QWidget* parent) : FormWindow(form, parent) {
   setFont(look::Tahoma(13, true));
-  resize(kDesignSize);
+  DesignedAt(kDesignSize);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 8);
   // One widget stands for the grid cxGrid1 and its view; it bears the view's name.
@@ -24,12 +23,6 @@ StockMovementsWindow::StockMovementsWindow(Thareket_stok& form, QWidget* parent)
   layout->addLayout(bar);
   // The grid measures its texts now: the amounts and their footers get their whole width.
   form.FitColumns();
-}
-
-// A design that fits stays centred on the main window, where the dialog opens.
-void StockMovementsWindow::showEvent(QShowEvent* event) {
-  FormWindow::showEvent(event);
-  if (!event->spontaneous() && isWindow()) FitOnScreen(kDesignSize);
 }
 
 }  // namespace zorvat

@@ -17,9 +17,6 @@ class StockMovementsWindow : public FormWindow {
   static constexpr QSize kDesignSize{1857, 619};
 
   StockMovementsWindow(Thareket_stok& form, QWidget* parent);
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace zorvat
