@@ -2,11 +2,8 @@
 // the chart draws the logic's twelve months, and a month clicked moves the grid to it.
 #include "ui/windows/statement_page.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QCheckBox>
-#include <QLineSeries>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,10 +11,23 @@
 #include "net/connection.h"
 #include "protocol/session_record.h"
 #include "tests/ui/windows/window_fixture.h"
+#include "ui/look.h"
 #include "ui/windows/statement_chart_view.h"
 
 namespace zorvat {
 namespace {
+
+const QColor kCreditGreen(46, 139, 87);
+
+// Whether any pixel of the area has the colour.
+bool Shows(const QImage& image, const QRect& area, const QColor& colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
 
 // Two movements, in October (row 0) and December 2025 (row 1).
 void FillStatement(MemTable& ekstre) {
@@ -62,23 +72,23 @@ TEST_F(WindowTest, TheChartFollowsItsChoiceAndItsMonthsAndAMonthClickedMovesTheG
   EXPECT_TRUE(page.grafik.Checked());
   EXPECT_TRUE(chart.isVisible());
 
-  auto* months = qobject_cast<QBarCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
-  ASSERT_NE(months, nullptr);
-  EXPECT_EQ(months->categories().size(), 12);
-  EXPECT_EQ(months->categories().back(), "Ara 2025");
-  auto* bars = qobject_cast<QBarSeries*>(chart.chart()->series().value(0));
-  auto* balance = qobject_cast<QLineSeries*>(chart.chart()->series().value(1));
-  ASSERT_TRUE(bars != nullptr && balance != nullptr);
-  EXPECT_EQ(bars->barSets().at(0)->at(9), 15632.65) << "Borç in October";
-  EXPECT_EQ(bars->barSets().at(1)->at(11), 5000) << "Alacak in December";
-  EXPECT_EQ(balance->at(10).y(), 15632.65) << "November carries October's balance";
-  EXPECT_EQ(balance->at(11).y(), 10632.65);
+  EXPECT_EQ(chart.MonthTip(11).toStdString(), "Ara 2025\nBorç: 0.00\nAlacak: 5,000.00\nBakiye: 10,632.65");
+  EXPECT_EQ(chart.MonthTip(10).toStdString(), "Kas 2025\nBorç: 0.00\nAlacak: 0.00\nBakiye: 15,632.65")
+      << "November carries October's balance";
+  const QImage drawn = chart.grab().toImage();
+  EXPECT_TRUE(Shows(drawn, chart.MonthSlot(9), look::kRedHeader)) << "Borç bar in October";
+  EXPECT_FALSE(Shows(drawn, chart.MonthSlot(9), kCreditGreen));
+  EXPECT_TRUE(Shows(drawn, chart.MonthSlot(11), kCreditGreen)) << "Alacak bar in December";
+  EXPECT_FALSE(Shows(drawn, chart.MonthSlot(11), look::kRedHeader));
+  EXPECT_FALSE(Shows(drawn, chart.MonthSlot(3), look::kRedHeader)) << "no bar in a month without movements";
 
   page.EKSTRE.MoveTo(1);
-  emit bars->barSets().at(0)->clicked(9);
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.MonthSlot(9).center());
   EXPECT_EQ(page.EKSTRE.RecNo(), 1u);
-  emit balance->clicked(QPointF(11.2, 0));
-  EXPECT_EQ(page.EKSTRE.RecNo(), 2u);
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.MonthSlot(11).center() + QPoint(0, 40));
+  EXPECT_EQ(page.EKSTRE.RecNo(), 2u) << "anywhere in the month's column";
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(1, 1));
+  EXPECT_EQ(page.EKSTRE.RecNo(), 2u) << "outside the plot moves nothing";
 
   QTest::mouseClick(&grafik, Qt::LeftButton);
   EXPECT_FALSE(chart.isVisible());
