@@ -37,12 +37,14 @@ struct Login {
 };
 
 // Runs the client against the server on this machine whose ports <prefix>_SERVER_PORT and
-// <prefix>_WEB_PORT give; the hook starts with the user of <prefix>_USER and
+// <prefix>_WEB_PORT give (its web server answers the public address and serves the setup); the hook starts with the user of <prefix>_USER and
 // <prefix>_PASSWORD.
 inline int RunClient(const std::string& prefix, const std::function<void(TForm1&, const Login&)>& startHook) {
   ClientEnvironment environment = ProgramEnvironment();
   environment.serverPort = Required(prefix + "_SERVER_PORT");
-  environment.publicAddressService = "http://127.0.0.1:" + Required(prefix + "_WEB_PORT") + "/ip";
+  const std::string web = "http://127.0.0.1:" + Required(prefix + "_WEB_PORT");
+  environment.publicAddressService = web + "/ip";
+  environment.update.address = web + "/exe/ZorvatOtoSetup.exe";
   const Login login{Required(prefix + "_USER"), Required(prefix + "_PASSWORD")};
   return RunProgram(std::move(environment), [&](TForm1& form) { startHook(form, login); });
 }

@@ -3,10 +3,6 @@
 #include <QApplication>
 #include <memory>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 #include "account/customer_selection.h"
 #include "account/reports_window.h"
 #include "base/formats.h"
@@ -63,17 +59,6 @@ template <class Form, class Window>
 void WindowKind(QtDialogs& dialogs) {
   dialogs.WindowKind<Form>(
       [](Form& form, QWidget* owner) -> std::unique_ptr<FormWindow> { return std::make_unique<Window>(form, owner); });
-}
-
-// The embedded browser's helper processes refuse to start sandboxed as root (as on a build
-// machine or a container); elsewhere the sandbox stays on.
-void PrepareWebBrowser() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#ifndef _WIN32
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-#endif
-  // The browser's own texts (form hints, messages) in Turkish too.
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--lang=tr");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/system_trust_store.h"
+
 namespace zorvat {
 
 namespace {
@@ -74,9 +76,10 @@ std::unique_ptr<httplib::Client> OpenHttpClient(const std::string& schemeHostPor
   } catch (const std::invalid_argument&) {
     return nullptr;  // the library's answer to another scheme
   }
-  // The library adds the system's store to this one when it first connects.
   SSL_CTX* context = client->is_valid() ? client->ssl_context() : nullptr;
-  if (context != nullptr && !caFile.empty()) SSL_CTX_load_verify_locations(context, caFile.c_str(), nullptr);
+  if (context == nullptr) return client;
+  TrustSystemStore(context);
+  if (!caFile.empty()) SSL_CTX_load_verify_locations(context, caFile.c_str(), nullptr);
   return client;
 }
 

@@ -15,5 +15,8 @@ set(ZORVAT_TAKMA_DISK_SERI_1 "ZV0000000000001" CACHE STRING "First disk serial o
 set(ZORVAT_TAKMA_DISK_SERI_2 "ZV0000000000002" CACHE STRING "Second disk serial of the computer-ID alias table (15 characters)")
 set(ZORVAT_TAKMA_BILGISAYAR_ID "100000000001" CACHE STRING "Computer ID that both alias serials log in as (12 digits)")
 
+set(ZORVAT_PROGRAM_SURUMU "3" CACHE STRING "This client's version number; the server offers its current one at login and a different one starts the update")
+
 set(ZORVAT_GENERATED_DIR "${CMAKE_CURRENT_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/zorvat_config.h.in" "${ZORVAT_GENERATED_DIR}/zorvat_config.h" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/zorvat_version.h.in" "${ZORVAT_GENERATED_DIR}/zorvat_version.h" @ONLY)

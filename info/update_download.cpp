@@ -14,6 +14,7 @@
 #include "services/async.h"
 #include "services/message.h"
 #include "services/services.h"
+#include "zorvat_version.h"
 
 namespace zorvat {
 

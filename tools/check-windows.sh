@@ -14,28 +14,18 @@ if ! command -v "$compiler" >/dev/null; then
   exit 1
 fi
 
-# Debian's wine64 package puts its loader and server under /usr/lib/wine; the "wine" package
-# adds the commands to the PATH.
-find_wine_program() {
-  local name
-  for name in "$@"; do
-    if command -v "$name" >/dev/null; then command -v "$name"; return; fi
-    if [ -x "/usr/lib/wine/$name" ]; then echo "/usr/lib/wine/$name"; return; fi
-  done
-  return 1
-}
-if ! wine=$(find_wine_program wine64) || ! wineserver=$(find_wine_program wineserver64 wineserver); then
+# shellcheck source=tools/windows/wine.sh
+source "$root/tools/windows/wine.sh"
+if ! find_wine_program wine64 >/dev/null; then
   echo "check-windows: Wine not found (package wine64)" >&2
   exit 1
 fi
 
 work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all LC_ALL=tr_TR.UTF-8
+export LC_ALL=tr_TR.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
-# No Mono or Gecko: the test program needs neither, and the prefix is made much faster.
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
 cleanup() {
-  if [ -d "$WINEPREFIX" ]; then "$wineserver" -k 2>/dev/null || true; fi
+  wine_prefix_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -90,16 +80,15 @@ osslsigncode sign -certs "$work/signer.pem" -key "$work/signer.key" -h sha256 \
   -in "$work/argument_recorder.exe" -out "$work/signed_setup.exe" >/dev/null
 
 started=$SECONDS
-"$wine" wineboot --init >/dev/null 2>&1
-"$wineserver" -w
+wine_prefix_new "$work/prefix"
 status=0
-timeout 300 "$wine" "$work/windows_checks.exe" || status=1
+timeout 300 "$WINE" "$work/windows_checks.exe" || status=1
 # A second machine: the disk question's WMI provider switched off, so that the computer ID
 # falls back to the adapter address, and an English locale, whose code page 1252 lacks the
 # Turkish letters.
 LC_ALL=C.UTF-8 WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wbemprox=d" \
-  timeout 120 "$wine" "$work/windows_checks.exe" --western-without-wmi || status=1
-"$wineserver" -w
+  timeout 120 "$WINE" "$work/windows_checks.exe" --western-without-wmi || status=1
+"$WINESERVER" -w
 if [ "$status" -ne 0 ]; then
   echo "check-windows: a check failed under Wine" >&2
   exit 1

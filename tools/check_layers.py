@@ -43,7 +43,7 @@ LAYERS = {
     "server": ["server/app"],
 }
 QT_FOLDERS = {"ui", "ui/windows", "ui/web", "app"}
-GENERATED = {"zorvat_config.h"}
+GENERATED = {"zorvat_config.h", "zorvat_version.h"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r"^Q[A-Za-z]+$|^Qt[A-Za-z]*/")

@@ -30,6 +30,24 @@ demo_server_start() {
   return 1
 }
 
+# demo_server_start_on_free_ports SERVER DATABASE LOG [SERVER OPTION...]
+# Starts the server on two free neighbouring ports of its own (the application port in
+# SERVER_PORT, the web port the next one), so that a demonstration on 9090 and 8080 stays
+# undisturbed; 1 with the log printed when no attempt started.
+demo_server_start_on_free_ports() {
+  local attempt candidate
+  for attempt in $(seq 1 20); do
+    candidate=$((20000 + RANDOM % 20000))
+    if demo_server_start "$1" "$2" "$candidate" "$((candidate + 1))" "$3" "${@:4}"; then
+      SERVER_PORT=$candidate
+      return 0
+    fi
+  done
+  echo "the reference server did not start:"
+  cat "$3"
+  return 1
+}
+
 # Stops the server that demo_server_start started, if it still runs.
 demo_server_stop() {
   if [ -n "${SERVER_PID:-}" ]; then

@@ -9,8 +9,9 @@ packages=(
   libsimdjson-dev libcpp-httplib-dev libboost1.81-dev libssl-dev libsqlite3-dev libhpdf-dev fonts-dejavu-core
   poppler-utils sqlite3 python3
   g++-mingw-w64-x86-64-posix wine64 openssl osslsigncode
+  gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev make perl nsis
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-charts-dev libfreexl-dev fonts-liberation2
+  qt6-base-dev libfreexl-dev fonts-liberation2
   qt6-webengine-dev qt6-translations-l10n xvfb xauth locales
 )
 

@@ -17,6 +17,7 @@
 #include "server/core/passwords.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/stub_server.h"
+#include "zorvat_version.h"
 
 namespace zorvat {
 namespace {

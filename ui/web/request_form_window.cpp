@@ -16,9 +16,7 @@ RequestFormWindow::RequestFormWindow(Tformistekyeni& form, QWidget* parent) : Fo
   resize(780, 555);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 6);
-  auto* sitem = new QWebEngineView(this);
-  Bind(sitem, form.sitem);
-  layout->addWidget(sitem, 1);
+  layout->addWidget(BrowserView(form.sitem, this), 1);
   auto* alt = new QHBoxLayout;
   alt->addStretch();
   auto* closeButton = new QPushButton(this);

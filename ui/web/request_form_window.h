@@ -1,5 +1,5 @@
 // The request form on Qt, bound to its logic Tformistekyeni: the dealer's request web page
-// in an embedded browser, and "Kapat".
+// (ui/web/web_browser.h), and "Kapat".
 #pragma once
 
 #include "ui/form_window.h"

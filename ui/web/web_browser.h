@@ -1,15 +1,19 @@
-// The embedded web browser: a Qt WebEngine view that goes where its state sends it.
+// The dealer's web pages inside the program (contact page, request form): on Linux an
+// embedded browser, on Windows a pane that opens each page in the system's browser through
+// the shell (Qt WebEngine cannot be built with the Windows compiler this program uses).
+// Either goes where its state sends it, once per navigation.
 #pragma once
 
-#include <QWebEngineView>
-
-#include "controls/controls.h"
+class QWidget;
 
 namespace zorvat {
 
-void Bind(QWebEngineView* widget, WebBrowserState& state);
+class WebBrowserState;
 
-// A page that is one web view filling it, bound to the state, as "İletişim".
-QWebEngineView* BrowserView(WebBrowserState& state, QWidget* parent = nullptr);
+// What the browser needs before the application object exists.
+void PrepareWebBrowser();
+
+// A widget showing the page of the state, bound to it, as "İletişim" and the request form.
+QWidget* BrowserView(WebBrowserState& state, QWidget* parent = nullptr);
 
 }  // namespace zorvat

@@ -1,46 +1,40 @@
 #!/usr/bin/env bash
 # The real programs end to end under Xvfb, as the run command starts them: the demonstration
-# database with this computer registered for AHMET, the reference server in the background,
-# and the client (its test build, whose hook plays the user). The login window appears, the
+# database with the client's computer registered for AHMET, the reference server in the
+# background, and the client (its test build, whose hook plays the user), on this machine or
+# installed by its Windows setup under Wine, as the runner says (linux_client.sh,
+# windows_client.sh: the functions client_start_up, client_computer_id, client_run,
+# client_settings_file, client_stop). The login window appears, the
 # login reaches the main window with the header filled; the opening advertisements show the
 # first and, after Right, the second; the page tabs carry the server's counts and the banner
 # strips their pictures' heights; a search, the add dialog, a tick and
 # the approval window send an order, which the server then holds with exactly the ticked
 # line; the exit question answered "Evet" ends the client with exit code 0.
 #
-#   end_to_end.sh SERVER ID_TOOL CLIENT
+#   end_to_end.sh SERVER RUNNER RUNNER_ARGUMENT...
 set -euo pipefail
 server="$1"
-id_tool="$2"
-client="$3"
+runner="$2"
+shift 2
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 # shellcheck source=tools/demo_server.sh
 source "$root/tools/demo_server.sh"
+# shellcheck disable=SC1090  # the runner is the caller's choice
+source "$runner"
 
 work=$(mktemp -d)
-trap 'demo_server_stop; rm -rf "$work"' EXIT
+trap 'demo_server_stop; client_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 
-if ! computer_id=$("$id_tool"); then
+client_start_up "$@"
+if ! computer_id=$(client_computer_id); then
   echo "this machine reports no computer ID: nothing to register, the test is skipped"
   exit 77
 fi
 demo_database_create "$server" "$work/demo.db" "$computer_id" AHMET 300
 
-# The test's own ports, so that a demonstration running on 9090 and 8080 stays undisturbed.
-port=
-for attempt in $(seq 1 20); do
-  candidate=$((20000 + RANDOM % 20000))
-  if demo_server_start "$server" "$work/demo.db" "$candidate" "$((candidate + 1))" "$work/server.log"; then
-    port=$candidate
-    break
-  fi
-done
-if [ -z "$port" ]; then
-  echo "the reference server did not start:"
-  cat "$work/server.log"
-  exit 1
-fi
+demo_server_start_on_free_ports "$server" "$work/demo.db" "$work/server.log"
+port=$SERVER_PORT
 
 # Three parts for the order pad, each written as a workshop might: the dealer's code in lower
 # case with a blank for its dash, the barcode, and the dealer's code with its quantity.
@@ -52,12 +46,10 @@ pad_lines="$(db "SELECT lower(replace(barkod, '-', ' ')) FROM stok WHERE stokno 
 $(db "SELECT barkodno FROM stok WHERE stokno = $pad2")
 $(db "SELECT barkod FROM stok WHERE stokno = $pad3");3"
 
-mkdir -p "$work/home"
+export ZORVAT_E2E_SERVER_PORT="$port" ZORVAT_E2E_WEB_PORT="$((port + 1))" ZORVAT_E2E_USER=AHMET \
+  ZORVAT_E2E_PASSWORD=1234 ZORVAT_E2E_PAD="$pad_lines"
 set +e
-env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-  ZORVAT_E2E_SERVER_PORT="$port" ZORVAT_E2E_WEB_PORT="$((port + 1))" \
-  ZORVAT_E2E_USER=AHMET ZORVAT_E2E_PASSWORD=1234 ZORVAT_E2E_PAD="$pad_lines" \
-  timeout 150 xvfb-run -a -s "-screen 0 1600x900x24" "$client" >"$work/output.txt" 2>"$work/errors.txt"
+client_run "$work/output.txt" "$work/errors.txt"
 status=$?
 set -e
 cat "$work/output.txt"
@@ -109,7 +101,7 @@ for expected in \
     exit 1
   fi
 done
-if ! grep -q "isim=AHMET" "$work/home/.config/zorvatoto/ayar.ini"; then
+if ! grep -q "isim=AHMET" "$(client_settings_file)"; then
   echo "the login did not write ayar.ini"
   exit 1
 fi

@@ -6,9 +6,12 @@
 // ticks only the lines it added, sends the order through the approval window, closes the
 // main window and answers the exit question with "Evet". It prints what it did, for the test
 // to compare with the server's data. Only this test build reads the environment: the test's
-// ports, user, password and pasted lines. The program itself reads none.
+// ports, user, password and pasted lines, and the folder where it saves pictures of the login
+// window, the stock list with its search, the basket and the approval window, when one is
+// given. The program itself reads none.
 #include <QApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -43,12 +46,13 @@ void Write(const std::string& line) {
 // Plays the user: one step each time the windows are ready for it.
 class User : public QObject {
  public:
-  User(TForm1& form, std::string name, std::string sifre, std::string padLines)
+  User(TForm1& form, std::string name, std::string sifre, std::string padLines, QString shots)
       : QObject(QCoreApplication::instance()),
         form_(form),
         name_(std::move(name)),
         password_(std::move(sifre)),
-        padLines_(std::move(padLines)) {
+        padLines_(std::move(padLines)),
+        shots_(std::move(shots)) {
     connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
     timer_.start(kStepInterval);
     QTimer::singleShot(kLongestWait, this, [this] {
@@ -111,6 +115,14 @@ class User : public QObject {
     }
   }
 
+  // The window as it looks now, saved as NAME.png in the pictures' folder, when there is one.
+  void Shoot(const char* name, QWidget* window) const {
+    if (shots_.isEmpty() || window == nullptr) return;
+    if (!window->grab().save(shots_ + "/" + QString::fromLatin1(name) + ".png")) {
+      Write(std::string("resim kaydedilemedi: ") + name);
+    }
+  }
+
   // Runs a user's action once the hook's own step has returned: it may open a modal window.
   void After(std::function<void()> action) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(action)); }
 
@@ -118,6 +130,7 @@ class User : public QObject {
     auto* login = hook::OpenWindow<Tgirisform>();
     if (login == nullptr) return;
     Write("giriş penceresi: " + login->Caption());
+    Shoot("giris", QApplication::activeModalWidget());
     login->adi.Type(name_ + "\r");
     login->sifre.Type(password_ + "\r");
     step_ = 1;
@@ -170,6 +183,7 @@ class User : public QObject {
   void ChoosePart() {
     if (!form_.araedit.Enabled() || !form_.stockList.stok.Active()) return;
     Write("arama: " + form_.sPageControl1.Page(0).caption);
+    Shoot("stok_arama", FindMainWindow());
     form_.stockList.cxGrid1DBTableView1.SetFocusedRow(0);
     step_ = 5;
     After([this] { form_.stockList.cxGrid1DBTableView1.DblClick(); });
@@ -244,6 +258,7 @@ class User : public QObject {
     for (const std::int64_t sirano : ticked) lines += (lines.empty() ? "" : ",") + std::to_string(sirano);
     Write("işaretli satırlar: " + lines);
     Write("sepet: " + form_.sPageControl1.Page(1).caption + ", genel toplam " + sepet.geneltoplaml.Caption());
+    Shoot("sepet", FindMainWindow());
     step_ = 12;
     After([&sepet] { sepet.Button1.Click(); });
   }
@@ -256,6 +271,7 @@ class User : public QObject {
     approval->aciklamagir.SetText("Uçtan uca deneme");
     Write("onay: " + approval->Caption());
     Write("kargo: " + approval->kargocombo.SelectedText());
+    Shoot("siparis_onay", QApplication::activeModalWidget());
     step_ = 13;
     approval->Button1.Click();
   }
@@ -305,6 +321,7 @@ class User : public QObject {
   std::string name_;
   std::string password_;
   std::string padLines_;
+  QString shots_;
   std::set<std::int64_t> addedStocks_;
   QTimer timer_;
   int step_ = 0;
@@ -318,7 +335,8 @@ class User : public QObject {
 int main() {
   using namespace zorvat;
   const char* padLines = std::getenv("ZORVAT_E2E_PAD");
-  return hook::RunClient("ZORVAT_E2E", [padLines](TForm1& form, const hook::Login& login) {
-    new User(form, login.name, login.password, padLines != nullptr ? padLines : "");
+  const QString shots = qEnvironmentVariable("ZORVAT_E2E_SHOTS");
+  return hook::RunClient("ZORVAT_E2E", [padLines, shots](TForm1& form, const hook::Login& login) {
+    new User(form, login.name, login.password, padLines != nullptr ? padLines : "", shots);
   });
 }
