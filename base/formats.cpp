@@ -264,9 +264,7 @@ NumberSeparators CurrentSeparators() { return currentSeparators.load(std::memory
 
 void SetSeparators(NumberSeparators separators) { currentSeparators.store(separators, std::memory_order_relaxed); }
 
-NumberSeparators FindSeparators(const std::locale& locale) {
-  const auto& punctuation = std::use_facet<std::numpunct<char>>(locale);
-  NumberSeparators separators{punctuation.decimal_point(), punctuation.thousands_sep()};
+NumberSeparators UsableSeparators(NumberSeparators separators) {
   if (!UsableSeparator(separators.decimal)) return EnglishSeparators;
   if (!UsableSeparator(separators.thousands) || separators.thousands == separators.decimal) {
     separators.thousands = separators.decimal == ',' ? '.' : ',';
@@ -274,12 +272,9 @@ NumberSeparators FindSeparators(const std::locale& locale) {
   return separators;
 }
 
-NumberSeparators LocaleSeparators() {
-  try {
-    return FindSeparators(std::locale(""));
-  } catch (const std::runtime_error&) {
-    return EnglishSeparators;
-  }
+NumberSeparators FindSeparators(const std::locale& locale) {
+  const auto& punctuation = std::use_facet<std::numpunct<char>>(locale);
+  return UsableSeparators({punctuation.decimal_point(), punctuation.thousands_sep()});
 }
 
 // The digits of the value by the section, without a sign.

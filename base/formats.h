@@ -35,13 +35,18 @@ inline constexpr std::string_view MoneyFormat = "#,###,##0.00";
 NumberSeparators CurrentSeparators();
 void SetSeparators(NumberSeparators separators);
 
-// The separators of the given locale. A separator that is not a single printable ASCII
-// character (none, or a multi-byte one such as a narrow no-break space) is unusable: an
-// unusable decimal separator gives the English pair, an unusable or clashing thousands
-// separator is replaced by whichever of '.' and ',' the decimal separator is not.
+// The pair as numbers can be shown with it. A separator that is not a single printable ASCII
+// character other than a digit (none, or a multi-byte one such as a narrow no-break space,
+// given as '\0') is unusable: an unusable decimal separator gives the English pair, an
+// unusable or clashing thousands separator is replaced by whichever of '.' and ',' the
+// decimal separator is not.
+NumberSeparators UsableSeparators(NumberSeparators separators);
+
+// The usable separators of the given locale.
 NumberSeparators FindSeparators(const std::locale& locale);
 
-// The separators of the user's locale; the English pair when the locale cannot be opened.
+// The separators of the user's regional settings (user_separators_linux.cpp,
+// user_separators_windows.cpp); the English pair when they cannot be read.
 NumberSeparators LocaleSeparators();
 
 // Formats a number by a pattern of '#', '0', ',' and one '.':

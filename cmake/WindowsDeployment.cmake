@@ -1,6 +1,8 @@
 # What the Windows program's folder holds, installed with `cmake --install` and packed by the
 # setup (tools/windows/setup.nsi): the program, the Qt libraries and plugins it loads, the
 # toolkit's Turkish texts, and the compiler's runtime libraries that Qt's libraries link.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+
 install(TARGETS zorvatoto RUNTIME DESTINATION .)
 
 # Qt looks for its plugins and translations beside the program.

@@ -94,11 +94,11 @@ void Tayrinti_tahsilat::KapatClick() { SetModalResult(mrCancel); }
 
 void Tayrinti_tahsilat::Button2Click() { GridExcelKaydet(cxGridDBTableView1); }
 
-std::optional<std::int32_t> TahsilatAl(Connection& bagc, MemTable& TAH, std::int32_t IDNO) {
+std::optional<std::int32_t> TahsilatAl(Connection& bagc, MemTable& TAH, std::int32_t idno) {
   ServerCall call(bagc, 1);
   if (!call.Open()) return std::nullopt;
-  TableReader* entries = call.Proxy().Tahsilat(IDNO);
-  const std::int32_t sirano = call.Proxy().SanalposSiranoVer(IDNO);
+  TableReader* entries = call.Proxy().Tahsilat(idno);
+  const std::int32_t sirano = call.Proxy().SanalposSiranoVer(idno);
   LoadResult(entries, TAH, "tahsilat satırlarını");
   return sirano;
 }

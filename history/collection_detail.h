@@ -56,6 +56,6 @@ class Tayrinti_tahsilat : public FormState {
 // behind it (`SanalposSiranoVer`), both on the main connection through one proxy. Gives the
 // payment's number (0 for none); nothing when the connection test failed, which has shown
 // its message. A server error escapes.
-std::optional<std::int32_t> TahsilatAl(Connection& bagc, MemTable& TAH, std::int32_t IDNO);
+std::optional<std::int32_t> TahsilatAl(Connection& bagc, MemTable& TAH, std::int32_t idno);
 
 }  // namespace zorvat

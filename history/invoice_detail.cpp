@@ -154,17 +154,17 @@ void Tayrinti_fatura::KapatClick() { SetModalResult(mrCancel); }
 
 void Tayrinti_fatura::Button2Click() { GridExcelKaydet(cxGridDBTableView1); }
 
-bool FaturaSatirlariAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& fatura, std::int32_t IDNO) {
+bool FaturaSatirlariAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& fatura, std::int32_t idno) {
   ServerCall call(bagc, 1);
   if (!call.Open()) return false;
-  LoadResult(call.Proxy().FaturaGetir(sbilgi.CARINO(), IDNO), fatura, "fatura satırlarını");
+  LoadResult(call.Proxy().FaturaGetir(sbilgi.CARINO(), idno), fatura, "fatura satırlarını");
   return true;
 }
 
-bool FaturaAltAl(Connection& bagc, MemTable& alt, std::int32_t IDNO) {
+bool FaturaAltAl(Connection& bagc, MemTable& alt, std::int32_t idno) {
   ServerCall call(bagc, 1);
   if (!call.Open()) return false;
-  LoadResult(call.Proxy().FaturaAltGetir(IDNO), alt, "fatura toplamlarını");
+  LoadResult(call.Proxy().FaturaAltGetir(idno), alt, "fatura toplamlarını");
   return true;
 }
 

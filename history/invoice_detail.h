@@ -54,9 +54,9 @@ class Tayrinti_fatura : public FormState {
 // Loads the invoice's lines into the table (`FaturaGetir` for the session's account) on the
 // main connection. False when the connection test failed; it has shown its message. A
 // server error escapes.
-bool FaturaSatirlariAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& fatura, std::int32_t IDNO);
+bool FaturaSatirlariAl(Connection& bagc, const TSonucBilgisi& sbilgi, MemTable& fatura, std::int32_t idno);
 
 // Loads the invoice's totals row into the table (`FaturaAltGetir`); as FaturaSatirlariAl.
-bool FaturaAltAl(Connection& bagc, MemTable& alt, std::int32_t IDNO);
+bool FaturaAltAl(Connection& bagc, MemTable& alt, std::int32_t idno);
 
 }  // namespace zorvat

@@ -316,18 +316,18 @@ void TForm1::R1Click() {
 }
 
 // The totals are fetched only for lines that came: one failed test, one message.
-void TForm1::FaturaAyrintiGoster(std::int32_t IDNO) {
+void TForm1::FaturaAyrintiGoster(std::int32_t idno) {
   Tayrinti_fatura window;
-  if (!FaturaSatirlariAl(bagc, sbilgi, window.fatura, IDNO) || !FaturaAltAl(bagc, window.alt, IDNO)) return;
+  if (!FaturaSatirlariAl(bagc, sbilgi, window.fatura, idno) || !FaturaAltAl(bagc, window.alt, idno)) return;
   window.EnIyile();
   TheDialogs().ShowWindow(window);
 }
 
 // A failed connection test has said so; the window still opens, with no entries and,
 // without a card payment to print, no "PDF Al".
-void TForm1::TahsilatAyrintiGoster(std::int32_t IDNO) {
+void TForm1::TahsilatAyrintiGoster(std::int32_t idno) {
   Tayrinti_tahsilat window(bagc, environment_.documentsFolder);
-  const std::int32_t sirano = TahsilatAl(bagc, window.TAH, IDNO).value_or(0);
+  const std::int32_t sirano = TahsilatAl(bagc, window.TAH, idno).value_or(0);
   window.EnIyile();
   window.SetCardPayment(sirano);
   TheDialogs().ShowWindow(window);

@@ -77,8 +77,8 @@ class TForm1 : public FormState {
   // the collection with its entries and the card payment's receipt. After a failed
   // connection test (which has said so) the invoice window does not open and the collection
   // window opens empty, without "PDF Al"; a server error escapes to the caller's handler.
-  void FaturaAyrintiGoster(std::int32_t IDNO);
-  void TahsilatAyrintiGoster(std::int32_t IDNO);
+  void FaturaAyrintiGoster(std::int32_t idno);
+  void TahsilatAyrintiGoster(std::int32_t idno);
 
   // The page "Bakiyeler": the balances window is built and loaded each time the page shows,
   // and embedded only once loaded, so an error leaves the page empty (the error escapes to

@@ -8,7 +8,7 @@
 #
 # BUILD_FOLDER is build/windows by default; --version builds another version number than
 # the build's own (the update test's older program). When the libraries are not built yet,
-# ZORVAT_WINDOWS_QT=build builds them first (about 45 minutes); otherwise the script says how
+# ZORVAT_WINDOWS_QT=build builds them first (about an hour); otherwise the script says how
 # and ends with exit code 77.
 set -euo pipefail
 
@@ -22,7 +22,7 @@ build="${1:-$root/build/windows}"
 
 if ! prefixes=$("$root/tools/windows/dependencies.sh" --check 2>/dev/null | tail -1); then
   if [ "${ZORVAT_WINDOWS_QT:-}" != "build" ]; then
-    echo "windows: Qt for Windows is not built yet; ZORVAT_WINDOWS_QT=build tools/test.sh builds it (about 45 minutes, once)"
+    echo "windows: Qt for Windows is not built yet; ZORVAT_WINDOWS_QT=build tools/test.sh builds it (about an hour, once)"
     exit 77
   fi
   prefixes=$("$root/tools/windows/dependencies.sh" | tail -1)

@@ -11,7 +11,7 @@
 #
 # The cache is $ZORVAT_WINDOWS_CACHE, by default ~/.cache/zorvat-windows. The sources come
 # from the archive this machine's apt already uses, through a source list of its own, so the
-# machine's apt configuration stays as it is. Qt's base takes about 35 minutes on 2 cores.
+# machine's apt configuration stays as it is. Qt's base takes about an hour on 2 cores.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -7,7 +7,8 @@
 ;
 ;   makensis -DSTAGE=folder -DVERSION=3 -DOUTPUT=ZorvatOtoSetup.exe setup.nsi
 
-Unicode true
+; A 64-bit setup for a 64-bit program: it runs where the program runs, Wine's 64-bit alone too.
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
@@ -24,6 +25,7 @@ RequestExecutionLevel user
 SetCompressor /SOLID lzma
 VIProductVersion "${VERSION}.0.0.0"
 VIAddVersionKey /LANG=1055 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1055 "LegalCopyright" "Zorvat Oto Yedek Parça"
 VIAddVersionKey /LANG=1055 "CompanyName" "Zorvat Oto Yedek Parça"
 VIAddVersionKey /LANG=1055 "FileDescription" "${PRODUCT} Kurulumu"
 VIAddVersionKey /LANG=1055 "FileVersion" "${VERSION}.0.0.0"

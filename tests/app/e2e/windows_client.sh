@@ -40,13 +40,15 @@ client_start_up() {
 
 client_computer_id() { "$WINE" "$id_tool" | tr -d '\r'; }
 
-# client_run OUTPUT ERRORS: the hook plays the user; its exit code is the run's. The program's
-# lines end in CR LF on Windows.
+# client_run OUTPUT ERRORS: the hook plays the user; its exit code is the run's. The display
+# stays until every process of the prefix has ended (a setup the program started, too). The
+# program's lines end in CR LF on Windows.
 client_run() {
   local status=0
   if [ -n "$pictures" ]; then mkdir -p "$pictures"; fi
   (cd "$installed" && ZORVAT_E2E_SHOTS="${pictures:+Z:$pictures}" timeout 300 \
-    xvfb-run -a -s "-screen 0 1366x768x24" "$WINE" "$installed/$(basename "$hook")") >"$1.crlf" 2>"$2" || status=$?
+    xvfb-run -a -s "-screen 0 1366x768x24" sh -c '"$1" "$2"; status=$?; "$3" -w; exit $status' run \
+    "$WINE" "$installed/$(basename "$hook")" "$WINESERVER") >"$1.crlf" 2>"$2" || status=$?
   tr -d '\r' <"$1.crlf" >"$1"
   return "$status"
 }

@@ -55,7 +55,8 @@ if ! grep -qxF "giriş penceresi: Giriş" "$work/output.txt"; then
 fi
 updated_version=$(wine_file_version "$installed/zorvatoto.exe")
 if [ "$updated_version" != "$new_version.0.0.0" ]; then
-  echo "after the update the installed program is version $updated_version, not $new_version"
+  echo "after the update the installed program is version $updated_version, not $new_version; the older program:"
+  cat "$work/output.txt" "$work/errors.txt"
   exit 1
 fi
 echo "windows update: passed ($old_version to $updated_version)"
