@@ -15,21 +15,25 @@ set -euo pipefail
 server=$(realpath "$1")
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$root/build/windows"
-older="$root/build/windows-older"
+older="$build/older"
 
+# The older version is built first in the same folder and its two files put aside: only the
+# files that read the version number are compiled again for the current one.
+version=$(sed -n 's/^set(ZORVAT_PROGRAM_SURUMU "\([0-9]*\)".*/\1/p' "$root/cmake/BuildConstants.cmake")
 started=$SECONDS
 status=0
-"$root/tools/windows/client.sh" "$build" || status=$?
+"$root/tools/windows/client.sh" --version "$((version - 1))" "$build" || status=$?
 if [ "$status" -eq 77 ]; then exit 0; fi
 if [ "$status" -ne 0 ]; then exit "$status"; fi
-version=$(sed -n 's/^ZORVAT_PROGRAM_SURUMU:STRING=//p' "$build/CMakeCache.txt")
-"$root/tools/windows/client.sh" --version "$((version - 1))" "$older"
+rm -rf "$older" && mkdir -p "$older"
+cp "$build/ZorvatOtoSetup.exe" "$build/app/zorvatoto_end_to_end.exe" "$older/"
+"$root/tools/windows/client.sh" "$build"
 echo "check-client: the Windows client and its setups are built ($((SECONDS - started)) s)"
 
 started=$SECONDS
 rm -rf "$build/pictures"
 "$root/tests/app/e2e/end_to_end.sh" "$server" "$root/tests/app/e2e/windows_client.sh" "$build/ZorvatOtoSetup.exe" \
   "$build/app/zorvatoto_end_to_end.exe" "$build/zorvat_computer_id.exe" "$build/pictures"
-"$root/tests/app/e2e/windows_update.sh" "$server" "$older/ZorvatOtoSetup.exe" "$older/app/zorvatoto_end_to_end.exe" \
+"$root/tests/app/e2e/windows_update.sh" "$server" "$older/ZorvatOtoSetup.exe" "$older/zorvatoto_end_to_end.exe" \
   "$build/zorvat_computer_id.exe" "$build/ZorvatOtoSetup.exe" "$version"
 echo "check-client: the Windows client passes under Wine ($((SECONDS - started)) s)"

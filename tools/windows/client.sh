@@ -7,13 +7,14 @@
 #   tools/windows/client.sh [--version N] [BUILD_FOLDER]
 #
 # BUILD_FOLDER is build/windows by default; --version builds another version number than
-# the build's own (the update test's older program). When the libraries are not built yet,
+# the program's own (the update test's older program), and without it the build is the
+# program's own version again. When the libraries are not built yet,
 # ZORVAT_WINDOWS_QT=build builds them first (about an hour); otherwise the script says how
 # and ends with exit code 77.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-version_option=()
+version_option=(-UZORVAT_PROGRAM_SURUMU)
 if [ "${1:-}" = "--version" ]; then
   version_option=(-DZORVAT_PROGRAM_SURUMU="$2")
   shift 2
