@@ -247,17 +247,20 @@ TEST_P(SlowClients, AFreshCallerIsAnsweredAtOnceBeside64IdleAnd64TricklingConnec
   }
 }
 
-// (A TLS client here loads its trusted certificates between its connect and its first
-// byte, which takes a while on a busy machine: the idle wait leaves room for that.)
+// A TLS client loads its trusted certificates between its first connect and its first byte,
+// which on a busy machine can outlast these short waits: the client that proves the server
+// still serves has loaded them before, in a call of its own.
 TEST_P(SlowClients, ATricklerIsCutOffAtItsDeadlineAndASilentClientWhenItsWaitEnds) {
   BothServers servers(Tls(), http::Limits{.idle = 1s, .request = 1s, .handshake = 1s});
   for (const int port : {servers.applicationPort, servers.webPort}) {
+    const auto caller = servers.Client(port);
+    ASSERT_TRUE(caller->Get("/ip")) << port;
     const Tricklers trickler(port, 1, Tls(), 50ms);
     const int silent = ConnectTo(port);
     EXPECT_TRUE(ClosedWithin(trickler.First(), 4s)) << port;
     EXPECT_TRUE(ClosedWithin(silent, 4s)) << port;
     ::close(silent);
-    EXPECT_TRUE(servers.Client(port)->Get("/ip")) << "still serving on " << port;
+    EXPECT_TRUE(caller->Get("/ip")) << "still serving on " << port;
   }
 }
 
