@@ -1,6 +1,6 @@
 #include "session/client_environment.h"
 
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "platform/folders.h"
 #include "platform/settings_file.h"
 #include "zorvat_config.h"

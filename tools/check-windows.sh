@@ -55,8 +55,8 @@ compile_object() {
 # Two compilers at a time at most: the machine may be building something else.
 mkdir -p "$work/objects"
 running=0
-for source in "$root"/platform/{machine_identity,machine_identity_windows,settings_file,folders,clock}.cpp \
-  "$root"/platform/{setup_launch,setup_launch_windows}.cpp "$root"/tests/windows/*.cpp; do
+for source in "$root"/platform/{machine_identity,machine_identity_windows,settings_file,folders}.cpp \
+  "$root"/platform/{setup_launch,setup_launch_windows}.cpp "$root"/base/clock.cpp "$root"/tests/windows/*.cpp; do
   if [ "$running" -eq 2 ]; then wait -n; running=1; fi
   compile_object "$source" &
   running=$((running + 1))

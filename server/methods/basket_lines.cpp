@@ -53,7 +53,7 @@ void AddBasketLine(Database& db, std::int64_t carino, const StockPrice& stock, d
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?20, ?21, ?22, ?23, ?24, ?25)");
   const Rates& rates = price.rates;
   add.BindAll(carino, stock.stokno, stock.barkod, stock.adi, miktar, price.fiyat, rates[0], rates[1], rates[2],
-              rates[3], stock.kdv, static_cast<int>(stock.campaign), Now(db), verenid);
+              rates[3], stock.kdv, static_cast<int>(stock.campaign), Now(), verenid);
   WriteLine(add, ComputeLine(miktar, price.fiyat, rates, stock.kdv));
 }
 

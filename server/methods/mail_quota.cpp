@@ -9,7 +9,7 @@ namespace zorvat::server {
 
 void CheckMailQuota(Database& db, std::string_view computerId) {
   Statement& query = db.Prepare("SELECT count(*) FROM posta WHERE bilgisayar_id = ?1 AND zaman > ?2");
-  query.BindAll(computerId, Now(db) - 1.0);
+  query.BindAll(computerId, Now() - 1.0);
   query.Step();
   const std::int64_t sent = query.Int(0);
   query.Reset();

@@ -86,7 +86,7 @@ void CariVadeGunGecmismiBul(MethodContext& call) {
   Database& db = call.Db();
   const std::int32_t carino = call.Integer("carino");
   std::string warning;
-  const Overdue delay = FindOverdue(db, carino, Now(db));
+  const Overdue delay = FindOverdue(db, carino, Now());
   if (delay.amount > 0) {
     warning = "Vadesi geçmiş bakiyeniz " + FormatFloat(MoneyFormat, delay.amount, TurkishSeparators) +
               " TL (en eski borç " + std::to_string(delay.oldestDay) + " gün gecikmiş). Lütfen ödemenizi yapınız.";

@@ -210,7 +210,7 @@ void KeepMail(MethodContext& call, MailPassword password) {
       "INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, vn, "
       "yetkili, kullaniciadi, sifre, mail, kargoambar, konu) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
-  add.Bind(1, Now(db));
+  add.Bind(1, Now());
   for (int i = 0; i < kFieldCount; ++i) {
     const std::string_view alan = kMailFields[static_cast<std::size_t>(i)];
     add.Bind(i + 2, alan == "sifre" ? keptPassword : call.Text(alan));

@@ -72,7 +72,7 @@ void SiparisKaydet(MethodContext& call) {
   db.Prepare(
         "INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama) "
         "VALUES(?1, ?2, 2, ?3, ?4, ?5, ?6, ?7)")
-      .BindAll(carino, Now(db), giver->sirano, delivery, cargoKind, kargo, note)
+      .BindAll(carino, Now(), giver->sirano, delivery, cargoKind, kargo, note)
       .Run();
   db.Prepare(
         "INSERT INTO siparis_satir(idno, sepet_sirano, stokno, barkod, stokadi, miktar, birimfiyat, ilk_fiyat, "

@@ -52,7 +52,7 @@ void CariDurumVer(MethodContext& call) {
   std::string state = "Bakiye: " + MoneyText(std::abs(bakiye.bakiye)) + " TL";
   if (bakiye.bakiye > 0) state += " Borç";
   if (bakiye.bakiye < 0) state += " Alacak";
-  const Overdue delay = FindOverdue(db, carino, Now(db));
+  const Overdue delay = FindOverdue(db, carino, Now());
   if (delay.amount > 0) state += "; vadesi geçmiş: " + MoneyText(delay.amount) + " TL";
   call.ReturnText(state);
 }

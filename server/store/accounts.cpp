@@ -1,9 +1,11 @@
 #include "server/store/accounts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/formats.h"
 #include "server/core/method_error.h"
 
@@ -48,13 +50,7 @@ Visibility VisibilityOf(const std::optional<User>& user) {
   return {-1, user->carino};
 }
 
-double Now(Database& db) {
-  Statement& query = db.Prepare("SELECT julianday('now', 'localtime') - 2415018.5");
-  query.Step();
-  const double now = query.Double(0);
-  query.Reset();
-  return now;
-}
+double Now() { return LocalDaySerial(std::chrono::system_clock::now()); }
 
 AccountBalance FindBalance(Database& db, std::int64_t carino) {
   Statement& query = db.Prepare(

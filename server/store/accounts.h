@@ -43,8 +43,8 @@ struct Visibility {
 };
 Visibility VisibilityOf(const std::optional<User>& user);
 
-// Now, as a day serial in the server's local time.
-double Now(Database& db);
+// Now, as a day serial in the server's local time, to the millisecond.
+double Now();
 
 struct AccountBalance {
   double debit = 0;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "tests/windows/checks.h"
 
 namespace zorvat::windows_checks {
