@@ -119,14 +119,13 @@ class MovementWriter {
     const std::string_view not1 = r_.Sec(std::span<const std::string_view>(kOrderNotes));
     const std::string_view not2 = plan.state == kReceived ? "" : r_.Sec(std::span<const std::string_view>(kFieldNotes));
     const bool sellerNote = r_.Chance(0.2);
-    b_.db
-        .Prepare(
-            "INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama, alan_notu, "
-            "satici_notu) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
-        .BindAll(customer.carino, date, plan.state, giver, delivery, kargo.kind, kargo.sirano, not1, not2,
-                 sellerNote ? "Müşteriyle görüşüldü, fiyatlar onaylandı." : "")
-        .Run();
-    const std::int64_t idno = b_.db.LastInsertId();
+    const std::int64_t idno = InsertedKey(
+        b_.db
+            .Prepare(
+                "INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama, alan_notu, "
+                "satici_notu) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) RETURNING idno")
+            .BindAll(customer.carino, date, plan.state, giver, delivery, kargo.kind, kargo.sirano, not1, not2,
+                     sellerNote ? "Müşteriyle görüşüldü, fiyatlar onaylandı." : ""));
     std::vector<OrderLine> lines = WriteLines(customer, idno, date, giver, plan.state == kShipped);
     if (plan.state == kShipped) WriteInvoice(customer, idno, date + r_.Between(1, 3), lines);
   }
@@ -149,19 +148,19 @@ class MovementWriter {
       const bool balanceClosed = line.delivered < line.miktar && r_.Chance(0.3);
       const double remaining = shipped && balanceClosed ? 0 : line.miktar - line.delivered;
       const LineAmounts t = ComputeLine(line.miktar, line.unitPrice, line.rates, line.stock->kdv);
-      b_.db
-          .Prepare(
-              "INSERT INTO siparis_satir(idno, sepet_sirano, stokno, barkod, stokadi, miktar, birimfiyat, ilk_fiyat, "
-              "ind1, ind2, ind3, ind4, kdv, kampanya, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, "
-              "kdvlitutar, verilis_tarihi, veren_id, teslim_edilen, kalan) "
-              "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, "
-              "?22, ?23, ?24)")
-          .BindAll(idno, ++b_.lastBasketLineNo, line.stock->stokno, line.stock->barkod, line.stock->adi, line.miktar,
-                   line.unitPrice, fiyat.unitPrice, line.rates[0], line.rates[1], line.rates[2], line.rates[3],
-                   line.stock->kdv, static_cast<int>(line.stock->campaign), t.amount, t.discountAmount, t.netAmount,
-                   t.netUnitPrice, t.taxAmount, t.amountWithVat, date - 0.02, giver, line.delivered, remaining)
-          .Run();
-      line.sirano = b_.db.LastInsertId();
+      line.sirano = InsertedKey(
+          b_.db
+              .Prepare(
+                  "INSERT INTO siparis_satir(idno, sepet_sirano, stokno, barkod, stokadi, miktar, birimfiyat, "
+                  "ilk_fiyat, ind1, ind2, ind3, ind4, kdv, kampanya, tutar, indirimtutar, nettutar, netbirimfiyat, "
+                  "vergitutari, kdvlitutar, verilis_tarihi, veren_id, teslim_edilen, kalan) "
+                  "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, "
+                  "?21, ?22, ?23, ?24) RETURNING sirano")
+              .BindAll(idno, ++b_.lastBasketLineNo, line.stock->stokno, line.stock->barkod, line.stock->adi,
+                       line.miktar, line.unitPrice, fiyat.unitPrice, line.rates[0], line.rates[1], line.rates[2],
+                       line.rates[3], line.stock->kdv, static_cast<int>(line.stock->campaign), t.amount,
+                       t.discountAmount, t.netAmount, t.netUnitPrice, t.taxAmount, t.amountWithVat, date - 0.02, giver,
+                       line.delivered, remaining));
       lines.push_back(line);
     }
     return lines;
@@ -176,15 +175,13 @@ class MovementWriter {
   std::int64_t WriteInvoiceHeader(const AccountSeed& customer, double date, std::string_view kind,
                                   std::string_view serial) {
     const std::int64_t sira = ++documentIndex_;
-    b_.db
-        .Prepare(
-            "INSERT INTO fatura(carino, tarih, tur, evrak_seri, evrak_sira, irsaliye_no, irsaliye_tarihi, satici_no, "
-            "vade, toplam, toplamindirim, matrah, kdvtutar, kdvdahil) "
-            "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?2, ?7, ?8, 0, 0, 0, 0, 0)")
-        .BindAll(customer.carino, date, kind, serial, sira, DocumentNumber("IRS", sira), customer.sellerNo,
-                 customer.term)
-        .Run();
-    return b_.db.LastInsertId();
+    return InsertedKey(
+        b_.db
+            .Prepare("INSERT INTO fatura(carino, tarih, tur, evrak_seri, evrak_sira, irsaliye_no, irsaliye_tarihi, "
+                     "satici_no, vade, toplam, toplamindirim, matrah, kdvtutar, kdvdahil) "
+                     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?2, ?7, ?8, 0, 0, 0, 0, 0) RETURNING idno")
+            .BindAll(customer.carino, date, kind, serial, sira, DocumentNumber("IRS", sira), customer.sellerNo,
+                     customer.term));
   }
 
   // Writes one invoice line and returns its amounts.
@@ -249,10 +246,9 @@ class MovementWriter {
 
   std::int64_t WriteCollectionHeader(const AccountSeed& customer, double date, std::string_view kind,
                                      const std::string& document, std::string_view note) {
-    b_.db.Prepare("INSERT INTO tahsilat(carino, tarih, tur, evrak_no, aciklama) VALUES(?1, ?2, ?3, ?4, ?5)")
-        .BindAll(customer.carino, date, kind, document, note)
-        .Run();
-    return b_.db.LastInsertId();
+    Statement& insert = b_.db.Prepare(
+        "INSERT INTO tahsilat(carino, tarih, tur, evrak_no, aciklama) VALUES(?1, ?2, ?3, ?4, ?5) RETURNING idno");
+    return InsertedKey(insert.BindAll(customer.carino, date, kind, document, note));
   }
 
   void WriteCollectionLine(std::int64_t idno, std::string_view sort, double term, double amount, const std::string& ref,

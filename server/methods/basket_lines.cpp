@@ -35,13 +35,13 @@ std::optional<User> CheckGiver(MethodContext& call) {
   return giver;
 }
 
-void WriteLine(Statement& command, const LineAmounts& amounts) {
-  command.Bind(20, amounts.amount)
-      .Bind(21, amounts.discountAmount)
-      .Bind(22, amounts.netAmount)
-      .Bind(23, amounts.netUnitPrice)
-      .Bind(24, amounts.taxAmount)
-      .Bind(25, amounts.amountWithVat)
+void WriteLine(Statement& command, int first, const LineAmounts& amounts) {
+  command.Bind(first, amounts.amount)
+      .Bind(first + 1, amounts.discountAmount)
+      .Bind(first + 2, amounts.netAmount)
+      .Bind(first + 3, amounts.netUnitPrice)
+      .Bind(first + 4, amounts.taxAmount)
+      .Bind(first + 5, amounts.amountWithVat)
       .Run();
 }
 
@@ -50,11 +50,11 @@ void AddBasketLine(Database& db, std::int64_t carino, const StockPrice& stock, d
   Statement& add = db.Prepare(
       "INSERT INTO sepet(carino, stokno, barkod, stokadi, miktar, birimfiyat, ind1, ind2, ind3, ind4, kdv, kampanya, "
       "verilis_tarihi, veren_id, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar) "
-      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?20, ?21, ?22, ?23, ?24, ?25)");
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20)");
   const Rates& rates = price.rates;
   add.BindAll(carino, stock.stokno, stock.barkod, stock.adi, miktar, price.fiyat, rates[0], rates[1], rates[2],
               rates[3], stock.kdv, static_cast<int>(stock.campaign), Now(), verenid);
-  WriteLine(add, ComputeLine(miktar, price.fiyat, rates, stock.kdv));
+  WriteLine(add, 15, ComputeLine(miktar, price.fiyat, rates, stock.kdv));
 }
 
 }  // namespace zorvat::server

@@ -46,8 +46,8 @@ bool ValidQuantity(double miktar);
 // transaction, so the line goes in only while he may still act for the account.
 std::optional<User> CheckGiver(MethodContext& call);
 
-// Binds the line's amounts to ?20 to ?25 and runs the statement.
-void WriteLine(Statement& command, const LineAmounts& amounts);
+// Binds the line's amounts to the six parameters from ?first on and runs the statement.
+void WriteLine(Statement& command, int first, const LineAmounts& amounts);
 
 // A new ticked line of the account's basket, given by verenid now, with the add dialog's
 // amounts for that price.

@@ -163,11 +163,11 @@ void SepetGuncelle2(MethodContext& call) {
   const double kdv = line.Double(5);
   line.Reset();
   Statement& update = db.Prepare(
-      "UPDATE sepet SET miktar = ?2, birimfiyat = ?3, ind1 = ?4, ind2 = ?5, ind3 = ?6, ind4 = ?7, tutar = ?20, "
-      "indirimtutar = ?21, nettutar = ?22, netbirimfiyat = ?23, vergitutari = ?24, kdvlitutar = ?25 "
+      "UPDATE sepet SET miktar = ?2, birimfiyat = ?3, ind1 = ?4, ind2 = ?5, ind3 = ?6, ind4 = ?7, tutar = ?8, "
+      "indirimtutar = ?9, nettutar = ?10, netbirimfiyat = ?11, vergitutari = ?12, kdvlitutar = ?13 "
       "WHERE sirano = ?1");
   update.BindAll(call.Integer("_sepetsirano"), request.miktar, fiyat, rates[0], rates[1], rates[2], rates[3]);
-  WriteLine(update, ComputeLine(request.miktar, fiyat, rates, kdv));
+  WriteLine(update, 8, ComputeLine(request.miktar, fiyat, rates, kdv));
   transaction.Commit();
   call.ReturnInteger(1);
 }

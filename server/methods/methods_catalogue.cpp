@@ -35,16 +35,16 @@ const ResultShape kCampaignStocks{OEM1,    OEM2,          OEM3,           BARKOD
                                   INDIRIM, INDIRIMYAZI,   NETFIYAT,       KDVDAHIL,        DURUM,    IND1,  IND2,
                                   IND3,    IND4};
 
-// Search: ?2 the words of three letters or more as a full-text query for the trigram
-// index; ?3 the shorter words, one per line, which the folded text must contain too.
+// Search: ?2 the words shorter than three letters, one per line, which the folded text
+// must contain; ?3 the longer words as a full-text query for the trigram index.
 const std::string kIndexedSearch = PricedListQuery(
     "SELECT st.stokno FROM stok_ara JOIN stok st ON st.stokno = stok_ara.rowid "
-    "WHERE stok_ara MATCH ?2 AND kelimeler_var(st.arama, ?3) ORDER BY st.adi, st.barkod LIMIT " +
+    "WHERE stok_ara MATCH ?3 AND kelimeler_var(st.arama, ?2) ORDER BY st.adi, st.barkod LIMIT " +
         std::to_string(kMostLines),
     kStockList);
 // Only short words: no index serves them, so the folded texts are scanned.
 const std::string kScanningSearch = PricedListQuery(
-    "SELECT st.stokno FROM stok st WHERE kelimeler_var(st.arama, ?3) ORDER BY st.adi, st.barkod LIMIT " +
+    "SELECT st.stokno FROM stok st WHERE kelimeler_var(st.arama, ?2) ORDER BY st.adi, st.barkod LIMIT " +
         std::to_string(kMostLines),
     kStockList);
 // A text without any word lists nothing rather than the whole catalogue.
@@ -114,8 +114,8 @@ void StokAraGetir(MethodContext& call) {
     const std::string& sql = !match.empty() ? kIndexedSearch : !shortOnes.empty() ? kScanningSearch : kEmptySearch;
     Statement& query = call.Db().Prepare(sql);
     query.Bind(1, carino);
-    if (!match.empty()) query.Bind(2, match);
-    if (!shortOnes.empty() || !match.empty()) query.Bind(3, shortOnes);
+    if (!shortOnes.empty() || !match.empty()) query.Bind(2, shortOnes);
+    if (!match.empty()) query.Bind(3, match);
     return call.EncodeTable(query, kStockList.Columns());
   });
 }

@@ -69,11 +69,10 @@ void SiparisKaydet(MethodContext& call) {
   CheckMayActFor(db, *giver, carino);
   if (!Var(db, "SELECT 1 FROM sepet WHERE carino = ?1 AND sec = 1", carino)) return call.ReturnBoolean(false);
 
-  db.Prepare(
-        "INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama) "
-        "VALUES(?1, ?2, 2, ?3, ?4, ?5, ?6, ?7)")
-      .BindAll(carino, Now(), giver->sirano, delivery, cargoKind, kargo, note)
-      .Run();
+  const std::int64_t idno =
+      InsertedKey(db.Prepare("INSERT INTO siparis(carino, tarih, durum, veren_id, teslim, kargo_turu, kargo, aciklama) "
+                             "VALUES(?1, ?2, 2, ?3, ?4, ?5, ?6, ?7) RETURNING idno")
+                      .BindAll(carino, Now(), giver->sirano, delivery, cargoKind, kargo, note));
   db.Prepare(
         "INSERT INTO siparis_satir(idno, sepet_sirano, stokno, barkod, stokadi, miktar, birimfiyat, ilk_fiyat, "
         "ind1, ind2, ind3, ind4, kdv, kampanya, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, "
@@ -81,7 +80,7 @@ void SiparisKaydet(MethodContext& call) {
         "SELECT ?2, sirano, stokno, barkod, stokadi, miktar, birimfiyat, birimfiyat, ind1, ind2, ind3, ind4, "
         "kdv, kampanya, tutar, indirimtutar, nettutar, netbirimfiyat, vergitutari, kdvlitutar, verilis_tarihi, "
         "veren_id, aciklama, 0, miktar FROM sepet WHERE carino = ?1 AND sec = 1 ORDER BY sirano")
-      .BindAll(carino, db.LastInsertId())
+      .BindAll(carino, idno)
       .Run();
   db.Prepare("DELETE FROM sepet WHERE carino = ?1 AND sec = 1").BindAll(carino).Run();
   transaction.Commit();

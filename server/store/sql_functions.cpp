@@ -1,5 +1,6 @@
 #include "server/store/sql_functions.h"
 
+#include <sqlite3.h>
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,5 @@
-// The server's own SQL functions, on every connection, so queries price, round and search
-// exactly as the C++ code does:
+// The server's own SQL functions, on every SQLite connection, so queries price, round and
+// search exactly as the C++ code does:
 //   yuvarla2(x)                        two decimals, halves away from zero
 //   iskontolu(brut, r1, r2, r3, r4)    the amount after the chained rates, not rounded
 //   kdv_dahil(net_birim, kdv)          the VAT-inclusive unit price
@@ -8,7 +8,7 @@
 //   kelimeler_var(metin, kelimeler)    1 when every line of kelimeler occurs in metin
 #pragma once
 
-#include <sqlite3.h>
+struct sqlite3;
 
 namespace zorvat::server {
 

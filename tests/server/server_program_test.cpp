@@ -353,13 +353,12 @@ TEST(ServerProgram, ApplyPasswordRequestGivesItsSenderThePasswordHeAskedFor) {
   std::string request;
   {
     server::Database db(database);
-    db.Prepare(
-          "INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, "
-          "vn, yetkili, kullaniciadi, sifre, mail, kargoambar) VALUES(46357, 'DEMO-AHMET', "
-          "'Şifre Değiştirme İsteği', '', '', '', '', '', '', '', '', '', '', 'AHMET', ?1, '', '')")
-        .BindAll(server::HashPassword("YENI5678"))
-        .Run();
-    request = std::to_string(db.LastInsertId());
+    request = std::to_string(server::InsertedKey(
+        db.Prepare("INSERT INTO posta(zaman, bilgisayar_id, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, "
+                   "fax, vd, vn, yetkili, kullaniciadi, sifre, mail, kargoambar) VALUES(46357, 'DEMO-AHMET', "
+                   "'Şifre Değiştirme İsteği', '', '', '', '', '', '', '', '', '', '', 'AHMET', ?1, '', '') "
+                   "RETURNING sirano")
+            .BindAll(server::HashPassword("YENI5678"))));
   }
   const Command commands[] = {
       {"not a number", {"--apply-password-request", "on iki"}, "", 2, "arasında bir sayı gerekir", "1234"},

@@ -1,8 +1,10 @@
 // The database files: private to the server's user when the server makes them, whatever
-// the umask; left as they are when they exist; commits that wait for the disk.
+// the umask; left as they are when they exist; commits that wait for the disk. Its errors
+// say of what kind they are; its statements number their parameters without a gap.
 #include "server/store/database.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -76,6 +78,55 @@ TEST(DatabaseFiles, ACommitWaitsForTheDisk) {
   ASSERT_TRUE(synchronous.Step());
   EXPECT_EQ(synchronous.Int(0), 2) << "2 is FULL";
   synchronous.Reset();
+}
+
+// Whether trying again may help is read from the error's kind: a conflict with another
+// connection's work, a broken rule of the schema, or anything else.
+TEST(DatabaseErrors, SayOfWhatKindTheyAre) {
+  using enum DatabaseError::Kind;
+  TemporaryFolder folder;
+  const std::string path = (folder.path() / "sunucu.db").string();
+  Database db(path, /*create=*/true);
+  db.Execute(
+      "CREATE TABLE deneme(x INTEGER PRIMARY KEY, y INTEGER NOT NULL CHECK (y > 0)); INSERT INTO deneme VALUES(1, 1);");
+  Database other(path);
+  struct Case {
+    const char* what;
+    std::function<void()> fails;
+    DatabaseError::Kind kind;
+  };
+  const Case cases[] = {
+      {"a key taken", [&] { db.Prepare("INSERT INTO deneme VALUES(1, 2)").Run(); }, Constraint},
+      {"a check broken, in a script", [&] { db.Execute("INSERT INTO deneme VALUES(2, 0)"); }, Constraint},
+      {"a write from a snapshot another connection has written past",
+       [&] {
+         ReadSnapshot snapshot(db);
+         db.Prepare("SELECT count(*) FROM deneme").Run();
+         other.Execute("INSERT INTO deneme VALUES(3, 3)");
+         db.Prepare("INSERT INTO deneme VALUES(4, 4)").Run();
+       },
+       Conflict},
+      {"an unknown table", [&] { db.Prepare("SELECT * FROM yok"); }, Other},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.fails();
+      ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& error) {
+      EXPECT_EQ(error.kind(), c.kind) << error.what();
+    }
+  }
+}
+
+// ?1 to ?N, each of them used: an engine that learns a parameter's type from where the
+// statement uses it must find every one.
+TEST(DatabaseStatements, NumberTheirParametersWithoutAGap) {
+  Database db(":memory:", /*create=*/true);
+  EXPECT_NO_THROW(db.Prepare("SELECT ?1, ?2, ?1"));
+  EXPECT_THROW(db.Prepare("SELECT ?1, ?3"), DatabaseError);
+  EXPECT_THROW(db.Prepare("SELECT ?2"), DatabaseError);
+  EXPECT_THROW(db.Prepare("SELECT ?"), DatabaseError);
 }
 
 }  // namespace
