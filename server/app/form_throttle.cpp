@@ -1,8 +1,23 @@
 #include "server/app/form_throttle.h"
 
+#include <ctime>
+
 namespace zorvat::server {
 
 namespace {
+
+using SystemClock = std::chrono::system_clock;
+
+// A time as erisim_istegi.zaman keeps it: UTC, "2026-01-02 13:04:05", the form of SQLite's
+// datetime(), so the table's older rows compare with it.
+std::string ZamanText(SystemClock::time_point when) {
+  const std::time_t seconds = SystemClock::to_time_t(when);
+  std::tm parts{};
+  gmtime_r(&seconds, &parts);
+  char text[24];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+  return text;
+}
 
 std::int64_t Count(Statement& query) {
   query.Step();
@@ -18,8 +33,9 @@ std::int64_t WaitingRequests(Database& db, const std::string& computerId) {
                    .BindAll(computerId));
 }
 
-std::int64_t RequestsOfTheLastDay(Database& db) {
-  return Count(db.Prepare("SELECT count(*) FROM erisim_istegi WHERE zaman > datetime('now', '-1 day')"));
+std::int64_t RequestsOfTheLastDay(Database& db, SystemClock::time_point now) {
+  return Count(
+      db.Prepare("SELECT count(*) FROM erisim_istegi WHERE zaman > ?1").BindAll(ZamanText(now - std::chrono::days(1))));
 }
 
 }  // namespace
@@ -42,10 +58,13 @@ std::optional<std::string> StoreAccessRequest(Database& db, const std::string& c
     return "Bu bilgisayar için daha önce gönderilmiş istekleriniz değerlendirilmeyi bekliyor; satış temsilciniz "
            "sizinle iletişime geçecektir.";
   }
-  if (RequestsOfTheLastDay(db) >= kRequestsPerDay) {
+  const SystemClock::time_point now = SystemClock::now();
+  if (RequestsOfTheLastDay(db, now) >= kRequestsPerDay) {
     return "Bugün çok sayıda istek alındı; lütfen yarın tekrar deneyiniz.";
   }
-  db.Prepare("INSERT INTO erisim_istegi(bilgisayar_id, alanlar) VALUES(?1, ?2)").BindAll(computerId, fields).Run();
+  db.Prepare("INSERT INTO erisim_istegi(bilgisayar_id, alanlar, zaman) VALUES(?1, ?2, ?3)")
+      .BindAll(computerId, fields, ZamanText(now))
+      .Run();
   transaction.Commit();
   return std::nullopt;
 }

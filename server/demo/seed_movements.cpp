@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/formats.h"
+#include "server/core/document_number.h"
 #include "server/demo/seed_common.h"
 
 namespace zorvat::server::demo {
@@ -56,12 +57,6 @@ struct OrderLine {
 };
 
 double AddTime(Random& r, double gun) { return gun + r.Between(8 * 60, 18 * 60) / 1440.0; }
-
-// A document number: the series and six digits.
-std::string DocumentNumber(std::string_view serial, std::int64_t sira) {
-  const std::string digits = std::to_string(sira);
-  return std::string(serial) + std::string(digits.size() < 6 ? 6 - digits.size() : 0, '0') + digits;
-}
 
 class MovementWriter {
  public:

@@ -212,7 +212,7 @@ std::string SalesByRepresentativeDocument(Database& db, std::int64_t carino, dou
   const std::string first = CheckedDayText(ilkGun);
   const std::string last = CheckedDayText(sonGun);
   Statement& query = db.Prepare(
-      "SELECT f.tarih, f.evrak_seri || printf('%06d', f.evrak_sira), f.tur, coalesce(sa.adi, ''), f.matrah, "
+      "SELECT f.tarih, belge_no(f.evrak_seri, f.evrak_sira), f.tur, coalesce(sa.adi, ''), f.matrah, "
       "f.kdvtutar, f.kdvdahil FROM fatura f LEFT JOIN satici sa ON sa.satici_no = f.satici_no "
       "WHERE f.carino = ?1 AND f.tarih >= ?2 AND f.tarih < ?3 ORDER BY f.tarih, f.idno");
   query.BindAll(carino, std::floor(ilkGun), std::floor(sonGun) + 1);

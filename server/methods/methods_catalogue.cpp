@@ -48,7 +48,7 @@ const std::string kScanningSearch = PricedListQuery(
         std::to_string(kMostLines),
     kStockList);
 // A text without any word lists nothing rather than the whole catalogue.
-const std::string kEmptySearch = PricedListQuery("SELECT stokno FROM stok WHERE 0", kStockList);
+const std::string kEmptySearch = PricedListQuery("SELECT stokno FROM stok WHERE 1 = 0", kStockList);
 
 // A vehicle's items: ?2 its make, ?3 its model, ?4 its group or '' for all of them, found
 // by the index on the three; every word of ?5 (one per line) in the folded text. A vehicle

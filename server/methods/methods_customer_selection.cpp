@@ -75,8 +75,8 @@ Visibility SessionVisibility(MethodContext& call) {
 // code; an empty text lists every visible customer.
 void CariAra(MethodContext& call) {
   static const std::string sql = CustomerListQuery(
-      "kelimeler_var(arama_metni(c.carikod || char(10) || c.cariadi || char(10) || c.yetkili || char(10) || c.il || "
-      "char(10) || c.ilce || char(10) || c.ozelkod), ?3)");
+      "kelimeler_var(arama_metni(c.carikod || '\n' || c.cariadi || '\n' || c.yetkili || '\n' || c.il || '\n' || "
+      "c.ilce || '\n' || c.ozelkod), ?3)");
   std::string words;
   for (const std::string& word : WordsToSearch(call.Text("aranan"))) words += (words.empty() ? "" : "\n") + word;
   const Visibility visibility = SessionVisibility(call);

@@ -15,7 +15,7 @@ namespace {
 using enum FieldType;
 
 // Series and six digits, as the documents are numbered.
-constexpr std::string_view kDocumentNo = "f.evrak_seri || printf('%06d', f.evrak_sira)";
+constexpr std::string_view kDocumentNo = "belge_no(f.evrak_seri, f.evrak_sira)";
 
 // The invoice window's columns: those it shows, those it offers, then the rest. A line
 // `fs` of the invoice `f`, its item `s`, the account `c`, the invoice's representative

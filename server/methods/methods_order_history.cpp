@@ -57,7 +57,7 @@ constexpr ResultColumn ACIKLAMA{"ACIKLAMA", String, "coalesce(nullif(ss.aciklama
 // The basket line the order line came from.
 constexpr ResultColumn SIRANO{"SIRANO", Integer, "ss.sepet_sirano"};
 // Passed on to the dealer's accounting once the order is no longer just received.
-constexpr ResultColumn AKTAR{"AKTAR", SmallInt, "o.durum <> 2"};
+constexpr ResultColumn AKTAR{"AKTAR", SmallInt, "CASE WHEN o.durum <> 2 THEN 1 ELSE 0 END"};
 constexpr ResultColumn STOKNO{"STOKNO", Integer, "ss.stokno"};
 constexpr ResultColumn INDIRIMTUTAR{"INDIRIMTUTAR", Float, "ss.indirimtutar"};
 constexpr ResultColumn VERENIDNO{"VERENIDNO", Integer, "ss.veren_id"};

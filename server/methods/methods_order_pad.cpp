@@ -66,9 +66,9 @@ const ResultShape kResolvedLines(StockListShape(), {SATIR});
 // cross-reference code or an OEM number. At most kMostCandidates of them, by name and code.
 const std::string kResolve = PricedLinesQuery(
     "WITH satirlar AS (SELECT key + 1 AS satir, value AS kod FROM json_each(?2)), "
-    "eslesen AS (SELECT l.satir, k.stokno, min(k.tur) <= " +
+    "eslesen AS (SELECT l.satir, k.stokno, CASE WHEN min(k.tur) <= " +
         SqlNumber(CodeKind::Barcode) +
-        " AS kendi FROM satirlar l JOIN stok_kod k ON k.kod = l.kod GROUP BY l.satir, k.stokno), "
+        " THEN 1 ELSE 0 END AS kendi FROM satirlar l JOIN stok_kod k ON k.kod = l.kod GROUP BY l.satir, k.stokno), "
         "oncelikli AS (SELECT satir, stokno, kendi = max(kendi) OVER (PARTITION BY satir) AS secilir FROM eslesen), "
         "sirali AS (SELECT o.satir, o.stokno, "
         "row_number() OVER (PARTITION BY o.satir ORDER BY st.adi, st.barkod) AS sira "

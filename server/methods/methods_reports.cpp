@@ -35,7 +35,7 @@ DayRange Between(double tarih1, double tarih2) { return {std::floor(tarih1), std
 // The reports window declares these columns and kinds; the result gives exactly them.
 const ResultShape kReceivedOrders{
     order::SATICIADI,
-    {"IDNO", Float, "CAST(o.idno AS REAL)"},
+    {"IDNO", Float, "CAST(o.idno AS DOUBLE PRECISION)"},
     {"CARINO", Integer, "o.carino"},
     order::TARIH,
     order::KUR,
@@ -58,7 +58,7 @@ void RaporAlinanSiparisler(MethodContext& call) {
   static const std::string sql = "SELECT " + kReceivedOrders.SelectList() + " FROM " +
                                  std::string(order::kOrderSource) +
                                  " WHERE (c.satici_no = ?1 OR c.carino = ?2) AND o.tarih >= ?3 AND o.tarih < ?4 "
-                                 "ORDER BY sa.adi, o.tarih, o.idno";
+                                 "ORDER BY sa.adi NULLS FIRST, o.tarih, o.idno";
   const Visibility visibility = SessionVisibility(call);
   const DayRange interval = Between(call.Double("tarih1"), call.Double("tarih2"));
   Statement& query = call.Db().Prepare(sql);
@@ -85,7 +85,8 @@ void RaporEnCokSatilanStoklar(MethodContext& call) {
       "FROM satir GROUP BY stokno HAVING sum(isaret * miktar) > 0) "
       "SELECT " +
       kSoldStocks.SelectList() +
-      " FROM satis JOIN stok s ON s.stokno = satis.stokno ORDER BY satis.miktar DESC, satis.tutar DESC, s.adi";
+      " FROM satis JOIN stok s ON s.stokno = satis.stokno ORDER BY satis.miktar DESC, satis.tutar DESC, s.adi, "
+      "s.barkod";
   const Visibility visibility = SessionVisibility(call);
   const DayRange interval = Between(call.Double("tarih1"), call.Double("tarih2"));
   Statement& query = call.Db().Prepare(sql);

@@ -29,7 +29,9 @@ inline constexpr ResultColumn ADI{"ADI", String, "s.adi"};
 inline constexpr ResultColumn STOK_STOKNO{"STOK_STOKNO", Integer, "s.stokno"};
 inline constexpr ResultColumn FINISHKOD{"FINISHKOD", String, "s.finishkod"};
 inline constexpr ResultColumn URETICIKODU{"URETICIKODU", String, "s.ureticikodu"};
-inline constexpr ResultColumn RESIM{"RESIM", SmallInt, "EXISTS (SELECT 1 FROM stok_resim r WHERE r.stokno = s.stokno)"};
+inline constexpr ResultColumn RESIM{"RESIM", SmallInt,
+                                    "CASE WHEN EXISTS (SELECT 1 FROM stok_resim r WHERE r.stokno = s.stokno) THEN 1 "
+                                    "ELSE 0 END"};
 inline constexpr ResultColumn BARKOD_BARKODNO{"BARKOD_BARKODNO", String, "s.barkodno"};
 inline constexpr ResultColumn DIGERADI{"DIGERADI", String, "s.digeradi"};
 inline constexpr ResultColumn DPKOD{"DPKOD", String, "s.dpkod"};
@@ -41,7 +43,7 @@ inline constexpr ResultColumn ANAGRUP{"ANAGRUP", String, "s.anagrup"};
 inline constexpr ResultColumn OZELKOD{"OZELKOD", String, "s.ozelkod"};
 inline constexpr ResultColumn KALAN{"KALAN", Float, "s.kalan"};
 inline constexpr ResultColumn PKOD{"PKOD", String, "s.pkod"};
-inline constexpr ResultColumn KDV{"KDV", Integer, "CAST(s.kdv AS INTEGER)"};
+inline constexpr ResultColumn KDV{"KDV", Integer, "CAST(floor(s.kdv) AS INTEGER)"};
 // Open quantities of customers' orders, and what the dealer has ordered from suppliers.
 inline constexpr ResultColumn ALINANSIPARIS{
     "ALINANSIPARIS", Float, "(SELECT coalesce(sum(ss.kalan), 0) FROM siparis_satir ss WHERE ss.stokno = s.stokno)"};

@@ -440,7 +440,7 @@ void HashPlainPasswords(Database& db, const std::string& table, const std::strin
 }
 
 std::int64_t UserNumber(Database& db, const std::string& userName) {
-  Statement& user = db.Prepare("SELECT sirano FROM kullanici WHERE adi = ?1 COLLATE NOCASE");
+  Statement& user = db.Prepare("SELECT sirano FROM kullanici WHERE katla_ascii(adi) = katla_ascii(?1)");
   user.BindAll(userName);
   if (!user.Step()) {
     user.Reset();
@@ -489,7 +489,8 @@ std::string InsertCodes(std::string_view row, std::string_view from) {
     codes += "SELECT " + FoldedCodeSql(std::string(row) + "." + column) + " AS kod, " + SqlNumber(kind) + " AS tur, " +
              std::string(row) + ".stokno AS stokno" + std::string(from);
   }
-  return "INSERT INTO stok_kod(kod, tur, stokno) SELECT kod, tur, stokno FROM (" + codes + ") WHERE kod <> ''";
+  return "INSERT INTO stok_kod(kod, tur, stokno) SELECT kod, tur, stokno FROM (" + codes +
+         ") AS kodlar WHERE kod <> ''";
 }
 
 bool TableExists(Database& db, std::string_view name) {
@@ -550,7 +551,7 @@ struct PasswordRequest {
 PasswordRequest FindPasswordRequest(Database& db, std::int64_t requestNo) {
   Statement& query = db.Prepare(
       "SELECT p.sifre, p.bilgisayar_id, k.sirano, coalesce(k.adi, ''), "
-      "coalesce(k.adi = p.kullaniciadi COLLATE NOCASE, 0) "
+      "CASE WHEN katla_ascii(k.adi) = katla_ascii(p.kullaniciadi) THEN 1 ELSE 0 END "
       "FROM posta p LEFT JOIN kullanici k ON k.bilgisayar_id = p.bilgisayar_id WHERE p.sirano = ?1");
   query.BindAll(requestNo);
   if (!query.Step()) {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "base/formats.h"
+#include "base/text.h"
+#include "server/core/document_number.h"
 #include "server/core/pricing.h"
 #include "server/core/search_text.h"
 #include "server/store/database.h"
@@ -73,6 +75,16 @@ void WordsPresentFunction(sqlite3_context* context, int argc, sqlite3_value** ar
   sqlite3_result_int(context, 1);
 }
 
+void DocumentNumberFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  if (NullVar(argc, argv)) return sqlite3_result_null(context);
+  ResultText(context, DocumentNumber(TextOf(argv[0]), sqlite3_value_int64(argv[1])));
+}
+
+void AsciiLowerCaseFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  if (NullVar(argc, argv)) return sqlite3_result_null(context);
+  ResultText(context, AsciiLowerCase(TextOf(argv[0])));
+}
+
 void Save(sqlite3* db, const char* name, int argc, void (*function)(sqlite3_context*, int, sqlite3_value**)) {
   if (sqlite3_create_function_v2(db, name, argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                  function, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -89,6 +101,8 @@ void RegisterSqlFunctions(sqlite3* db) {
   Save(db, "indirim_yazi", 4, DiscountTextFunction);
   Save(db, "arama_metni", 1, SearchTextFunction);
   Save(db, "kelimeler_var", 2, WordsPresentFunction);
+  Save(db, "belge_no", 2, DocumentNumberFunction);
+  Save(db, "katla_ascii", 1, AsciiLowerCaseFunction);
 }
 
 }  // namespace zorvat::server

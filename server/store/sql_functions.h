@@ -6,6 +6,9 @@
 //   indirim_yazi(r1, r2, r3, r4)       "10+5"
 //   arama_metni(metin)                 the folded search form of a text
 //   kelimeler_var(metin, kelimeler)    1 when every line of kelimeler occurs in metin
+//   belge_no(seri, sira)               "ZVA000042", as DocumentNumber writes it
+//   katla_ascii(metin)                 ASCII capitals in small letters, as NOCASE compares
+// A NULL argument gives NULL.
 #pragma once
 
 struct sqlite3;

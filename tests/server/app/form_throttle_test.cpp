@@ -73,7 +73,10 @@ TEST(AccessRequestCaps, AWaitingComputerOrAFullDayKeepsNoMore) {
     }
     const std::optional<std::string> refusal = StoreAccessRequest(db, c.computer, "firma=ACME\n");
     EXPECT_EQ(refusal.value_or(""), c.refusal ? c.refusal : "");
-    Statement& stored = db.Prepare("SELECT count(*) FROM erisim_istegi WHERE alanlar = 'firma=ACME\n'");
+    // Kept with the time it came, in the form the day's count compares.
+    Statement& stored = db.Prepare(
+        "SELECT count(*) FROM erisim_istegi WHERE alanlar = 'firma=ACME\n' "
+        "AND abs(julianday(zaman) - julianday('now')) < 1.0 / 1440");
     stored.Step();
     EXPECT_EQ(stored.Int(0), c.refusal ? 0 : 1);
     stored.Reset();
