@@ -71,8 +71,13 @@ stage() {
     return 1
   fi
   echo "dependencies: building $package $version for Windows into $prefix" >&2
+  # A build cut off (a machine shut down in Qt's hour) goes on where it stopped: the work
+  # folder says for which prefix its sources were unpacked, and what was compiled stays.
   local work="$cache/work/$package"
-  unpack_source "$package" "$work"
+  if [ "$(cat "$work/.prefix" 2>/dev/null)" != "$prefix" ]; then
+    unpack_source "$package" "$work"
+    echo "$prefix" > "$work/.prefix"
+  fi
   rm -rf "$prefix"
   (cd "$work/src" && "$build" "$prefix" "$options")
   touch "$prefix/.complete"
