@@ -20,6 +20,10 @@ older="$build/older"
 # The older version is built first in the same folder and its two files put aside: only the
 # files that read the version number are compiled again for the current one.
 version=$(sed -n 's/^set(ZORVAT_PROGRAM_SURUMU "\([0-9]*\)".*/\1/p' "$root/cmake/BuildConstants.cmake")
+if [ -z "$version" ]; then
+  echo "check-client: the program's version number is not found in cmake/BuildConstants.cmake" >&2
+  exit 1
+fi
 started=$SECONDS
 status=0
 "$root/tools/windows/client.sh" --version "$((version - 1))" "$build" || status=$?
